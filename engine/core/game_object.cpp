@@ -1,0 +1,191 @@
+#include "engine/core/game_object.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "engine/core/scene.h"
+#include "engine/core/world.h"
+
+namespace engine {
+// --- Transform -------------------------------------------------------------------------------
+
+Transform* Transform::parent() const {
+    GameObject* p = owner_.parent_;
+    return p ? &p->transform_ : nullptr;
+}
+
+int Transform::childCount() const { return static_cast<int>(owner_.children_.size()); }
+
+Transform& Transform::GetChild(int index) const {
+    if (index < 0 || index >= childCount()) throw std::out_of_range("Transform::GetChild: index");
+    return owner_.children_[index]->transform_;
+}
+
+Transform* Transform::Find(std::string_view child_name) const {
+    for (const auto& child : owner_.children_)
+        if (child->name == child_name) return &child->transform_;
+    return nullptr;
+}
+
+int Transform::GetSiblingIndex() const {
+    const auto& siblings = owner_.parent_ ? owner_.parent_->children_ : owner_.scene_->roots_;
+    for (size_t i = 0; i < siblings.size(); ++i)
+        if (siblings[i].get() == &owner_) return static_cast<int>(i);
+    return -1;
+}
+
+void Transform::SetSiblingIndex(int index) {
+    auto& siblings = owner_.parent_ ? owner_.parent_->children_ : owner_.scene_->roots_;
+    const int from = GetSiblingIndex();
+    if (from < 0) return;
+    const int to = std::clamp(index, 0, static_cast<int>(siblings.size()) - 1);
+    auto owned = std::move(siblings[from]);
+    siblings.erase(siblings.begin() + from);
+    siblings.insert(siblings.begin() + to, std::move(owned));
+}
+
+void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
+void Transform::SetAsFirstSibling() { SetSiblingIndex(0); }
+
+void Transform::SetParent(Transform* new_parent, bool world_position_stays) {
+    GameObject* target = new_parent ? &new_parent->owner_ : nullptr;
+    if (target == owner_.parent_) return;
+    for (GameObject* a = target; a; a = a->parent_)
+        if (a == &owner_) throw std::invalid_argument("Transform::SetParent: would make a cycle");
+
+    const Vector3 world = position();
+    const Vector3 world_scale = lossyScale();
+
+    auto& from = owner_.parent_ ? owner_.parent_->children_ : owner_.scene_->roots_;
+    auto it = std::find_if(from.begin(), from.end(), [&](auto& p) { return p.get() == &owner_; });
+    std::unique_ptr<GameObject> owned = std::move(*it);
+    from.erase(it);
+
+    Scene* scene = target ? target->scene_ : owner_.scene_;
+    auto& to = target ? target->children_ : scene->roots_;
+    to.push_back(std::move(owned));
+    owner_.parent_ = target;
+    if (scene != owner_.scene_) owner_.SetScene(scene);
+
+    if (world_position_stays) {
+        SetPosition(world);
+        const Vector3 parent_scale = target ? target->transform_.lossyScale() : Vector3::one();
+        auto divide = [](float a, float b) { return b == 0 ? a : a / b; };
+        localScale = {divide(world_scale.x, parent_scale.x), divide(world_scale.y, parent_scale.y),
+                      divide(world_scale.z, parent_scale.z)};
+    }
+    owner_.UpdateActiveInHierarchy(target ? target->active_in_hierarchy_ : true);
+}
+
+Vector3 Transform::position() const {
+    const Transform* p = parent();
+    return p ? p->TransformPoint(localPosition) : localPosition;
+}
+
+void Transform::SetPosition(Vector3 world) {
+    const Transform* p = parent();
+    localPosition = p ? p->InverseTransformPoint(world) : world;
+}
+
+Vector3 Transform::lossyScale() const {
+    const Transform* p = parent();
+    return p ? Vector3::Scale(p->lossyScale(), localScale) : localScale;
+}
+
+Vector3 Transform::TransformPoint(Vector3 local) const {
+    return position() + Vector3::Scale(lossyScale(), local);
+}
+
+Vector3 Transform::InverseTransformPoint(Vector3 world) const {
+    const Vector3 s = lossyScale();
+    const Vector3 d = world - position();
+    auto divide = [](float a, float b) { return b == 0 ? 0 : a / b; };
+    return {divide(d.x, s.x), divide(d.y, s.y), divide(d.z, s.z)};
+}
+
+// --- GameObject ------------------------------------------------------------------------------
+
+GameObject::GameObject(std::string object_name, Scene* scene) : scene_(scene) {
+    name = std::move(object_name);
+}
+
+GameObject::~GameObject() = default;
+
+void GameObject::SetActive(bool value) {
+    if (active_self_ == value) return;
+    active_self_ = value;
+    UpdateActiveInHierarchy(parent_ ? parent_->active_in_hierarchy_ : true);
+}
+
+void GameObject::UpdateActiveInHierarchy(bool parent_active) {
+    const bool now = parent_active && active_self_;
+    if (now == active_in_hierarchy_) return;
+    active_in_hierarchy_ = now;
+    if (World::Exists()) {
+        if (now)
+            World::Current().ObjectActivated(*this);
+        else
+            World::Current().ObjectDeactivated(*this);
+    }
+    for (size_t i = 0; i < children_.size(); ++i) children_[i]->UpdateActiveInHierarchy(now);
+}
+
+void GameObject::SetScene(Scene* scene) {
+    scene_ = scene;
+    for (auto& child : children_) child->SetScene(scene);
+}
+
+void GameObject::Attach(std::unique_ptr<Component> component) {
+    component->game_object_ = this;
+    Component& added = *component;
+    components_.push_back(std::move(component));
+    World::Current().ComponentAdded(added);
+}
+
+GameObject& CreateGameObject(std::string name, Transform* parent) {
+    World& world = World::Current();
+    Scene& scene = parent ? *parent->gameObject().scene() : world.scenes().GetActiveScene();
+    auto owned = std::make_unique<GameObject>(std::move(name), &scene);
+    GameObject& object = *owned;
+    if (parent) {
+        object.parent_ = &parent->gameObject();
+        object.active_in_hierarchy_ = parent->gameObject().activeInHierarchy();
+        parent->gameObject().children_.push_back(std::move(owned));
+    } else {
+        scene.roots_.push_back(std::move(owned));
+    }
+    return object;
+}
+
+void Destroy(GameObject* object, float delay) {
+    if (object && World::Exists()) World::Current().MarkForDestroy(*object, delay);
+}
+
+void Destroy(Component* component) {
+    if (component && World::Exists()) World::Current().MarkForDestroy(*component);
+}
+
+// --- Component -------------------------------------------------------------------------------
+
+Transform& Component::transform() const { return game_object_->transform(); }
+bool Component::CompareTag(const char* tag) const { return game_object_->CompareTag(tag); }
+
+void Behaviour::set_enabled(bool value) {
+    if (enabled_ == value) return;
+    enabled_ = value;
+    World::Current().BehaviourEnabledChanged(*this);
+}
+
+bool Behaviour::isActiveAndEnabled() const {
+    return enabled_ && gameObject().activeInHierarchy() && !IsDestroyed();
+}
+
+RoutineHandle Behaviour::StartCoroutine(Routine routine) {
+    if (!gameObject().activeInHierarchy()) return {};  // an inactive object runs no routines
+    return World::Current().routines().Start(this, std::move(routine));
+}
+
+void Behaviour::StopCoroutine(RoutineHandle handle) { World::Current().routines().Stop(handle); }
+void Behaviour::StopAllCoroutines() { World::Current().routines().StopAll(this); }
+
+}  // namespace engine

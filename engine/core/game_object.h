@@ -1,0 +1,141 @@
+// Scene objects: a GameObject owns its components and its children; Transform places it
+// (position and scale, no rotation) relative to its parent.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/math.h"
+
+namespace engine {
+
+class Scene;
+class SceneManager;
+
+class Transform {
+public:
+    explicit Transform(GameObject& owner) : owner_(owner) {}
+
+    GameObject& gameObject() const { return owner_; }
+    Transform* parent() const;
+    int childCount() const;
+    Transform& GetChild(int index) const;
+    Transform* Find(std::string_view child_name) const;  // a direct child by name
+    int GetSiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsLastSibling();
+    void SetAsFirstSibling();
+    void SetParent(Transform* parent, bool world_position_stays = true);
+
+    Vector3 localPosition;
+    Vector3 localScale = Vector3::one();
+
+    Vector3 position() const;
+    void SetPosition(Vector3 world);
+    Vector3 lossyScale() const;
+    Vector3 TransformPoint(Vector3 local) const;
+    Vector3 InverseTransformPoint(Vector3 world) const;
+
+private:
+    GameObject& owner_;
+};
+
+class GameObject : public Object {
+public:
+    GameObject(std::string name, Scene* scene);
+    ~GameObject() override;
+
+    std::string tag = "Untagged";
+    bool CompareTag(std::string_view t) const { return tag == t; }
+
+    bool activeSelf() const { return active_self_; }
+    bool activeInHierarchy() const { return active_in_hierarchy_; }
+    void SetActive(bool value);
+
+    Transform& transform() { return transform_; }
+    const Transform& transform() const { return transform_; }
+    Scene* scene() const { return scene_; }
+    GameObject* parent() const { return parent_; }
+    const std::vector<std::unique_ptr<GameObject>>& children() const { return children_; }
+    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+    template <class T, class... Args>
+    T& AddComponent(Args&&... args) {
+        auto owned = std::make_unique<T>(std::forward<Args>(args)...);
+        T& component = *owned;
+        Attach(std::move(owned));
+        return component;
+    }
+
+    template <class T>
+    T* GetComponent() const {
+        for (const auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !t->IsDestroyed()) return t;
+        return nullptr;
+    }
+
+    template <class T>
+    void GetComponents(std::vector<T*>& out) const {
+        for (const auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !t->IsDestroyed()) out.push_back(t);
+    }
+
+    // Itself first, then its ancestors.
+    template <class T>
+    T* GetComponentInParent() const {
+        for (const GameObject* o = this; o; o = o->parent_)
+            if (T* t = o->GetComponent<T>()) return t;
+        return nullptr;
+    }
+
+    // Itself first, then its descendants depth-first; inactive ones only when asked.
+    template <class T>
+    T* GetComponentInChildren(bool include_inactive = false) const {
+        if (!include_inactive && !active_in_hierarchy_) return nullptr;
+        if (T* t = GetComponent<T>()) return t;
+        for (const auto& child : children_)
+            if (T* t = child->GetComponentInChildren<T>(include_inactive)) return t;
+        return nullptr;
+    }
+
+    template <class T>
+    void GetComponentsInChildren(std::vector<T*>& out, bool include_inactive = false) const {
+        if (!include_inactive && !active_in_hierarchy_) return;
+        GetComponents(out);
+        for (const auto& child : children_) child->GetComponentsInChildren(out, include_inactive);
+    }
+
+    bool IsMarkedForDestroy() const { return marked_for_destroy_; }
+
+private:
+    friend class Transform;
+    friend class World;
+    friend class Scene;
+    friend class SceneManager;
+    friend GameObject& CreateGameObject(std::string, Transform*);
+class SceneManager;
+    void Attach(std::unique_ptr<Component> component);
+    void UpdateActiveInHierarchy(bool parent_active);
+    void SetScene(Scene* scene);
+
+    Transform transform_{*this};
+    Scene* scene_;
+    GameObject* parent_ = nullptr;
+    std::vector<std::unique_ptr<Component>> components_;
+    std::vector<std::unique_ptr<GameObject>> children_;
+    bool active_self_ = true;
+    bool active_in_hierarchy_ = true;
+    bool marked_for_destroy_ = false;
+};
+
+// Makes an object under `parent`, or a root of the active scene.
+GameObject& CreateGameObject(std::string name, Transform* parent = nullptr);
+
+// Both take effect at the end of the frame; a delay counts scaled game time.
+void Destroy(GameObject* object, float delay = 0);
+void Destroy(Component* component);
+
+}  // namespace engine

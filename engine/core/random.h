@@ -1,0 +1,22 @@
+// The one uniform random source of the game: deterministic for a given seed.
+#pragma once
+
+#include <cstdint>
+
+namespace engine {
+
+class Random {
+public:
+    static void InitState(uint32_t seed);
+    // A float in [0, 1]; both ends can come out.
+    static float value();
+    // An integer from a up to b, b excluded; a when the range is empty.
+    static int Range(int a, int b);
+    // A float from a to b, both ends included.
+    static float Range(float a, float b);
+
+private:
+    static uint32_t Next();
+};
+
+}  // namespace engine

@@ -1,0 +1,258 @@
+#include "engine/core/world.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/core/time.h"
+
+namespace engine {
+
+World* World::current_ = nullptr;
+
+World::World(WorldOptions options) : scenes_(*this) {
+    if (current_) throw std::logic_error("Only one World may exist at a time");
+    current_ = this;
+    Time::Reset();
+    Random::InitState(options.seed);
+    LogBuffer::Clear();
+    LogBuffer::SetEcho(options.echo_log);
+    behaviours_.reserve(1024);
+    scenes_.active_ = std::make_unique<Scene>("Untitled");
+    scenes_.active_->loaded_ = true;
+    scenes_.persistent_ = std::make_unique<Scene>("DontDestroyOnLoad");
+    scenes_.persistent_->loaded_ = true;
+}
+
+World::~World() {
+    // Objects go first, while every system they may call on is still there.
+    DestroyScene(*scenes_.active_);
+    DestroyScene(*scenes_.persistent_);
+    FlushDestroyQueue();
+    systems_.clear();
+    current_ = nullptr;
+}
+
+World& World::Current() {
+    if (!current_) throw std::logic_error("No World exists");
+    return *current_;
+}
+
+bool World::Exists() { return current_ != nullptr; }
+
+template <class Hook>
+void World::RunOnSystems(Hook hook) {
+    for (auto& system : systems_) ((*system).*hook)();
+}
+
+void World::Tick(float delta) {
+    in_frame_ = true;
+    Time::Advance(delta);
+    RunOnSystems(&FrameSystem::BeginFrame);
+    RunOnSystems(&FrameSystem::Contacts);
+
+    // Behaviours made during this frame's Start or Update wait for the next frame.
+    const size_t count = behaviours_.size();
+    RunStarts();
+    for (size_t i = 0; i < count; ++i) {
+        Behaviour* b = behaviours_[i];
+        if (b && b->started_ && b->isActiveAndEnabled()) b->Update();
+    }
+    RunOnSystems(&FrameSystem::AfterUpdate);
+    routines_.Step(Time::deltaTime(), Time::unscaledDeltaTime(), Time::frameCount());
+    scenes_.Step();
+    RunOnSystems(&FrameSystem::Animate);
+
+    const size_t late_count = behaviours_.size();
+    for (size_t i = 0; i < late_count; ++i) {
+        Behaviour* b = behaviours_[i];
+        if (b && b->started_ && b->isActiveAndEnabled()) b->LateUpdate();
+    }
+    RunOnSystems(&FrameSystem::AfterLateUpdate);
+
+    for (auto& delayed : delayed_destroys_) {
+        delayed.time_left -= Time::deltaTime();
+        if (delayed.time_left <= 0 && delayed.object) MarkForDestroy(*delayed.object, 0);
+    }
+    std::erase_if(delayed_destroys_, [](const DelayedDestroy& d) { return d.time_left <= 0 || !d.object; });
+    FlushDestroyQueue();
+    scenes_.ApplyPending();
+    FlushDestroyQueue();
+    CompactBehaviours();
+    RunOnSystems(&FrameSystem::EndOfFrame);
+    in_frame_ = false;
+}
+
+void World::RunStarts() {
+    // Index loop: a Start may add behaviours; those start on the next frame.
+    const size_t count = behaviours_.size();
+    for (size_t i = 0; i < count; ++i) {
+        Behaviour* b = behaviours_[i];
+        if (b && !b->started_ && b->awoken_ && b->isActiveAndEnabled()) {
+            b->started_ = true;
+            b->Start();
+        }
+    }
+}
+
+void World::ComponentAdded(Component& component) {
+    if (auto* b = dynamic_cast<Behaviour*>(&component)) {
+        b->registry_index_ = static_cast<int>(behaviours_.size());
+        behaviours_.push_back(b);
+    }
+    if (!component.gameObject().activeInHierarchy()) return;
+    if (build_depth_ > 0)
+        pending_wakes_.emplace_back(&component);
+    else
+        Wake(component);
+}
+
+void World::EndBuild() {
+    if (--build_depth_ > 0) return;
+    // Wakes may build more objects; those join the end of this list.
+    for (size_t i = 0; i < pending_wakes_.size(); ++i) {
+        Component* c = pending_wakes_[i].get();
+        if (c) Wake(*c);
+    }
+    pending_wakes_.clear();
+}
+
+void World::Wake(Component& component) {
+    if (component.awoken_ || component.IsDestroyed()) return;
+    if (!component.gameObject().activeInHierarchy()) return;
+    component.awoken_ = true;
+    auto* b = dynamic_cast<Behaviour*>(&component);
+    if (!b) return;
+    b->Awake();
+    if (b->enabled_ && b->gameObject().activeInHierarchy() && !b->IsDestroyed()) b->OnEnable();
+}
+
+void World::ObjectActivated(GameObject& object) {
+    for (size_t i = 0; i < object.components_.size(); ++i) {
+        Component& c = *object.components_[i];
+        if (!c.awoken_) {
+            if (build_depth_ > 0)
+                pending_wakes_.emplace_back(&c);
+            else
+                Wake(c);
+        } else if (auto* b = dynamic_cast<Behaviour*>(&c); b && b->enabled_) {
+            b->OnEnable();
+        }
+    }
+}
+
+void World::ObjectDeactivated(GameObject& object) {
+    for (size_t i = 0; i < object.components_.size(); ++i) {
+        auto* b = dynamic_cast<Behaviour*>(object.components_[i].get());
+        if (!b) continue;
+        routines_.StopAll(b);
+        if (b->awoken_ && b->enabled_) b->OnDisable();
+    }
+}
+
+void World::BehaviourEnabledChanged(Behaviour& b) {
+    if (!b.awoken_ || !b.gameObject().activeInHierarchy()) return;
+    if (b.enabled_)
+        b.OnEnable();
+    else
+        b.OnDisable();
+}
+
+void World::MarkForDestroy(GameObject& object, float delay) {
+    if (object.IsDestroyed() || object.marked_for_destroy_) return;
+    if (delay > 0) {
+        delayed_destroys_.push_back({Ref<GameObject>(&object), delay});
+        return;
+    }
+    object.marked_for_destroy_ = true;
+    destroy_queue_.emplace_back(&object);
+}
+
+void World::MarkForDestroy(Component& component) {
+    if (!component.IsDestroyed()) component_destroy_queue_.emplace_back(&component);
+}
+
+void World::FlushDestroyQueue() {
+    // OnDestroy may destroy more; keep going until both queues are empty.
+    while (!destroy_queue_.empty() || !component_destroy_queue_.empty()) {
+        for (size_t i = 0; i < component_destroy_queue_.size(); ++i)
+            if (Component* c = component_destroy_queue_[i].get()) DestroyComponentNow(*c);
+        component_destroy_queue_.clear();
+        for (size_t i = 0; i < destroy_queue_.size(); ++i)
+            if (GameObject* o = destroy_queue_[i].get()) DestroyNow(*o);
+        destroy_queue_.clear();
+    }
+}
+
+void World::DestroyScene(Scene& scene) {
+    while (!scene.roots_.empty()) DestroyNow(*scene.roots_.back());
+}
+
+void World::DestroyComponentNow(Component& component) {
+    if (auto* b = dynamic_cast<Behaviour*>(&component)) {
+        routines_.StopAll(b);
+        if (b->awoken_ && b->enabled_ && b->gameObject().activeInHierarchy()) b->OnDisable();
+        if (b->awoken_) b->OnDestroy();
+        Unregister(*b);
+    }
+    static_cast<Object&>(component).MarkDead();
+    auto& list = component.gameObject().components_;
+    std::erase_if(list, [&](const std::unique_ptr<Component>& c) { return c.get() == &component; });
+}
+
+void World::DestroyNow(GameObject& object) {
+    if (object.IsDestroyed()) return;
+    object.marked_for_destroy_ = true;
+    while (!object.children_.empty()) DestroyNow(*object.children_.back());
+    for (size_t i = 0; i < object.components_.size(); ++i) {
+        Component* c = object.components_[i].get();
+        if (auto* b = dynamic_cast<Behaviour*>(c)) {
+            routines_.StopAll(b);
+            if (b->awoken_ && b->enabled_ && object.activeInHierarchy()) b->OnDisable();
+            if (b->awoken_) b->OnDestroy();
+            Unregister(*b);
+        }
+        static_cast<Object*>(c)->MarkDead();
+    }
+    static_cast<Object&>(object).MarkDead();
+    // OnDestroy may have added children; they go with their parent.
+    while (!object.children_.empty()) DestroyNow(*object.children_.back());
+    auto& siblings = object.parent_ ? object.parent_->children_ : object.scene_->roots_;
+    auto it = std::find_if(siblings.begin(), siblings.end(),
+                           [&](const auto& p) { return p.get() == &object; });
+    if (it != siblings.end()) siblings.erase(it);  // frees the object and its components
+}
+
+void World::Unregister(Behaviour& b) {
+    if (b.registry_index_ < 0) return;
+    behaviours_[b.registry_index_] = nullptr;
+    b.registry_index_ = -1;
+    behaviours_have_holes_ = true;
+}
+
+void World::CompactBehaviours() {
+    if (!behaviours_have_holes_) return;
+    behaviours_have_holes_ = false;
+    size_t kept = 0;
+    for (Behaviour* b : behaviours_) {
+        if (!b) continue;
+        b->registry_index_ = static_cast<int>(kept);
+        behaviours_[kept++] = b;
+    }
+    behaviours_.resize(kept);
+}
+
+void World::SendApplicationPause(bool paused) {
+    ForEachActiveBehaviour([paused](Behaviour& b) { b.OnApplicationPause(paused); });
+}
+
+void World::ForEachActiveBehaviour(const std::function<void(Behaviour&)>& visit) {
+    const size_t count = behaviours_.size();
+    for (size_t i = 0; i < count; ++i) {
+        Behaviour* b = behaviours_[i];
+        if (b && b->awoken_ && b->isActiveAndEnabled()) visit(*b);
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,122 @@
+// The world: owns every engine-wide state (scenes, time, the update list, routines and the
+// other systems) and runs one frame in a fixed order. Tests make a fresh World per test.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/core/game_object.h"
+#include "engine/core/scene.h"
+#include "engine/routine/scheduler.h"
+
+namespace engine {
+
+struct WorldOptions {
+    uint32_t seed = 0;
+    std::filesystem::path data_dir;  // empty: the default data folder
+    bool echo_log = true;
+};
+
+// A system the world steps at a fixed point of the frame. The engine's own systems (tweens,
+// physics, animation, assets, preferences, ...) are added by the world itself.
+class FrameSystem {
+public:
+    virtual ~FrameSystem() = default;
+    virtual void BeginFrame() {}   // 1: after time advanced: input latch
+    virtual void Contacts() {}     // 2: trigger contacts
+    virtual void AfterUpdate() {}  // 4: normal-phase tweens (routines follow)
+    virtual void Animate() {}      // 5: animators and finished asynchronous loads
+    virtual void AfterLateUpdate() {}  // 6: late-phase tweens
+    virtual void EndOfFrame() {}   // 7: after the destroy queue (preferences flush)
+};
+
+class World {
+public:
+    explicit World(WorldOptions options = {});
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    static World& Current();
+    static bool Exists();
+
+    // One frame of `delta` seconds of real time.
+    void Tick(float delta);
+    bool InFrame() const { return in_frame_; }
+
+    // Objects built inside a scope wake together when the outermost scope ends.
+    class BuildScope {
+    public:
+        explicit BuildScope(World& world) : world_(world) { ++world_.build_depth_; }
+        ~BuildScope() { world_.EndBuild(); }
+        BuildScope(const BuildScope&) = delete;
+        BuildScope& operator=(const BuildScope&) = delete;
+
+    private:
+        World& world_;
+    };
+
+    RoutineScheduler& routines() { return routines_; }
+    SceneManager& scenes() { return scenes_; }
+
+    template <class T>
+    T& AddSystem(std::unique_ptr<T> system) {
+        T& ref = *system;
+        systems_.push_back(std::move(system));
+        return ref;
+    }
+    template <class T>
+    T* GetSystem() const {
+        for (const auto& s : systems_)
+            if (auto* t = dynamic_cast<T*>(s.get())) return t;
+        return nullptr;
+    }
+
+    // Calls OnApplicationPause on every active behaviour; a quit is a pause first.
+    void SendApplicationPause(bool paused);
+    void ForEachActiveBehaviour(const std::function<void(Behaviour&)>& visit);
+
+    // Internal to the object model.
+    void ComponentAdded(Component& component);
+    void ObjectActivated(GameObject& object);
+    void ObjectDeactivated(GameObject& object);
+    void BehaviourEnabledChanged(Behaviour& behaviour);
+    void MarkForDestroy(GameObject& object, float delay);
+    void MarkForDestroy(Component& component);
+    void DestroyScene(Scene& scene);
+
+private:
+    void EndBuild();
+    void Wake(Component& component);
+    void Unregister(Behaviour& behaviour);
+    void FlushDestroyQueue();
+    void DestroyNow(GameObject& object);
+    void DestroyComponentNow(Component& component);
+    void CompactBehaviours();
+    void RunStarts();
+    template <class Hook>
+    void RunOnSystems(Hook hook);
+
+    static World* current_;
+
+    std::vector<std::unique_ptr<FrameSystem>> systems_;
+    RoutineScheduler routines_;
+    SceneManager scenes_;
+    std::vector<Behaviour*> behaviours_;
+    bool behaviours_have_holes_ = false;
+    std::vector<Ref<Component>> pending_wakes_;
+    int build_depth_ = 0;
+    std::vector<Ref<GameObject>> destroy_queue_;
+    std::vector<Ref<Component>> component_destroy_queue_;
+    struct DelayedDestroy {
+        Ref<GameObject> object;
+        float time_left;
+    };
+    std::vector<DelayedDestroy> delayed_destroys_;
+    bool in_frame_ = false;
+};
+
+}  // namespace engine

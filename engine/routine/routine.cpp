@@ -1,0 +1,85 @@
+#include "engine/routine/routine.h"
+
+#include <exception>
+#include <string>
+
+#include "engine/core/log.h"
+#include "engine/core/time.h"
+#include "engine/routine/scheduler.h"
+
+namespace engine {
+
+Routine& Routine::operator=(Routine&& other) noexcept {
+    if (this != &other) {
+        if (handle_) handle_.destroy();
+        handle_ = std::exchange(other.handle_, {});
+    }
+    return *this;
+}
+
+Routine::~Routine() {
+    if (handle_) handle_.destroy();
+}
+
+std::coroutine_handle<> Routine::await_suspend(Handle parent) noexcept {
+    auto& child = handle_.promise();
+    child.state = parent.promise().state;
+    child.continuation = parent;
+    if (child.state) child.state->current = handle_;
+    return handle_;
+}
+
+std::coroutine_handle<> Routine::promise_type::FinalAwaiter::await_suspend(Handle h) noexcept {
+    auto& promise = h.promise();
+    if (promise.continuation && promise.state && !promise.state->stop_requested) {
+        promise.state->current = promise.continuation;
+        return promise.continuation;
+    }
+    if (promise.state) promise.state->finished = true;
+    return std::noop_coroutine();
+}
+
+void Routine::promise_type::unhandled_exception() {
+    // A failing routine ends, with its callers; the game goes on.
+    try {
+        throw;
+    } catch (const std::exception& e) {
+        Log(std::string("Routine stopped by an error: ") + e.what());
+    } catch (...) {
+        Log("Routine stopped by an unknown error");
+    }
+    if (state) state->stop_requested = true;
+}
+
+namespace {
+WaitAwaiter Wait(detail::RoutineState* state, detail::WaitKind kind, float seconds) {
+    if (!state) return {true};
+    state->wait = kind;
+    state->remaining = seconds - state->carry;
+    state->carry = 0;
+    state->wait_frame = Time::frameCount();
+    return {false};
+}
+}  // namespace
+
+WaitAwaiter Routine::promise_type::await_transform(NextFrame) {
+    return Wait(state, detail::WaitKind::NextFrame, 0);
+}
+WaitAwaiter Routine::promise_type::await_transform(Seconds s) {
+    return Wait(state, detail::WaitKind::Seconds, s.seconds);
+}
+WaitAwaiter Routine::promise_type::await_transform(RealSeconds s) {
+    return Wait(state, detail::WaitKind::RealSeconds, s.seconds);
+}
+WaitAwaiter Routine::promise_type::await_transform(Until u) {
+    if (!state || !u.condition || u.condition()) return {true};
+    state->condition = std::move(u.condition);
+    return Wait(state, detail::WaitKind::Until, 0);
+}
+WaitAwaiter Routine::promise_type::await_transform(While w) {
+    if (!state || !w.condition || !w.condition()) return {true};
+    state->condition = std::move(w.condition);
+    return Wait(state, detail::WaitKind::While, 0);
+}
+
+}  // namespace engine

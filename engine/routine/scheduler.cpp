@@ -1,0 +1,136 @@
+#include "engine/routine/scheduler.h"
+
+#include <algorithm>
+
+namespace engine {
+
+using detail::RoutineState;
+using detail::WaitKind;
+
+namespace {
+// Frame steps are floats and never sum exactly to a wait; a microsecond short is over.
+constexpr double kTimeTolerance = 1e-6;
+}  // namespace
+
+RoutineScheduler::RoutineScheduler() {
+    entries_.reserve(256);
+    spare_.reserve(256);
+}
+
+RoutineScheduler::~RoutineScheduler() {
+    for (auto& entry : entries_)
+        if (entry->root) entry->root.destroy();
+}
+
+RoutineHandle RoutineScheduler::Start(const Behaviour* owner, Routine routine) {
+    if (!routine.valid()) return {};
+    std::unique_ptr<RoutineState> state;
+    if (!spare_.empty()) {
+        state = std::move(spare_.back());
+        spare_.pop_back();
+        *state = RoutineState{};
+    } else {
+        state = std::make_unique<RoutineState>();
+    }
+    state->id = next_id_++;
+    state->owner = owner;
+    state->root = routine.release();
+    state->root.promise().state = state.get();
+    state->current = state->root;
+    RoutineState& started = *state;
+    entries_.push_back(std::move(state));
+    ++live_;
+    Resume(started);
+    return {started.id};
+}
+
+void RoutineScheduler::Resume(RoutineState& state) {
+    state.running = true;
+    state.wait = WaitKind::None;
+    state.current.resume();
+    state.running = false;
+    state.carry = 0;
+    if (state.finished || state.stop_requested) Finish(state);
+}
+
+void RoutineScheduler::Finish(RoutineState& state) {
+    if (!state.root) return;
+    // Destroying the root frame destroys the frames of the child routines it waits on.
+    auto root = std::exchange(state.root, {});
+    state.finished = true;
+    state.condition = nullptr;
+    root.destroy();
+    --live_;
+    has_finished_ = true;
+}
+
+void RoutineScheduler::Stop(RoutineHandle handle) {
+    if (!handle) return;
+    for (auto& entry : entries_) {
+        if (entry->id != handle.id || entry->finished) continue;
+        if (entry->running)
+            entry->stop_requested = true;  // it is on the stack: end it once it yields
+        else
+            Finish(*entry);
+        return;
+    }
+}
+
+void RoutineScheduler::StopAll(const Behaviour* owner) {
+    for (auto& entry : entries_) {
+        if (entry->owner != owner || entry->finished) continue;
+        if (entry->running)
+            entry->stop_requested = true;
+        else
+            Finish(*entry);
+    }
+}
+
+bool RoutineScheduler::IsRunning(RoutineHandle handle) const {
+    for (const auto& entry : entries_)
+        if (entry->id == handle.id) return !entry->finished;
+    return false;
+}
+
+void RoutineScheduler::Step(float delta_time, float unscaled_delta_time, int frame) {
+    const size_t count = entries_.size();  // routines started now wait for the next frame
+    for (size_t i = 0; i < count; ++i) {
+        RoutineState& state = *entries_[i];
+        if (state.finished || state.wait_frame == frame) continue;
+        bool ready = false;
+        switch (state.wait) {
+            case WaitKind::None:
+            case WaitKind::NextFrame: ready = true; break;
+            case WaitKind::Seconds:
+                state.remaining -= delta_time;
+                ready = state.remaining <= kTimeTolerance;
+                break;
+            case WaitKind::RealSeconds:
+                state.remaining -= unscaled_delta_time;
+                ready = state.remaining <= kTimeTolerance;
+                break;
+            case WaitKind::Until: ready = state.condition(); break;
+            case WaitKind::While: ready = !state.condition(); break;
+        }
+        if (!ready) continue;
+        if (state.wait == WaitKind::Seconds || state.wait == WaitKind::RealSeconds)
+            state.carry = std::max(0.0, -state.remaining);
+        Resume(state);
+    }
+    Compact();
+}
+
+void RoutineScheduler::Compact() {
+    if (!has_finished_) return;
+    has_finished_ = false;
+    size_t kept = 0;
+    for (size_t i = 0; i < entries_.size(); ++i) {
+        if (entries_[i]->finished)
+            spare_.push_back(std::move(entries_[i]));
+        else
+            entries_[kept++] = std::move(entries_[i]);
+    }
+    entries_.resize(kept);
+}
+
+}  // namespace engine

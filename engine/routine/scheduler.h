@@ -1,0 +1,61 @@
+// The world's routine scheduler: one entry per started routine, resumed in start order.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/routine/routine.h"
+
+namespace engine {
+
+class Behaviour;
+
+namespace detail {
+enum class WaitKind { None, NextFrame, Seconds, RealSeconds, Until, While };
+
+struct RoutineState {
+    uint64_t id = 0;
+    const Behaviour* owner = nullptr;
+    Routine::Handle root;
+    std::coroutine_handle<> current;  // the innermost routine, the one that waits
+    WaitKind wait = WaitKind::None;
+    double remaining = 0;
+    double carry = 0;  // time a finished wait overshot, handed to the next wait
+    std::function<bool()> condition;
+    int wait_frame = -1;
+    bool running = false;
+    bool finished = false;
+    bool stop_requested = false;
+};
+}  // namespace detail
+
+class RoutineScheduler {
+public:
+    RoutineScheduler();
+    ~RoutineScheduler();
+
+    RoutineHandle Start(const Behaviour* owner, Routine routine);
+    void Stop(RoutineHandle handle);
+    void StopAll(const Behaviour* owner);
+    bool IsRunning(RoutineHandle handle) const;
+    size_t count() const { return live_; }
+
+    // Once per frame, after the normal-phase tweens.
+    void Step(float delta_time, float unscaled_delta_time, int frame);
+    // Where the awaiters report their wait; set by the scheduler while a routine runs.
+    static int current_frame;
+
+private:
+    void Resume(detail::RoutineState& state);
+    void Finish(detail::RoutineState& state);
+    void Compact();
+
+    std::vector<std::unique_ptr<detail::RoutineState>> entries_;
+    std::vector<std::unique_ptr<detail::RoutineState>> spare_;  // reused, so steady state allocates nothing
+    uint64_t next_id_ = 1;
+    size_t live_ = 0;
+    bool stepping_ = false;
+    bool has_finished_ = false;
+};
+
+}  // namespace engine

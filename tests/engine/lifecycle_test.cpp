@@ -1,0 +1,188 @@
+// The order in which the world calls behaviour hooks, and what destruction does to Refs.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/world.h"
+
+namespace engine {
+namespace {
+
+std::vector<std::string> calls;
+
+class Probe : public Behaviour {
+public:
+    explicit Probe(std::string label) : label_(std::move(label)) {}
+    void Awake() override { calls.push_back(label_ + ".Awake"); }
+    void OnEnable() override { calls.push_back(label_ + ".OnEnable"); }
+    void Start() override { calls.push_back(label_ + ".Start"); }
+    void Update() override {
+        calls.push_back(label_ + ".Update");
+        if (on_update) on_update();
+    }
+    void LateUpdate() override { calls.push_back(label_ + ".LateUpdate"); }
+    void OnDisable() override { calls.push_back(label_ + ".OnDisable"); }
+    void OnDestroy() override { calls.push_back(label_ + ".OnDestroy"); }
+    std::function<void()> on_update;
+
+private:
+    std::string label_;
+};
+
+class LifecycleTest : public ::testing::Test {
+protected:
+    void SetUp() override { calls.clear(); }
+    World world{WorldOptions{.seed = 1, .data_dir = {}, .echo_log = false}};
+};
+
+TEST_F(LifecycleTest, SceneLoadWakesEverythingAfterItIsBuiltThenStartsBeforeUpdate) {
+    int seen_field = 0;
+    struct Reader : Probe {
+        using Probe::Probe;
+        int field = 0;
+        int* out = nullptr;
+        void Awake() override {
+            Probe::Awake();
+            *out = field;
+        }
+    };
+    SceneManager::Register("Test", [&](Scene&) {
+        GameObject& a = CreateGameObject("a");
+        auto& reader = a.AddComponent<Reader>("a");
+        reader.out = &seen_field;
+        reader.field = 7;  // set after AddComponent: Awake must still see it
+        GameObject& b = CreateGameObject("b", &a.transform());
+        b.AddComponent<Probe>("b");
+    });
+    SceneManager::LoadScene("Test");
+    EXPECT_EQ(seen_field, 7);
+    world.Tick(1.0f / 60);
+    const std::vector<std::string> expected = {
+        "a.Awake", "a.OnEnable", "b.Awake", "b.OnEnable", "a.Start", "b.Start",
+        "a.Update", "b.Update", "a.LateUpdate", "b.LateUpdate"};
+    EXPECT_EQ(calls, expected);
+}
+
+TEST_F(LifecycleTest, ObjectMadeDuringUpdateStartsAndUpdatesNextFrame) {
+    GameObject& maker = CreateGameObject("maker");
+    auto& probe = maker.AddComponent<Probe>("m");
+    probe.on_update = [&] {
+        CreateGameObject("new").AddComponent<Probe>("n");
+        probe.on_update = nullptr;
+    };
+    world.Tick(1.0f / 60);
+    world.Tick(1.0f / 60);
+    const std::vector<std::string> expected = {
+        "m.Awake", "m.OnEnable", "m.Start", "m.Update", "n.Awake", "n.OnEnable", "m.LateUpdate",
+        "n.Start", "m.Update", "n.Update", "m.LateUpdate",
+        "n.LateUpdate"};
+    EXPECT_EQ(calls, expected);
+}
+
+TEST_F(LifecycleTest, SetActiveSwitchesEnableAndWakesInactiveObjectsLate) {
+    GameObject& parent = CreateGameObject("p");
+    parent.SetActive(false);
+    GameObject& child = CreateGameObject("c", &parent.transform());
+    child.AddComponent<Probe>("c");
+    EXPECT_TRUE(calls.empty()) << "an inactive object does not wake";
+    parent.SetActive(true);
+    parent.SetActive(false);
+    parent.SetActive(true);
+    const std::vector<std::string> expected = {"c.Awake", "c.OnEnable", "c.OnDisable",
+                                               "c.OnEnable"};
+    EXPECT_EQ(calls, expected);
+}
+
+TEST_F(LifecycleTest, DestroyHappensAtEndOfFrameChildrenFirstAndRefsGoNull) {
+    GameObject& parent = CreateGameObject("p");
+    auto& p = parent.AddComponent<Probe>("p");
+    GameObject& child = CreateGameObject("c", &parent.transform());
+    child.AddComponent<Probe>("c");
+    Ref<GameObject> parent_ref(&parent);
+    Ref<Probe> probe_ref(&p);
+    world.Tick(1.0f / 60);
+    calls.clear();
+    p.on_update = [&] { Destroy(&parent); };
+    world.Tick(1.0f / 60);
+    EXPECT_FALSE(parent_ref);
+    EXPECT_FALSE(probe_ref);
+    const std::vector<std::string> expected = {"p.Update",    "c.Update",    "p.LateUpdate",
+                                               "c.LateUpdate", "c.OnDisable", "c.OnDestroy",
+                                               "p.OnDisable", "p.OnDestroy"};
+    EXPECT_EQ(calls, expected);
+}
+
+TEST_F(LifecycleTest, DelayedDestroyCountsGameTime) {
+    GameObject& o = CreateGameObject("o");
+    Ref<GameObject> ref(&o);
+    Destroy(&o, 0.5f);
+    for (int i = 0; i < 29; ++i) world.Tick(1.0f / 60);
+    EXPECT_TRUE(ref);
+    for (int i = 0; i < 2; ++i) world.Tick(1.0f / 60);
+    EXPECT_FALSE(ref);
+}
+
+TEST_F(LifecycleTest, DontDestroyOnLoadSurvivesSceneChange) {
+    SceneManager::Register("A", [](Scene&) {
+        GameObject& keep = CreateGameObject("keep");
+        SceneManager::DontDestroyOnLoad(keep);
+        CreateGameObject("drop");
+    });
+    SceneManager::Register("B", [](Scene&) { CreateGameObject("b"); });
+    SceneManager::LoadScene("A");
+    GameObject* keep = nullptr;
+    GameObject* drop = nullptr;
+    for (Scene* s : SceneManager::LoadedScenes())
+        for (auto& r : s->GetRootGameObjects()) (r->name == "keep" ? keep : drop) = r.get();
+    Ref<GameObject> keep_ref(keep), drop_ref(drop);
+    SceneManager::LoadScene("B");
+    EXPECT_TRUE(keep_ref);
+    EXPECT_FALSE(drop_ref);
+    EXPECT_EQ(SceneManager::GetActiveScene().name(), "B");
+}
+
+TEST_F(LifecycleTest, UnknownSceneIsAClearError) {
+    try {
+        SceneManager::LoadScene("Nowhere");
+        FAIL();
+    } catch (const std::invalid_argument& e) {
+        EXPECT_NE(std::string(e.what()).find("Nowhere"), std::string::npos);
+    }
+    EXPECT_THROW(SceneManager::LoadSceneAsync("Nowhere"), std::invalid_argument);
+}
+
+TEST_F(LifecycleTest, AsyncLoadHoldsAtNineTenthsUntilActivationIsAllowed) {
+    SceneManager::Register("Next", [](Scene&) { CreateGameObject("n"); });
+    auto load = SceneManager::LoadSceneAsync("Next");
+    load->allowSceneActivation = false;
+    bool completed = false;
+    load->completed([&](AsyncOperation&) { completed = true; });
+    for (int i = 0; i < 30; ++i) world.Tick(1.0f / 60);
+    EXPECT_FLOAT_EQ(load->progress(), 0.9f);
+    EXPECT_FALSE(load->isDone());
+    EXPECT_NE(SceneManager::GetActiveScene().name(), "Next");
+    load->allowSceneActivation = true;
+    world.Tick(1.0f / 60);
+    EXPECT_TRUE(load->isDone());
+    EXPECT_TRUE(completed);
+    EXPECT_FLOAT_EQ(load->progress(), 1.0f);
+    EXPECT_EQ(SceneManager::GetActiveScene().name(), "Next");
+}
+
+TEST_F(LifecycleTest, TransformKeepsWorldPositionWhenReparented) {
+    GameObject& a = CreateGameObject("a");
+    a.transform().localPosition = {2, 3, 0};
+    a.transform().localScale = {2, 2, 1};
+    GameObject& b = CreateGameObject("b");
+    b.transform().localPosition = {4, 5, 0};
+    b.transform().SetParent(&a.transform());
+    EXPECT_EQ(b.transform().position(), Vector3(4, 5, 0));
+    EXPECT_EQ(b.transform().localPosition, Vector3(1, 1, 0));
+    b.transform().SetParent(&a.transform(), false);
+    b.transform().SetParent(nullptr, false);
+    EXPECT_EQ(b.transform().position(), Vector3(1, 1, 0));
+}
+
+}  // namespace
+}  // namespace engine
