@@ -11,6 +11,8 @@ namespace engine {
 
 World* World::current_ = nullptr;
 
+void AddEngineSystems(World& world);  // world_systems.cpp
+
 World::World(WorldOptions options) : scenes_(*this) {
     if (current_) throw std::logic_error("Only one World may exist at a time");
     current_ = this;
@@ -23,6 +25,8 @@ World::World(WorldOptions options) : scenes_(*this) {
     scenes_.active_->loaded_ = true;
     scenes_.persistent_ = std::make_unique<Scene>("DontDestroyOnLoad");
     scenes_.persistent_->loaded_ = true;
+    options_ = std::move(options);
+    AddEngineSystems(*this);
 }
 
 World::~World() {

@@ -59,6 +59,7 @@ public:
         World& world_;
     };
 
+    const WorldOptions& options() const { return options_; }
     RoutineScheduler& routines() { return routines_; }
     SceneManager& scenes() { return scenes_; }
 
@@ -102,6 +103,7 @@ private:
 
     static World* current_;
 
+    WorldOptions options_;
     std::vector<std::unique_ptr<FrameSystem>> systems_;
     RoutineScheduler routines_;
     SceneManager scenes_;
