@@ -12,7 +12,7 @@ namespace {
 std::vector<std::string> calls;
 
 class Probe : public Behaviour {
-public:
+  public:
     explicit Probe(std::string label) : label_(std::move(label)) {}
     void Awake() override { calls.push_back(label_ + ".Awake"); }
     void OnEnable() override { calls.push_back(label_ + ".OnEnable"); }
@@ -26,12 +26,12 @@ public:
     void OnDestroy() override { calls.push_back(label_ + ".OnDestroy"); }
     std::function<void()> on_update;
 
-private:
+  private:
     std::string label_;
 };
 
 class LifecycleTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { calls.clear(); }
     World world{WorldOptions{.seed = 1, .data_dir = {}, .echo_log = false}};
 };
@@ -59,8 +59,8 @@ TEST_F(LifecycleTest, SceneLoadWakesEverythingAfterItIsBuiltThenStartsBeforeUpda
     EXPECT_EQ(seen_field, 7);
     world.Tick(1.0f / 60);
     const std::vector<std::string> expected = {
-        "a.Awake", "a.OnEnable", "b.Awake", "b.OnEnable", "a.Start", "b.Start",
-        "a.Update", "b.Update", "a.LateUpdate", "b.LateUpdate"};
+        "a.Awake", "a.OnEnable", "b.Awake",  "b.OnEnable",   "a.Start",
+        "b.Start", "a.Update",   "b.Update", "a.LateUpdate", "b.LateUpdate"};
     EXPECT_EQ(calls, expected);
 }
 
@@ -74,9 +74,8 @@ TEST_F(LifecycleTest, ObjectMadeDuringUpdateStartsAndUpdatesNextFrame) {
     world.Tick(1.0f / 60);
     world.Tick(1.0f / 60);
     const std::vector<std::string> expected = {
-        "m.Awake", "m.OnEnable", "m.Start", "m.Update", "n.Awake", "n.OnEnable", "m.LateUpdate",
-        "n.Start", "m.Update", "n.Update", "m.LateUpdate",
-        "n.LateUpdate"};
+        "m.Awake",      "m.OnEnable", "m.Start",  "m.Update", "n.Awake",      "n.OnEnable",
+        "m.LateUpdate", "n.Start",    "m.Update", "n.Update", "m.LateUpdate", "n.LateUpdate"};
     EXPECT_EQ(calls, expected);
 }
 
@@ -107,9 +106,9 @@ TEST_F(LifecycleTest, DestroyHappensAtEndOfFrameChildrenFirstAndRefsGoNull) {
     world.Tick(1.0f / 60);
     EXPECT_FALSE(parent_ref);
     EXPECT_FALSE(probe_ref);
-    const std::vector<std::string> expected = {"p.Update",    "c.Update",    "p.LateUpdate",
+    const std::vector<std::string> expected = {"p.Update",     "c.Update",    "p.LateUpdate",
                                                "c.LateUpdate", "c.OnDisable", "c.OnDestroy",
-                                               "p.OnDisable", "p.OnDestroy"};
+                                               "p.OnDisable",  "p.OnDestroy"};
     EXPECT_EQ(calls, expected);
 }
 

@@ -22,7 +22,7 @@ struct FrameGuard {
 };
 
 class Runner : public Behaviour {
-public:
+  public:
     std::vector<int> marks;
     Tracker tracker;
 
@@ -70,7 +70,7 @@ public:
 };
 
 class RoutineTest : public ::testing::Test {
-protected:
+  protected:
     World world{WorldOptions{.seed = 1, .data_dir = {}, .echo_log = false}};
     Runner& runner = CreateGameObject("runner").AddComponent<Runner>();
 };

@@ -1,0 +1,36 @@
+// Pixel art read from the project's text grids (`content/art/*.art`, see docs/content.md).
+// A file holds a palette of one-character symbols and one or more named frames of rows.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "engine/render/bitmap.h"
+
+namespace engine {
+
+struct PixelArt {
+    static constexpr int kDefaultPixelsPerUnit = 16;
+
+    // In file order; a file without `frame` lines has one frame named "default".
+    std::vector<std::pair<std::string, Bitmap>> frames;
+    int pixels_per_unit = kDefaultPixelsPerUnit;
+
+    // Null when there is no frame of that name.
+    const Bitmap* Frame(std::string_view name) const;
+};
+
+struct PixelArtResult {
+    std::optional<PixelArt> value;
+    std::string error;  // "hero.art:12: row 4 has 9 columns, expected 8"
+};
+
+PixelArtResult ParsePixelArt(std::string_view text, std::string_view file_name);
+
+// Each pixel becomes a factor × factor block; factors below 1 count as 1.
+Bitmap ScaleNearest(const Bitmap& image, int factor);
+
+}  // namespace engine

@@ -1,0 +1,55 @@
+// Where the data folder is and making sure it exists.
+// The environment is read only when asked, so a test can set it first.
+#include "engine/storage/data_folder.h"
+
+#include <pwd.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <optional>
+#include <system_error>
+
+#include "engine/core/log.h"
+
+namespace engine {
+namespace {
+
+std::optional<std::filesystem::path> current;
+
+const char* NonEmptyEnv(const char* name) {
+    const char* value = std::getenv(name);
+    return value && *value ? value : nullptr;
+}
+
+std::filesystem::path HomeFolder() {
+    if (const char* home = NonEmptyEnv("HOME")) return home;
+    if (const passwd* entry = ::getpwuid(::getuid()); entry && entry->pw_dir) return entry->pw_dir;
+    std::error_code ec;
+    std::filesystem::path temp = std::filesystem::temp_directory_path(ec);
+    return ec ? std::filesystem::path(".") : temp;
+}
+
+}  // namespace
+
+void DataFolder::Set(std::filesystem::path folder) {
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    if (ec) Log("data folder " + folder.string() + " cannot be created: " + ec.message());
+    current = std::move(folder);
+}
+
+const std::filesystem::path& DataFolder::Get() {
+    if (!current) Set(Default());
+    return *current;
+}
+
+std::filesystem::path DataFolder::Default() {
+    if (const char* dir = NonEmptyEnv("BRINDLEMOOR_DATA_DIR")) return dir;
+    // The XDG rules say a relative value is to be ignored.
+    if (const char* xdg = NonEmptyEnv("XDG_DATA_HOME"); xdg && xdg[0] == '/') {
+        return std::filesystem::path(xdg) / "brindlemoor";
+    }
+    return HomeFolder() / ".local" / "share" / "brindlemoor";
+}
+
+}  // namespace engine

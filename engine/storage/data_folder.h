@@ -1,0 +1,19 @@
+// The per-user folder where saves and settings live.
+// Chosen once at start-up (command line or environment); tests point it at a temp folder.
+#pragma once
+
+#include <filesystem>
+
+namespace engine {
+
+class DataFolder {
+  public:
+    // Creates the folder when missing; a failure is logged and later writes report it.
+    static void Set(std::filesystem::path folder);
+    // The folder set last, or Default() when none was set.
+    static const std::filesystem::path& Get();
+    // $BRINDLEMOOR_DATA_DIR, else $XDG_DATA_HOME/brindlemoor, else ~/.local/share/brindlemoor.
+    static std::filesystem::path Default();
+};
+
+}  // namespace engine

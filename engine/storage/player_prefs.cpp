@@ -1,0 +1,168 @@
+// The preferences file and its static facade.
+// File shape: {"volume":{"float":0.5},"level":{"int":3},"name":{"string":"Bo"}}, keys sorted.
+#include "engine/storage/player_prefs.h"
+
+#include "engine/core/log.h"
+#include "engine/json/record.h"
+#include "engine/storage/files.h"
+
+namespace engine {
+namespace {
+
+constexpr const char* kTypeNames[] = {"int", "float", "string"};
+
+PreferencesStore* bound = nullptr;
+
+// Reads one {"type":value} entry; false when it has any other shape.
+bool ReadEntry(const json::Document& entry, std::variant<int, float, std::string>& out) {
+    if (!entry.is_object() || entry.size() != 1) return false;
+    const std::string& type = entry.begin().key();
+    const json::Document& value = entry.begin().value();
+    const auto read = [&](auto typed) {
+        auto result = json::FromJson<decltype(typed)>(value);
+        if (result) out = std::move(*result.value);
+        return static_cast<bool>(result);
+    };
+    if (type == kTypeNames[0]) return read(int{});
+    if (type == kTypeNames[1]) return read(float{});
+    if (type == kTypeNames[2]) return read(std::string{});
+    return false;
+}
+
+}  // namespace
+
+PreferencesStore::PreferencesStore(std::filesystem::path file) : file_(std::move(file)) {
+    Load();
+}
+
+void PreferencesStore::Load() {
+    const std::optional<std::string> text = files::ReadText(file_);
+    if (!text) return;
+    json::Document document;
+    std::string problem;
+    if (json::ParseDocument(*text, document, problem)) {
+        if (!document.is_object()) problem = "expected an object";
+        for (auto it = document.begin(); problem.empty() && it != document.end(); ++it) {
+            Value value;
+            if (!ReadEntry(it.value(), value)) problem = "bad entry '" + it.key() + "'";
+            values_.insert_or_assign(it.key(), std::move(value));
+        }
+    }
+    if (problem.empty()) return;
+
+    values_.clear();
+    std::filesystem::path aside = file_;
+    aside += ".corrupt";
+    const bool kept = files::Rename(file_, aside);
+    Log("preferences " + file_.string() + " are broken (" + problem + "); " +
+        (kept ? "kept as " + aside.string() : std::string("could not move them aside")) +
+        ", starting empty");
+}
+
+void PreferencesStore::Put(const std::string& key, Value value) {
+    const auto it = values_.find(key);
+    if (it != values_.end() && it->second == value) return;
+    values_.insert_or_assign(key, std::move(value));
+    dirty_ = true;
+}
+
+template <class T>
+const T* PreferencesStore::Find(const std::string& key) const {
+    const auto it = values_.find(key);
+    return it == values_.end() ? nullptr : std::get_if<T>(&it->second);
+}
+
+void PreferencesStore::SetInt(const std::string& key, int value) {
+    Put(key, value);
+}
+void PreferencesStore::SetFloat(const std::string& key, float value) {
+    Put(key, value);
+}
+void PreferencesStore::SetString(const std::string& key, std::string value) {
+    Put(key, std::move(value));
+}
+
+int PreferencesStore::GetInt(const std::string& key, int def) const {
+    const int* value = Find<int>(key);
+    return value ? *value : def;
+}
+
+float PreferencesStore::GetFloat(const std::string& key, float def) const {
+    const float* value = Find<float>(key);
+    return value ? *value : def;
+}
+
+std::string PreferencesStore::GetString(const std::string& key, const std::string& def) const {
+    const std::string* value = Find<std::string>(key);
+    return value ? *value : def;
+}
+
+bool PreferencesStore::HasKey(const std::string& key) const {
+    return values_.contains(key);
+}
+
+void PreferencesStore::DeleteKey(const std::string& key) {
+    if (values_.erase(key) > 0) dirty_ = true;
+}
+
+void PreferencesStore::DeleteAll() {
+    if (values_.empty()) return;
+    values_.clear();
+    dirty_ = true;
+}
+
+bool PreferencesStore::Flush() {
+    if (!dirty_) return true;
+    json::Document document = json::Document::object();
+    for (const auto& [key, value] : values_) {
+        json::Document entry = json::Document::object();
+        std::visit(
+            [&](const auto& typed) { entry[kTypeNames[value.index()]] = json::ToJson(typed); },
+            value);
+        document[key] = std::move(entry);
+    }
+    std::string error;
+    if (!files::WriteFileAtomic(file_, json::WriteDocument(document), &error)) {
+        Log("preferences not saved: " + error);
+        return false;
+    }
+    dirty_ = false;
+    return true;
+}
+
+void PlayerPrefs::Bind(PreferencesStore* store) {
+    bound = store;
+}
+
+void PlayerPrefs::SetInt(const std::string& key, int value) {
+    if (bound) bound->SetInt(key, value);
+}
+void PlayerPrefs::SetFloat(const std::string& key, float value) {
+    if (bound) bound->SetFloat(key, value);
+}
+void PlayerPrefs::SetString(const std::string& key, std::string value) {
+    if (bound) bound->SetString(key, std::move(value));
+}
+int PlayerPrefs::GetInt(const std::string& key, int def) {
+    return bound ? bound->GetInt(key, def) : def;
+}
+float PlayerPrefs::GetFloat(const std::string& key, float def) {
+    return bound ? bound->GetFloat(key, def) : def;
+}
+std::string PlayerPrefs::GetString(const std::string& key, const std::string& def) {
+    return bound ? bound->GetString(key, def) : def;
+}
+bool PlayerPrefs::HasKey(const std::string& key) {
+    return bound && bound->HasKey(key);
+}
+void PlayerPrefs::DeleteKey(const std::string& key) {
+    if (bound) bound->DeleteKey(key);
+}
+void PlayerPrefs::DeleteAll() {
+    if (bound) bound->DeleteAll();
+}
+bool PlayerPrefs::Save() {
+    return bound && bound->Flush();
+}
+
+}  // namespace engine

@@ -1,0 +1,65 @@
+// Small typed settings by key (volume, last tab, tutorial flags), kept in one JSON file.
+// PreferencesStore owns the file; PlayerPrefs is the static facade game code calls.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <string>
+#include <variant>
+
+namespace engine {
+
+class PreferencesStore {
+  public:
+    // Loads the file. A missing file is an empty store; a broken one is logged, moved aside
+    // to "<file>.corrupt" and treated as empty, so the game starts and nothing is lost.
+    explicit PreferencesStore(std::filesystem::path file);
+
+    void SetInt(const std::string& key, int value);
+    void SetFloat(const std::string& key, float value);
+    void SetString(const std::string& key, std::string value);
+    // A key stored as another type reads as the default.
+    int GetInt(const std::string& key, int def = 0) const;
+    float GetFloat(const std::string& key, float def = 0) const;
+    std::string GetString(const std::string& key, const std::string& def = "") const;
+    bool HasKey(const std::string& key) const;
+    void DeleteKey(const std::string& key);
+    void DeleteAll();
+
+    bool IsDirty() const { return dirty_; }
+    // Writes the file atomically when something changed; stays dirty when that fails.
+    bool Flush();
+
+  private:
+    using Value = std::variant<int, float, std::string>;
+
+    void Load();
+    void Put(const std::string& key, Value value);
+    template <class T>
+    const T* Find(const std::string& key) const;
+
+    std::filesystem::path file_;
+    std::map<std::string, Value, std::less<>> values_;
+    bool dirty_ = false;
+};
+
+class PlayerPrefs {
+  public:
+    // The World binds its store. Unbound, getters give defaults and setters do nothing.
+    static void Bind(PreferencesStore* store);
+
+    static void SetInt(const std::string& key, int value);
+    static void SetFloat(const std::string& key, float value);
+    static void SetString(const std::string& key, std::string value);
+    static int GetInt(const std::string& key, int def = 0);
+    static float GetFloat(const std::string& key, float def = 0);
+    static std::string GetString(const std::string& key, const std::string& def = "");
+    static bool HasKey(const std::string& key);
+    static void DeleteKey(const std::string& key);
+    static void DeleteAll();
+    // Flushes the bound store now; false when unbound or the write failed.
+    static bool Save();
+};
+
+}  // namespace engine
