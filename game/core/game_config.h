@@ -1,0 +1,52 @@
+// The game's configuration: tuning values shared by every system, with built-in defaults.
+// Read once at start-up; the item level caps are then replaced by the sizes of the item tables.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+struct GameConfig {
+    int32_t max_weapons_level = 30;
+    int32_t max_armor_level = 30;
+    int32_t max_shield_level = 16;
+    int32_t max_trinket_level = 6;
+    int32_t maximum_item_craft = 5;
+    float max_time_craft = 6.0f;
+    int32_t max_weapons_in_inventory = 4;
+    int32_t max_shield_in_inventory = 4;
+    int32_t max_trinket_in_inventory = 4;
+    int32_t max_armor_in_inventory = 4;
+    int32_t default_item_craft_level = 1;
+    int32_t max_enemy_each_lvl = 10;
+    int32_t min_gold_drop = 1;
+    int32_t max_gold_drop = 3;
+    float rate_drop_gold = 0.25f;
+    float rate_def_to_effect_dmg = 0.7f;
+
+    template <class V>
+    void Fields(V& v) {
+        v("max_weapons_level", max_weapons_level);
+        v("max_armor_level", max_armor_level);
+        v("max_shield_level", max_shield_level);
+        v("max_trinket_level", max_trinket_level);
+        v("maximum_item_craft", maximum_item_craft);
+        v("max_time_craft", max_time_craft);
+        v("max_weapons_in_inventory", max_weapons_in_inventory);
+        v("max_shield_in_inventory", max_shield_in_inventory);
+        v("max_trinket_in_inventory", max_trinket_in_inventory);
+        v("max_armor_in_inventory", max_armor_in_inventory);
+        v("default_item_craft_level", default_item_craft_level);
+        v("max_enemy_each_lvl", max_enemy_each_lvl);
+        v("min_gold_drop", min_gold_drop);
+        v("max_gold_drop", max_gold_drop);
+        v("rate_drop_gold", rate_drop_gold);
+        v("rate_def_to_effect_dmg", rate_def_to_effect_dmg);
+    }
+
+    // The configuration every system reads; set at start-up.
+    static GameConfig Instance;
+    static void ResetInstance() { Instance = GameConfig{}; }
+
+    // The configuration in the text at `path`; the defaults when it is missing or unreadable.
+    static GameConfig Read(const std::string& path);
+};

@@ -1,0 +1,21 @@
+// Reading and writing the player's progress: "data.dat" in the data folder, with the save it
+// replaced kept as "data.dat.bak" so that a crash at any moment leaves one readable copy.
+#pragma once
+
+#include <string>
+
+class SaveGame {
+  public:
+    // The save file's full path; set by Load and Clean, used by Save.
+    static std::string file_path;
+
+    // Fills UserData::Instance from the save in `data_folder`. An unreadable save is kept aside
+    // as "data.dat.corrupt" and the backup is used; a new game starts only when neither reads.
+    static void Load(const std::string& data_folder);
+    static void Load();  // from the game's data folder
+    // Writes UserData::Instance. A failed write keeps the previous file and answers false.
+    static bool Save();
+    // Deletes the save and its backup; the progress in memory is not touched.
+    static void Clean(const std::string& data_folder);
+    static void Clean();
+};
