@@ -1,0 +1,107 @@
+// Every text the game shows the player: English only, with colour mark-up and {0}/{1} slots.
+// Fill the slots with TextFormat::Format; the rich-text display reads the colour spans.
+#pragma once
+
+#include <string_view>
+
+struct AppLanguages {
+    static constexpr std::string_view Text_lvl = "Lv.<color=#FFFDAE>{0}</color>";
+    static constexpr std::string_view Text_max_level_item = "Max Level!!!";
+    static constexpr std::string_view Text_not_have_item = "Not Have Item!!!";
+    static constexpr std::string_view Text_free = "Free";
+    static constexpr std::string_view Text_watch_ads = "Watch";
+    static constexpr std::string_view Text_critical_damage =
+        "<color=#FF001F>Critical!</color>\n{0}";
+    static constexpr std::string_view Text_miss_damage = "Miss";
+    static constexpr std::string_view Text_block_damage = "Block";
+    static constexpr std::string_view Text_Not_Space_Armor = "No space for armor!!!";
+    static constexpr std::string_view Text_Not_Space_Trinket = "No space for trinket!!!";
+    static constexpr std::string_view Text_Not_Space_Weapon = "No space for weapon!!!";
+    static constexpr std::string_view Text_Not_Space_Shield = "No space for shield!!!";
+    static constexpr std::string_view Text_Not_Enough_Coin = "Not enough coin!";
+    // The gem message shares the coin wording on purpose: the game shows the same words.
+    static constexpr std::string_view Text_Not_Enough_Gem = "Not enough coin!";
+    static constexpr std::string_view Text_Unknown = "Unknown";
+    static constexpr std::string_view Text_Ad_Not_Available =
+        "Ad is not ready at the moment! Please try again later!";
+
+    static constexpr std::string_view Text_Ability_Leech_Life =
+        "<color=#FFF800>{0}</color>% Life Stolen per Hit";
+    static constexpr std::string_view Text_Ability_Damage =
+        "+<color=#FFF800>{0}</color>% Enhanced Damage";
+    static constexpr std::string_view Text_Ability_Def =
+        "+<color=#FFF800>{0}</color>% Enhanced Defense";
+    static constexpr std::string_view Text_Ability_CritRate =
+        "<color=#FFF800>{0}</color>% Increased Crit. Rate";
+    static constexpr std::string_view Text_Ability_CritDamage =
+        "<color=#FFF800>{0}</color>% Increased Crit. Damage";
+    static constexpr std::string_view Text_Ability_SPD =
+        "<color=#FFF800>{0}</color>% Increased Attack Speed";
+    static constexpr std::string_view Text_Ability_gold_drop =
+        "<color=#FFF800>{0}</color>% Extra Gold from Monsters";
+
+    static constexpr std::string_view Text_next_value_percent = "Next: <color=#FFF800>{0}</color>%";
+    static constexpr std::string_view Text_next_value_time = "Next: <color=#FFF800>{0}</color>s";
+    static constexpr std::string_view Text_next_value_normal = "Next: <color=#FFF800>{0}</color>";
+
+    static constexpr std::string_view Text_name_ability_leech_life = "King of vampire";
+    static constexpr std::string_view Text_name_ability_damage = "God of strength";
+    static constexpr std::string_view Text_name_ability_def = "Defender";
+    static constexpr std::string_view Text_name_ability_crit_rate = "Critical hit rate";
+    static constexpr std::string_view Text_name_ability_crit_damage = "Critical Damage";
+    static constexpr std::string_view Text_name_ability_spd = "The Faster";
+    static constexpr std::string_view Text_name_ability_gold = "Hunter of Treasure";
+
+    static constexpr std::string_view Text_gear_reduce_cooldown_crafting =
+        "Reduce Craft Cooldown to <color=#FFF800>{0}</color> Second";
+    static constexpr std::string_view Text_gear_increase_slot_armor_item =
+        "Increased 1 slot to Armor Inventory. Total: <color=#FFF800>{0}</color>";
+    static constexpr std::string_view Text_gear_increase_slot_weapon_item =
+        "Increased 1 slot to Weapon Inventory. Total: <color=#FFF800>{0}</color>";
+    static constexpr std::string_view Text_gear_increase_slot_shield_item =
+        "Increased 1 slot to Shield Inventory. Total: <color=#FFF800>{0}</color>";
+    static constexpr std::string_view Text_gear_increase_slot_trinket_item =
+        "Increased 1 slot to Trinket Inventory. Total: <color=#FFF800>{0}</color>";
+    static constexpr std::string_view Text_name_gear_cooldown_craft = "Reduce Craft Cooldown";
+    static constexpr std::string_view Text_name_gear_slot_armor_item =
+        "More slot for Armor Inventory";
+    static constexpr std::string_view Text_name_gear_slot_weapon_item =
+        "More slot for Weapon Inventory";
+    static constexpr std::string_view Text_name_gear_slot_shield_item =
+        "More slot for Shield Inventory";
+    static constexpr std::string_view Text_name_gear_slot_trinket_item =
+        "More slot for Trinket Inventory";
+
+    static constexpr std::string_view Text_name_boost_increase_gold = "The Hunter";
+    static constexpr std::string_view Text_name_boost_increase_damage = "Berserker";
+    static constexpr std::string_view Text_name_boost_increase_def = "Guardian";
+    static constexpr std::string_view Text_name_boost_rate_drop_gold = "Lucky";
+    static constexpr std::string_view Text_name_boost_never_miss = "Never Miss";
+    static constexpr std::string_view Text_des_boost_increase_gold =
+        "Earn <color=#FFF800>x{0}</color> Gold In <color=#FFF800>{1}s</color>";
+    static constexpr std::string_view Text_des_boost_increase_damage =
+        "Get <color=#FFF800>x{0}</color> Damage In <color=#FFF800>{1}s</color>";
+    static constexpr std::string_view Text_des_boost_increase_def =
+        "Get <color=#FFF800>x{0}</color> Defense In <color=#FFF800>{1}s</color>";
+    static constexpr std::string_view Text_des_boost_increase_drop_gold =
+        "Get <color=#FFF800>x{0}</color> Change Drop Gold In <color=#FFF800>{1}s</color>";
+    static constexpr std::string_view Text_des_boost_never_miss =
+        "The Attack Never Miss In <color=#FFF800>{0}s</color>";
+
+    static constexpr std::string_view Text_tut_des_welcome = "WELCOME to Brindlemoor!!!";
+    static constexpr std::string_view Text_tut_des_start = "Let's start with your Journey";
+    static constexpr std::string_view Text_tut_des_touch_box =
+        "Waiting until a gift box will be available and press on the CRAFT BOX to craft the new "
+        "item box. The Item Box will appear in your inventory.";
+    static constexpr std::string_view Text_tut_des_touch_box_second =
+        "Let get the second item box like the first box";
+    static constexpr std::string_view Text_tut_des_merge_box =
+        "Drag the first item in your inventory and move to the second item at the same level to "
+        "merge both of them and make a new item with the highest level.";
+    static constexpr std::string_view Text_tut_des_equip_item =
+        "Drag your item into the equipment bag to increase your character strength.";
+    static constexpr std::string_view Text_tut_call_boss =
+        "When level bar is full. Press on \"BOSS ICON\" to call boss\"";
+
+    static constexpr std::string_view version_label = "Version {0}";
+};
