@@ -1,6 +1,8 @@
 // The engine's frame systems, in the order they run within each phase of the frame.
 #include "engine/core/world.h"
 // [includes]
+#include "engine/storage/data_folder.h"
+#include "engine/storage/preferences_system.h"
 
 namespace engine {
 
@@ -12,8 +14,10 @@ void AddEngineSystems(World& world) {
     // [animation]
     // [assets]
     // [audio]
-    // [preferences]
-    (void)world;
+    // preferences last: written once the frame's changes are all in
+    const auto& data_dir = world.options().data_dir;
+    DataFolder::Set(data_dir.empty() ? DataFolder::Default() : data_dir);
+    world.AddSystem(std::make_unique<PreferencesSystem>(DataFolder::Get()));
 }
 
 }  // namespace engine
