@@ -1,0 +1,85 @@
+// Headless audio and the seam a real mixer uses. The game thread starts, steers and retires
+// voices, timing them by unscaled frame time; a backend's audio callback calls MixInto.
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/audio/audio_clip.h"
+#include "engine/core/world.h"
+
+namespace engine {
+
+class AudioSource;
+
+class AudioSystem : public FrameSystem {
+  public:
+    AudioSystem();
+    ~AudioSystem() override;
+
+    // Voices started before this frame have played for its unscaled time.
+    void BeginFrame() override;
+    // Hands the frame's final volume, mute, pitch and loop of each source to its voices.
+    void EndOfFrame() override;
+
+    // From the audio thread: overwrites `out` with `frames` frames of `channels` interleaved
+    // channels at `sample_rate`, clamped to [-1, 1]. A mono clip plays on every channel.
+    void MixInto(float* out, int frames, int sample_rate, int channels = 1);
+
+    int voiceCount() const;
+
+    // Every clip started by Play or PlayOneShot since the world began or the last clear.
+    static const std::vector<std::string>& PlayedClipNames();
+    static void ClearPlayed();
+    // Seconds mixed so far; empty until a mixer has called MixInto.
+    static std::optional<double> MixerClock();
+
+  private:
+    friend class AudioSource;
+
+    // What the mixer reads and advances.
+    struct Voice {
+        std::shared_ptr<const AudioClip> clip;
+        double position = 0;  // read head, in clip frames
+        float volume = 1;     // the source's volume times the one-shot's scale
+        float pitch = 1;
+        bool loop = false;
+        bool mute = false;
+        bool paused = false;
+        uint32_t id = 0;
+    };
+    // The game thread's side of a voice.
+    struct Playback {
+        Voice voice;
+        Ref<AudioSource> source;
+        int source_id = 0;
+        double time = 0;  // seconds played, by the game's clock
+        float volume_scale = 1;
+    };
+
+    uint32_t Start(AudioSource& source, std::shared_ptr<AudioClip> clip, float volume_scale,
+                   bool main);
+    void StopVoice(uint32_t id);
+    void StopVoicesOf(int source_id);
+    void SetPausedOf(int source_id, bool paused);
+    // Of a voice still in the list and not paused.
+    bool IsPlaying(uint32_t id) const;
+    double TimeOf(uint32_t id) const;
+    const Playback* Find(uint32_t id) const;  // with the lock held
+    static void Steer(Playback& playback, const AudioSource& source, bool main);
+
+    static inline AudioSystem* instance_ = nullptr;
+    mutable std::mutex mutex_;  // guards playbacks_ against the audio thread
+    std::vector<Playback> playbacks_;
+    uint32_t next_id_ = 1;
+    std::vector<std::string> played_;
+    std::atomic<int64_t> mixed_frames_{0};
+    std::atomic<int> mix_rate_{0};
+};
+
+}  // namespace engine

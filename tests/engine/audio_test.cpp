@@ -1,0 +1,188 @@
+// Audio: what played is recorded, sources keep time by unscaled frames, and the mixer applies
+// volume, mute, one-shot scale and looping.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "engine/audio/audio_settings.h"
+#include "engine/audio/audio_source.h"
+#include "engine/audio/audio_system.h"
+#include "engine/core/time.h"
+#include "engine/core/world.h"
+
+namespace engine {
+namespace {
+
+constexpr int kRate = 1000;
+
+std::shared_ptr<AudioClip> Constant(std::string name, float value, float seconds) {
+    return std::make_shared<AudioClip>(
+        std::move(name), std::vector<float>(static_cast<size_t>(seconds * kRate), value), kRate);
+}
+
+float WorstError(const std::vector<float>& samples, float expected) {
+    float worst = 0;
+    for (float sample : samples) worst = std::max(worst, std::abs(sample - expected));
+    return worst;
+}
+
+class AudioTest : public ::testing::Test {
+  protected:
+    AudioSource& MakeSource() {
+        auto& source = CreateGameObject("speaker").AddComponent<AudioSource>();
+        source.playOnAwake = false;
+        return source;
+    }
+    std::vector<float> Mix(int frames, int channels = 1) {
+        std::vector<float> out(static_cast<size_t>(frames) * channels, -9.0f);
+        world.GetSystem<AudioSystem>()->MixInto(out.data(), frames, kRate, channels);
+        return out;
+    }
+
+    World world{WorldOptions{.seed = 1, .data_dir = {}, .echo_log = false}};
+};
+
+TEST_F(AudioTest, EveryStartedClipIsRecordedInOrder) {
+    AudioSource& source = MakeSource();
+    source.clip = Constant("music", 0.1f, 1);
+    source.PlayOneShot(Constant("coin", 0.1f, 0.1f));
+    source.Play();
+    source.PlayOneShot(nullptr);
+    source.PlayOneShot(Constant("hit", 0.1f, 0.1f), 0.5f);
+    EXPECT_EQ(AudioSystem::PlayedClipNames(), (std::vector<std::string>{"coin", "music", "hit"}));
+    AudioSystem::ClearPlayed();
+    EXPECT_TRUE(AudioSystem::PlayedClipNames().empty());
+
+    source.gameObject().SetActive(false);
+    source.PlayOneShot(Constant("unheard", 0.1f, 0.1f));
+    EXPECT_TRUE(AudioSystem::PlayedClipNames().empty());
+}
+
+TEST_F(AudioTest, PlayingEndsAfterTheClipLengthOfUnscaledTime) {
+    struct Case {
+        bool loop;
+        float pitch;
+        int ticks_playing;  // of 1/8 s, for a clip of 1/2 s; counting stops at 16
+    };
+    for (const Case& c : {Case{false, 1, 3}, Case{false, 2, 1}, Case{true, 1, 16}}) {
+        SCOPED_TRACE(c.pitch);
+        AudioSource& source = MakeSource();
+        source.clip = Constant("swing", 0.1f, 0.5f);
+        source.loop = c.loop;
+        source.pitch = c.pitch;
+        source.Play();
+        Time::timeScale = 0;  // a paused game still hears its sounds end
+        int ticks = 0;
+        while (source.isPlaying() && ticks < 16) {
+            world.Tick(0.125f);
+            if (source.isPlaying()) ++ticks;
+        }
+        EXPECT_EQ(ticks, c.ticks_playing);
+        Time::timeScale = 1;
+        Destroy(&source.gameObject());
+        world.Tick(0);
+    }
+}
+
+TEST_F(AudioTest, PauseHoldsTheClockAndStopEndsEverySound) {
+    AudioSource& source = MakeSource();
+    source.clip = Constant("music", 0.1f, 1);
+    source.Play();
+    source.PlayOneShot(Constant("coin", 0.1f, 1));
+    world.Tick(0.25f);
+    source.Pause();
+    world.Tick(0.25f);
+    EXPECT_FALSE(source.isPlaying());
+    EXPECT_EQ(source.time(), 0.25f);
+    source.UnPause();
+    world.Tick(0.25f);
+    EXPECT_EQ(source.time(), 0.5f);
+    source.Stop();
+    EXPECT_FALSE(source.isPlaying());
+    EXPECT_EQ(world.GetSystem<AudioSystem>()->voiceCount(), 0);
+}
+
+TEST_F(AudioTest, MixerAppliesVolumeMuteAndOneShotScale) {
+    struct Case {
+        const char* label;
+        float volume;
+        bool mute;
+        float shot_scale;  // 0: no one-shot
+        float expected;
+    };
+    const std::vector<Case> cases = {
+        {"half volume", 0.5f, false, 0, 0.4f},
+        {"muted", 1, true, 0, 0},
+        {"a one-shot adds, scaled by the source volume too", 0.5f, false, 0.5f, 0.5f},
+        {"sum is clamped", 1, false, 1, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        AudioSource& source = MakeSource();
+        source.clip = Constant("tone", 0.8f, 1);
+        source.volume = c.volume;
+        source.mute = c.mute;
+        source.Play();
+        if (c.shot_scale > 0) source.PlayOneShot(Constant("shot", 0.4f, 1), c.shot_scale);
+        EXPECT_LT(WorstError(Mix(64, 2), c.expected), 1e-6f);
+        source.Stop();
+    }
+}
+
+TEST_F(AudioTest, AFadeReachesAPlayingSoundAtTheEndOfTheFrame) {
+    AudioSource& source = MakeSource();
+    source.clip = Constant("music", 0.8f, 1);
+    source.Play();
+    source.volume = 0.25f;
+    EXPECT_FLOAT_EQ(Mix(1)[0], 0.8f);
+    world.Tick(1.0f / 60);
+    EXPECT_FLOAT_EQ(Mix(1)[0], 0.2f);
+    source.mute = true;
+    world.Tick(1.0f / 60);
+    EXPECT_FLOAT_EQ(Mix(1)[0], 0);
+}
+
+TEST_F(AudioTest, ANonLoopingVoiceFallsSilentAtItsEndAndALoopWraps) {
+    AudioSource& source = MakeSource();
+    source.clip = Constant("blip", 0.5f, 0.01f);  // 10 frames
+    source.Play();
+    const auto once = Mix(15);
+    EXPECT_FLOAT_EQ(once[9], 0.5f);
+    EXPECT_FLOAT_EQ(once[10], 0);
+    source.loop = true;
+    source.Play();
+    EXPECT_LT(WorstError(Mix(25), 0.5f), 1e-6f);
+}
+
+TEST_F(AudioTest, DisablingASourceSilencesIt) {
+    AudioSource& source = MakeSource();
+    source.clip = Constant("music", 0.8f, 1);
+    source.Play();
+    source.set_enabled(false);
+    EXPECT_FALSE(source.isPlaying());
+    EXPECT_FLOAT_EQ(Mix(1)[0], 0);
+}
+
+TEST_F(AudioTest, PlayOnAwakeStartsTheClipWhenTheSourceComesOn) {
+    GameObject& speaker = CreateGameObject("speaker");
+    speaker.SetActive(false);
+    auto& source = speaker.AddComponent<AudioSource>();
+    source.clip = Constant("ambience", 0.1f, 1);
+    speaker.SetActive(true);
+    EXPECT_TRUE(source.isPlaying());
+    EXPECT_EQ(AudioSystem::PlayedClipNames(), (std::vector<std::string>{"ambience"}));
+}
+
+TEST_F(AudioTest, DspTimeFollowsUnscaledTimeUntilAMixerRuns) {
+    Time::timeScale = 0;
+    world.Tick(0.25f);
+    EXPECT_DOUBLE_EQ(AudioSettings::dspTime(), 0.25);
+    Mix(500);
+    EXPECT_DOUBLE_EQ(AudioSettings::dspTime(), 0.5);
+    Time::timeScale = 1;
+}
+
+}  // namespace
+}  // namespace engine
