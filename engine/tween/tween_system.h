@@ -1,0 +1,51 @@
+// The world's tween runner: a pool of reusable tweens, stepped after Update (normal phase) and
+// after LateUpdate (late phase). Game code reaches it through Tweens:: and the DO* shortcuts.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/world.h"
+#include "engine/tween/tween.h"
+
+namespace engine {
+
+class TweenSystem : public FrameSystem {
+  public:
+    TweenSystem();
+    ~TweenSystem() override;
+    TweenSystem(const TweenSystem&) = delete;
+    TweenSystem& operator=(const TweenSystem&) = delete;
+
+    static TweenSystem* instance() { return instance_; }
+
+    void AfterUpdate() override { Step(UpdateType::Normal); }
+    void AfterLateUpdate() override { Step(UpdateType::Late); }
+
+    // A tween that first updates on this system's next step.
+    Tween& Create(detail::TweenValue value, float duration);
+    Tween* Find(int slot, uint64_t serial) const;
+    void Complete(const void* target, bool with_callbacks);
+    void Kill(const void* target, bool complete);
+    bool IsTweening(const void* target) const;
+
+    // What Tweens:: hands out when it cannot make a tween: ended, so every call on it is a no-op.
+    static Tween& Inert();
+
+  private:
+    void Step(UpdateType phase);
+    void Release(Tween& tween);
+    template <class Visit>
+    void ForEachOf(const void* target, Visit visit);
+
+    static inline TweenSystem* instance_ = nullptr;
+    // Serials stay unique across worlds, so a handle kept from an old world never matches.
+    static inline uint64_t next_serial_ = 1;
+
+    std::vector<std::unique_ptr<Tween>> pool_;  // owns every tween; addresses stay put
+    std::vector<Tween*> free_;
+    std::vector<Tween*> active_;   // walked by Step; changes only before and after the walk
+    std::vector<Tween*> pending_;  // made since the last walk
+};
+
+}  // namespace engine
