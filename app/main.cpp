@@ -1,7 +1,19 @@
-// brindlemoor: the game's command line.
-#include <cstdio>
+// brindlemoor: the game's command line. `play` (the default) opens the window; `run --headless`
+// runs the game at a fixed step without one.
+#include <functional>
 
-int main() {
-    std::puts("brindlemoor: the game is not assembled yet");
-    return 0;
+#include "app/commands.h"
+
+int main(int argc, char** argv) {
+    CLI::App cli{"Brindlemoor: a one-finger idle RPG"};
+    std::function<int()> run;
+    app::AddPlayCommand(cli, run);  // also the action when no sub-command is given
+    app::AddRunCommand(cli, run);
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::ParseError& error) {
+        // Help exits 0; a bad option prints its message and exits 2.
+        return cli.exit(error) == 0 ? 0 : 2;
+    }
+    return run();
 }

@@ -1,2 +1,0 @@
-// The headless backend: a fixed-step clock and no window.
-#include "engine/core/world.h"

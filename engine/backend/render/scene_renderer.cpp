@@ -1,0 +1,144 @@
+// Draws a world as the player sees it: bars, background, sorted world items, then UI canvases.
+#include "engine/backend/render/scene_renderer.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/backend/render/draw_context.h"
+#include "engine/backend/render/ui_painter.h"
+#include "engine/core/game_object.h"
+#include "engine/core/scene.h"
+#include "engine/core/world.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/world_text.h"
+
+namespace engine {
+namespace {
+
+// DejaVu Sans: the cap height is about 0.73 of the font's pixel size.
+constexpr float kCapHeightPerPixelSize = 0.73f;
+
+PixelRect SpriteRect(const WorldView& view, const Sprite& sprite, Vector3 position, Vector3 scale) {
+    const Vector2 size = sprite.worldSize();
+    const float width = size.x * std::abs(scale.x) * view.pixels_per_unit;
+    const float height = size.y * std::abs(scale.y) * view.pixels_per_unit;
+    const Vector2 at = view.ToPixels(position.xy());
+    return {at.x - sprite.pivot.x * width, at.y - (1 - sprite.pivot.y) * height, width, height};
+}
+
+}  // namespace
+
+SceneRenderer::SceneRenderer(SDL_Renderer* renderer)
+    : renderer_(renderer), textures_(renderer), texts_(renderer, fonts_) {}
+
+SceneRenderer::~SceneRenderer() = default;
+
+void SceneRenderer::Collect(const GameObject& object) {
+    if (!object.activeInHierarchy()) return;
+    for (const auto& component : object.components()) {
+        const Component* c = component.get();
+        if (c->IsDestroyed()) continue;
+        const int sequence = static_cast<int>(items_.size());
+        if (auto* sprite = dynamic_cast<const SpriteRenderer*>(c)) {
+            if (sprite->enabled && sprite->sprite)
+                items_.push_back({sprite->sortingKey(), sequence, Kind::Sprite, c});
+        } else if (auto* text = dynamic_cast<const WorldText*>(c)) {
+            if (text->enabled && !text->text.empty())
+                items_.push_back({text->sortingKey(), sequence, Kind::Text, c});
+        } else if (auto* particles = dynamic_cast<const ParticleSystem*>(c)) {
+            if (particles->enabled() && particles->particleCount() > 0)
+                items_.push_back({particles->sortingKey(), sequence, Kind::Particles, c});
+        }
+    }
+    for (const auto& child : object.children()) Collect(*child);
+}
+
+void SceneRenderer::Draw(int output_width, int output_height) {
+    viewport_ = LetterboxViewport(output_width, output_height);
+    SDL_RenderSetViewport(renderer_, nullptr);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);  // the letterbox bars
+    SDL_RenderClear(renderer_);
+    const SDL_Rect area{viewport_.x, viewport_.y, viewport_.width, viewport_.height};
+    SDL_RenderSetViewport(renderer_, &area);
+
+    if (World::Exists()) {
+        view_ = WorldView::FromMainCamera(viewport_);
+        DrawContext context{renderer_, view_, textures_, texts_};
+        FillPixelRect(context, {0, 0, view_.width, view_.height}, view_.background);
+
+        items_.clear();
+        for (Scene* scene : SceneManager::LoadedScenes())
+            for (const auto& root : scene->GetRootGameObjects()) Collect(*root);
+        std::sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
+            return a.key != b.key ? a.key < b.key : a.sequence < b.sequence;
+        });
+        for (const Item& item : items_) DrawItem(item);
+        DrawCanvases(context, ui_elements_);
+    }
+
+    SDL_RenderSetViewport(renderer_, nullptr);
+    textures_.EndFrame();
+    texts_.EndFrame();
+}
+
+void SceneRenderer::DrawItem(const Item& item) {
+    DrawContext context{renderer_, view_, textures_, texts_};
+    switch (item.kind) {
+        case Kind::Sprite: {
+            const auto& renderer = static_cast<const SpriteRenderer&>(*item.component);
+            const Transform& transform = renderer.transform();
+            const Vector3 scale = transform.lossyScale();
+            SpriteDraw draw;
+            draw.color = renderer.color;
+            draw.flip_x = renderer.flipX != (scale.x < 0);
+            draw.flip_y = renderer.flipY != (scale.y < 0);
+            ReadMaterial(renderer.material.get(), draw);
+            DrawSprite(context, *renderer.sprite,
+                       SpriteRect(view_, *renderer.sprite, transform.position(), scale), draw);
+            break;
+        }
+        case Kind::Text: {
+            const auto& text = static_cast<const WorldText&>(*item.component);
+            // Rendered at the unscaled size: a popping number scales the texture, not the cache.
+            TextStyle style;
+            style.pixel_size = static_cast<int>(
+                std::lround(text.fontSize * view_.pixels_per_unit / kCapHeightPerPixelSize));
+            style.bold = text.bold;
+            style.align = TextAlign::Center;
+            const TextTexture rendered = texts_.Get(text.text, style);
+            if (!rendered.texture) break;
+            const Vector3 scale = text.transform().lossyScale();
+            const float width = rendered.width * std::abs(scale.x);
+            const float height = rendered.height * std::abs(scale.y);
+            const Vector2 at = view_.ToPixels(text.transform().position().xy());
+            const Color32 c = text.color.ToBytes();
+            SDL_SetTextureColorMod(rendered.texture, c.r, c.g, c.b);
+            SDL_SetTextureAlphaMod(rendered.texture, c.a);
+            const SDL_FRect target{at.x - width / 2, at.y - height / 2, width, height};
+            SDL_RenderCopyF(renderer_, rendered.texture, nullptr, &target);
+            break;
+        }
+        case Kind::Particles: {
+            const auto& system = static_cast<const ParticleSystem&>(*item.component);
+            for (const Particle& p : system.particles()) {
+                const float side = p.size * view_.pixels_per_unit;
+                const Vector2 at = view_.ToPixels(p.position);
+                const PixelRect where{at.x - side / 2, at.y - side / 2, side, side};
+                if (system.sprite) {
+                    SpriteDraw draw;
+                    draw.color = p.color;
+                    DrawSprite(context, *system.sprite, where, draw);
+                } else {
+                    FillPixelRect(context, where, p.color);
+                }
+            }
+            break;
+        }
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,219 @@
+// The game in a real window: the event pump, the frame loop and its pacing.
+#include "engine/backend/sdl/sdl_app.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cctype>
+#include <string>
+
+#include "engine/app/application.h"
+#include "engine/audio/audio_system.h"
+#include "engine/backend/render/scene_renderer.h"
+#include "engine/backend/render/software_canvas.h"
+#include "engine/backend/sdl/sdl_audio.h"
+#include "engine/core/log.h"
+#include "engine/core/world.h"
+#include "engine/input/input.h"
+#include "engine/render/screen.h"
+
+namespace engine {
+namespace {
+
+constexpr double kActiveFrameSeconds = 1.0 / 60;
+constexpr double kIdleFrameSeconds = 1.0 / 10;
+
+std::string KeyName(SDL_Keycode key) {
+    std::string name = SDL_GetKeyName(key);
+    for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return name;
+}
+
+double Now() {
+    return static_cast<double>(SDL_GetPerformanceCounter()) /
+           static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+}  // namespace
+
+SdlApp::SdlApp(World& world, Options options) : world_(world), options_(options) {
+    // The game asks for one pointer: touches are read as fingers below, not as a second mouse.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        Log(std::string("window: cannot start video: ") + SDL_GetError());
+        return;
+    }
+    window_ = SDL_CreateWindow("Brindlemoor", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               options.width, options.height,
+                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window_) {
+        Log(std::string("window: cannot open: ") + SDL_GetError());
+        return;
+    }
+    renderer_ =
+        SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer_) {
+        Log(std::string("window: no renderer: ") + SDL_GetError());
+        return;
+    }
+    scene_ = std::make_unique<SceneRenderer>(renderer_);
+    if (options.audio) audio_ = std::make_unique<SdlAudio>(world.GetSystem<AudioSystem>());
+}
+
+SdlApp::~SdlApp() {
+    audio_.reset();  // the callback stops before the world's mixer can go
+    scene_.reset();
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+int SdlApp::Run() {
+    if (!isOpen()) return 1;
+    double last = Now();
+    const double started = last;
+    while (!Application::isQuitRequested()) {
+        SDL_Event event;
+        while (SDL_PollEvent(&event)) Handle(event);
+        if (Application::isQuitRequested()) break;
+
+        const double frame_start = Now();
+        world_.Tick(static_cast<float>(frame_start - last));
+        last = frame_start;
+        DrawFrame();
+        SDL_RenderPresent(renderer_);
+
+        if (options_.max_seconds > 0 && Now() - started > options_.max_seconds) {
+            Log("window: time limit reached");
+            return 1;
+        }
+        // Vsync may already hold the frame; the cap keeps fast displays and no-vsync drivers
+        // at 60, and a hidden game at a trickle.
+        const double budget = focused_ && !minimised_ ? kActiveFrameSeconds : kIdleFrameSeconds;
+        const double spent = Now() - frame_start;
+        if (spent < budget) SDL_Delay(static_cast<Uint32>((budget - spent) * 1000));
+    }
+    return 0;
+}
+
+void SdlApp::DrawFrame() {
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(renderer_, &width, &height);
+    if (width != output_width_ || height != output_height_) {
+        output_width_ = width;
+        output_height_ = height;
+        viewport_ = LetterboxViewport(width, height);
+        Screen::SetSize(viewport_.width, viewport_.height);
+    }
+    scene_->Draw(width, height);
+}
+
+bool SdlApp::CaptureFrame(const std::filesystem::path& path) {
+    if (!isOpen()) return false;
+    DrawFrame();
+    Bitmap pixels(output_width_, output_height_);
+    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.rgba.data(),
+                             pixels.width * 4) != 0) {
+        Log("screenshot: cannot read the window: " + std::string(SDL_GetError()));
+        return false;
+    }
+    return SavePng(pixels, path);
+}
+
+Vector2 SdlApp::ToScreen(float window_x, float window_y) const {
+    int window_w = 1, window_h = 1;
+    SDL_GetWindowSize(window_, &window_w, &window_h);
+    // High DPI: the drawable has more pixels than the window has coordinates.
+    const float px =
+        window_x * static_cast<float>(output_width_) / static_cast<float>(std::max(window_w, 1));
+    const float py =
+        window_y * static_cast<float>(output_height_) / static_cast<float>(std::max(window_h, 1));
+    return {px - static_cast<float>(viewport_.x),
+            static_cast<float>(viewport_.height) - (py - static_cast<float>(viewport_.y))};
+}
+
+void SdlApp::SetFocused(bool focused) {
+    focused_ = focused;
+    Application::Pause(!focused_ || minimised_);
+}
+
+void SdlApp::Handle(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_QUIT:
+            Application::Quit();
+            break;
+        case SDL_WINDOWEVENT:
+            switch (event.window.event) {
+                case SDL_WINDOWEVENT_FOCUS_LOST:
+                    SetFocused(false);
+                    break;
+                case SDL_WINDOWEVENT_FOCUS_GAINED:
+                    SetFocused(true);
+                    break;
+                case SDL_WINDOWEVENT_MINIMIZED:
+                    minimised_ = true;
+                    SetFocused(focused_);
+                    break;
+                case SDL_WINDOWEVENT_RESTORED:
+                    minimised_ = false;
+                    SetFocused(focused_);
+                    break;
+                case SDL_WINDOWEVENT_CLOSE:
+                    Application::Quit();
+                    break;
+                default:
+                    break;
+            }
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.button == SDL_BUTTON_LEFT && event.button.which != SDL_TOUCH_MOUSEID)
+                Input::InjectPointer(event.type == SDL_MOUSEBUTTONDOWN,
+                                     ToScreen(static_cast<float>(event.button.x),
+                                              static_cast<float>(event.button.y)));
+            break;
+        case SDL_MOUSEMOTION:
+            if (event.motion.which != SDL_TOUCH_MOUSEID)
+                Input::InjectPointerMove(ToScreen(static_cast<float>(event.motion.x),
+                                                  static_cast<float>(event.motion.y)));
+            break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERUP:
+        case SDL_FINGERMOTION: {
+            // Touch positions are 0..1 of the window; the first finger down is the pointer.
+            int window_w = 1, window_h = 1;
+            SDL_GetWindowSize(window_, &window_w, &window_h);
+            const Vector2 at = ToScreen(event.tfinger.x * static_cast<float>(window_w),
+                                        event.tfinger.y * static_cast<float>(window_h));
+            const long long finger = static_cast<long long>(event.tfinger.fingerId);
+            if (event.type == SDL_FINGERDOWN && pointer_finger_ < 0) {
+                pointer_finger_ = finger;
+                Input::InjectPointer(true, at);
+            } else if (finger == pointer_finger_) {
+                if (event.type == SDL_FINGERUP) {
+                    pointer_finger_ = -1;
+                    Input::InjectPointer(false, at);
+                } else {
+                    Input::InjectPointerMove(at);
+                }
+            }
+            break;
+        }
+        case SDL_KEYDOWN:
+        case SDL_KEYUP: {
+            const bool down = event.type == SDL_KEYDOWN;
+            if (down && event.key.keysym.sym == SDLK_q && (event.key.keysym.mod & KMOD_CTRL)) {
+                Application::Quit();
+                break;
+            }
+            if (!event.key.repeat) Input::InjectKey(KeyName(event.key.keysym.sym), down);
+            break;
+        }
+        default:
+            break;
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,61 @@
+// The game in a real window: a resizable portrait window letterboxed to 9:16, drawn at the
+// drawable size (high DPI), vsync and at most 60 fps, about 10 fps while hidden or unfocused.
+// Mouse and the first finger are the pointer; focus loss and minimise pause; closing quits.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include "engine/backend/backend.h"
+#include "engine/backend/render/view.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+union SDL_Event;
+
+namespace engine {
+
+class SceneRenderer;
+class SdlAudio;
+class World;
+
+class SdlApp : public Backend {
+  public:
+    struct Options {
+        int width = 450, height = 800;  // window size in screen coordinates
+        bool audio = true;
+        float max_seconds = 0;  // stop by itself after this long; 0 runs until quit
+    };
+
+    // Check isOpen(): false (and logged) when no window could be made.
+    SdlApp(World& world, Options options);
+    ~SdlApp() override;
+
+    bool isOpen() const { return renderer_ != nullptr; }
+    // Runs frames until the game quits; returns 0, or 1 when the time limit ran out.
+    int Run();
+
+    // Draws the current frame again and reads it back from the window.
+    bool CaptureFrame(const std::filesystem::path& path) override;
+
+  private:
+    void Handle(const SDL_Event& event);
+    void DrawFrame();
+    // Window coordinates to the game's screen pixels: origin bottom-left of the viewport.
+    Vector2 ToScreen(float window_x, float window_y) const;
+    void SetFocused(bool focused);
+
+    World& world_;
+    Options options_;
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    std::unique_ptr<SceneRenderer> scene_;
+    std::unique_ptr<SdlAudio> audio_;
+    Viewport viewport_;
+    int output_width_ = 0, output_height_ = 0;
+    bool focused_ = true;
+    bool minimised_ = false;
+    long long pointer_finger_ = -1;  // the finger that is the pointer, while one is down
+};
+
+}  // namespace engine

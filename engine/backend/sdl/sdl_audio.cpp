@@ -1,0 +1,61 @@
+// The sound card: an SDL audio device whose callback asks the world's audio system for the mix.
+#include "engine/backend/sdl/sdl_audio.h"
+
+#include <SDL.h>
+
+#include <cstring>
+#include <string>
+
+#include "engine/audio/audio_system.h"
+#include "engine/core/log.h"
+
+namespace engine {
+
+SdlAudio::SdlAudio(AudioSystem* mixer) : mixer_(mixer) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        Log(std::string("audio: no sound, the game runs silent (") + SDL_GetError() + ")");
+        return;
+    }
+    SDL_AudioSpec wanted{};
+    wanted.freq = kSampleRate;
+    wanted.format = AUDIO_F32SYS;
+    wanted.channels = kChannels;
+    wanted.samples = 1024;  // about 23 ms: short enough for a hit to feel instant
+    wanted.callback = &SdlAudio::Callback;
+    wanted.userdata = this;
+    SDL_AudioSpec got{};
+    device_ =
+        SDL_OpenAudioDevice(nullptr, 0, &wanted, &got,
+                            SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE);
+    if (device_ == 0) {
+        Log(std::string("audio: no sound device, the game runs silent (") + SDL_GetError() + ")");
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return;
+    }
+    sample_rate_ = got.freq;
+    channels_ = got.channels;
+    SDL_PauseAudioDevice(device_, 0);
+}
+
+SdlAudio::~SdlAudio() {
+    if (device_ == 0) return;
+    // Closing waits for a running callback, so the mixer is never read after this.
+    SDL_CloseAudioDevice(device_);
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void SdlAudio::Callback(void* self, uint8_t* stream, int bytes) {
+    auto* audio = static_cast<SdlAudio*>(self);
+    Fill(audio->mixer_, stream, bytes, audio->sample_rate_, audio->channels_);
+}
+
+void SdlAudio::Fill(AudioSystem* mixer, uint8_t* stream, int bytes, int sample_rate, int channels) {
+    const int frames = channels > 0 ? bytes / static_cast<int>(sizeof(float) * channels) : 0;
+    if (!mixer || frames <= 0) {
+        std::memset(stream, 0, static_cast<size_t>(bytes));
+        return;
+    }
+    mixer->MixInto(reinterpret_cast<float*>(stream), frames, sample_rate, channels);
+}
+
+}  // namespace engine

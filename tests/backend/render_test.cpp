@@ -1,0 +1,240 @@
+// The software render, checked pixel by pixel: sorted and tinted sprites, the flash and fill
+// material parameters, coloured rich text, UI images, buttons, fills, group alpha, clipping
+// and the letterbox bars. Each test also writes its frame to a PNG for a look by eye.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "engine/backend/render/software_canvas.h"
+#include "engine/backend/screenshot.h"
+#include "engine/core/world.h"
+#include "engine/render/camera.h"
+#include "engine/render/material.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/world_text.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_rect.h"
+#include "engine/ui/text.h"
+
+namespace engine {
+namespace {
+
+// 540 × 960 pixels show 9 × 16 units: 60 pixels per unit, the origin at (270, 480).
+constexpr int kWidth = 540, kHeight = 960;
+const Color kBackground{0.1f, 0.1f, 0.2f, 1};
+
+struct Px {
+    int x, y;
+};
+Px At(float world_x, float world_y) {
+    return {static_cast<int>(270 + world_x * 60), static_cast<int>(480 - world_y * 60)};
+}
+
+std::shared_ptr<Sprite> SolidSprite(Color color, int pixels_per_unit = 16) {
+    auto pixels =
+        std::make_shared<Bitmap>(pixels_per_unit, pixels_per_unit, PackPixel(color.ToBytes()));
+    auto texture = std::make_shared<Texture>(pixels, "solid");
+    return std::make_shared<Sprite>(texture, engine::Rect{}, Vector2{0.5f, 0.5f},
+                                    float(pixels_per_unit));
+}
+
+// Left half one colour, right half another: shows a flip.
+std::shared_ptr<Sprite> SplitSprite(Color left, Color right) {
+    auto pixels = std::make_shared<Bitmap>(16, 16, PackPixel(left.ToBytes()));
+    for (int y = 0; y < 16; ++y)
+        for (int x = 8; x < 16; ++x) pixels->At(x, y) = PackPixel(right.ToBytes());
+    return std::make_shared<Sprite>(std::make_shared<Texture>(pixels, "split"), engine::Rect{},
+                                    Vector2{0.5f, 0.5f}, 16.0f);
+}
+
+class RenderTest : public ::testing::Test {
+  protected:
+    RenderTest() {
+        auto& camera = CreateGameObject("camera").AddComponent<Camera>();
+        camera.backgroundColor = kBackground;
+    }
+
+    SpriteRenderer& AddSprite(std::shared_ptr<Sprite> sprite, Vector3 position,
+                              Vector3 scale = Vector3::one()) {
+        auto& object = CreateGameObject("sprite");
+        object.transform().localPosition = position;
+        object.transform().localScale = scale;
+        return object.AddComponent<SpriteRenderer>(std::move(sprite));
+    }
+
+    GameObject& AddUi(Transform& parent, Vector3 position, Vector2 size) {
+        auto& object = CreateGameObject("ui", &parent);
+        object.AddComponent<RectTransform>().sizeDelta = size;
+        object.transform().localPosition = position;
+        return object;
+    }
+
+    Transform& AddCanvas() {
+        auto& canvas = CreateGameObject("canvas");
+        canvas.AddComponent<Canvas>();
+        return canvas.transform();
+    }
+
+    Bitmap Render(int width = kWidth, int height = kHeight) {
+        world.Tick(1.0f / 60);
+        SoftwareCanvas canvas(width, height);
+        canvas.Render();
+        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+        const auto folder = std::filesystem::temp_directory_path() / "brindlemoor-render-test";
+        std::filesystem::create_directories(folder);
+        EXPECT_TRUE(canvas.SavePng(folder / (std::string(test->name()) + ".png")));
+        return canvas.Pixels();
+    }
+
+    static Color32 Pixel(const Bitmap& image, Px p) { return UnpackPixel(image.At(p.x, p.y)); }
+
+    World world{WorldOptions{.seed = 1, .data_dir = {}, .echo_log = false}};
+};
+
+void ExpectColor(Color32 got, Color32 want, const char* what, int tolerance = 3) {
+    EXPECT_NEAR(got.r, want.r, tolerance) << what;
+    EXPECT_NEAR(got.g, want.g, tolerance) << what;
+    EXPECT_NEAR(got.b, want.b, tolerance) << what;
+}
+
+constexpr Color32 kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255}, kBlue{0, 0, 255, 255},
+    kWhite{255, 255, 255, 255};
+const Color32 kBack = kBackground.ToBytes();
+
+TEST_F(RenderTest, SpritesSortTintFlipFlashAndFill) {
+    AddSprite(SolidSprite({1, 0, 0, 1}), {-3, 5});
+    auto& tinted = AddSprite(SolidSprite({1, 1, 1, 1}), {-1, 5});
+    tinted.color = {0, 0, 1, 1};
+    // A later object at a lower order goes underneath.
+    auto& top = AddSprite(SolidSprite({0, 1, 0, 1}), {1, 5});
+    top.sortingOrder = 1;
+    AddSprite(SolidSprite({1, 0, 0, 1}), {1.5f, 5});
+    auto& flipped = AddSprite(SplitSprite({1, 0, 0, 1}, {0, 0, 1, 1}), {3, 5});
+    flipped.flipX = true;
+
+    const int flash = Shader::PropertyToID("_FlashAmount");
+    const int fill = Shader::PropertyToID("_FillAmount");
+    auto& flashed = AddSprite(SolidSprite({1, 0, 0, 1}), {-3, 3});
+    flashed.material->SetFloat(flash, 1);
+    auto& half_flashed = AddSprite(SolidSprite({1, 0, 0, 1}), {-1, 3});
+    half_flashed.material->SetFloat(flash, 0.5f);
+    auto& bar = AddSprite(SolidSprite({0, 1, 0, 1}), {2, 3}, {4, 0.5f, 1});
+    bar.material->SetFloat(fill, 0.5f);
+    auto& empty = AddSprite(SolidSprite({0, 1, 0, 1}), {2, 1}, {4, 0.5f, 1});
+    empty.material->SetFloat(fill, -1);
+
+    const Bitmap image = Render();
+    ExpectColor(Pixel(image, At(-3, 5)), kRed, "plain sprite");
+    ExpectColor(Pixel(image, At(-1, 5)), kBlue, "white sprite tinted blue");
+    ExpectColor(Pixel(image, At(1.2f, 5)), kGreen, "higher order on top");
+    ExpectColor(Pixel(image, At(1.8f, 5)), kRed, "the lower one shows past it");
+    ExpectColor(Pixel(image, At(2.75f, 5)), kBlue, "flipped: the right half on the left");
+    ExpectColor(Pixel(image, At(3.25f, 5)), kRed, "flipped: the left half on the right");
+    ExpectColor(Pixel(image, At(-3, 3)), kWhite, "full flash");
+    ExpectColor(Pixel(image, At(-1, 3)), {255, 128, 128, 255}, "half flash");
+    ExpectColor(Pixel(image, At(0.5f, 3)), kGreen, "bar: the left half is filled");
+    ExpectColor(Pixel(image, At(3.5f, 3)), kBack, "bar: the right half is empty");
+    ExpectColor(Pixel(image, At(0.5f, 1)), kBack, "a negative fill draws the bar empty");
+    ExpectColor(Pixel(image, At(4.4f, -7.9f)), kBack, "background");
+}
+
+// Full blocks (U+2588) are solid glyphs, so their colour can be read at their middle.
+TEST_F(RenderTest, RichTextSpansKeepTheirColours) {
+    auto& label = CreateGameObject("label");
+    label.transform().localPosition = {0, 4};
+    auto& text = label.AddComponent<WorldText>("<color=#FF0000>\u2588\u2588</color>\u2588\u2588");
+    text.color = {0, 0, 1, 1};
+    text.fontSize = 1;
+    auto& canvas = AddCanvas();
+    auto& ui = AddUi(canvas, {0, -2}, {8, 2});
+    auto& ui_text = ui.AddComponent<Text>();
+    ui_text.text = "\u2588\u2588<color=#00FF00>\u2588\u2588</color>";
+    ui_text.color = {1, 1, 1, 1};
+    ui_text.fontSize = 1.5f;
+
+    const Bitmap image = Render();
+    // World text: span colours are tinted by the text's colour, the rest takes it.
+    ExpectColor(Pixel(image, At(-0.6f, 4)), {0, 0, 0, 255}, "red span under a blue tint");
+    ExpectColor(Pixel(image, At(0.6f, 4)), kBlue, "outside the span: the text's colour");
+    ExpectColor(Pixel(image, At(-0.6f, -2)), kWhite, "UI text outside the span");
+    ExpectColor(Pixel(image, At(0.6f, -2)), kGreen, "UI text inside the span");
+}
+
+TEST_F(RenderTest, UiImagesButtonsFillsGroupAlphaAndClipping) {
+    auto& canvas = AddCanvas();
+    auto& normal = AddUi(canvas, {-2.5f, 6}, {3, 1});
+    normal.AddComponent<Image>();
+    normal.AddComponent<Button>();
+    auto& disabled = AddUi(canvas, {2.5f, 6}, {3, 1});
+    disabled.AddComponent<Image>();
+    disabled.AddComponent<Button>().interactable = false;
+
+    auto& bar = AddUi(canvas, {0, 4}, {4, 1});
+    auto& bar_image = bar.AddComponent<Image>();
+    bar_image.color = {0, 1, 0, 1};
+    bar_image.fillMethod = Image::FillMethod::Horizontal;
+    bar_image.fillAmount = 0.25f;
+
+    // A quarter cooldown from the top, clockwise: the upper-right quarter.
+    auto& cooldown = AddUi(canvas, {-2.5f, 1}, {2, 2});
+    auto& radial = cooldown.AddComponent<Image>();
+    radial.sprite = SolidSprite({1, 0, 0, 1});
+    radial.fillMethod = Image::FillMethod::Radial360;
+    radial.fillOrigin = Image::FillOrigin::Top;
+    radial.fillAmount = 0.25f;
+
+    auto& faded = AddUi(canvas, {2.5f, 1}, {2, 2});
+    faded.AddComponent<CanvasGroup>().alpha = 0.5f;
+    auto& faded_child = AddUi(faded.transform(), {0, 0}, {2, 2});
+    faded_child.AddComponent<Image>();
+
+    // A scroll area two units high whose content is four units high.
+    auto& scroll = AddUi(canvas, {0, -4}, {4, 2});
+    auto& content = AddUi(scroll.transform(), {0, -1}, {4, 4});
+    content.AddComponent<Image>().color = {0, 0, 1, 1};
+    scroll.AddComponent<ScrollRect>().content = content.GetComponent<RectTransform>();
+
+    world.Tick(1.0f / 60);  // the buttons tint their images in LateUpdate
+    const Bitmap image = Render();
+    ExpectColor(Pixel(image, At(-2.5f, 6)), kWhite, "normal button");
+    const Color32 disabled_want =
+        Color{0.78f * 0.5f + 0.1f * 0.5f, 0.78f * 0.5f + 0.1f * 0.5f, 0.78f * 0.5f + 0.2f * 0.5f, 1}
+            .ToBytes();
+    ExpectColor(Pixel(image, At(2.5f, 6)), disabled_want, "disabled button tint");
+    ExpectColor(Pixel(image, At(-1.8f, 4)), kGreen, "bar filled at its left");
+    ExpectColor(Pixel(image, At(-0.5f, 4)), kBack, "bar empty past the fill");
+    ExpectColor(Pixel(image, At(-2.0f, 1.5f)), kRed, "cooldown: upper right swept");
+    ExpectColor(Pixel(image, At(-3.0f, 1.5f)), kBack, "cooldown: upper left not yet");
+    ExpectColor(Pixel(image, At(-2.0f, 0.5f)), kBack, "cooldown: lower right not yet");
+    const Color32 half_white = Color{0.55f, 0.55f, 0.6f, 1}.ToBytes();
+    ExpectColor(Pixel(image, At(2.5f, 1)), half_white, "canvas group at half alpha");
+    ExpectColor(Pixel(image, At(0, -4)), kBlue, "content inside the viewport");
+    ExpectColor(Pixel(image, At(0, -5.5f)), kBack, "content clipped outside the viewport");
+}
+
+TEST_F(RenderTest, AWideOutputIsLetterboxed) {
+    AddSprite(SolidSprite({1, 0, 0, 1}), {0, 0}, {9, 16, 1});
+    const Bitmap image = Render(960, 960);
+    // 960 high: the game is 540 wide, centred, bars of 210 on each side.
+    ExpectColor(Pixel(image, {100, 480}), {0, 0, 0, 255}, "left bar");
+    ExpectColor(Pixel(image, {860, 480}), {0, 0, 0, 255}, "right bar");
+    ExpectColor(Pixel(image, {215, 480}), kRed, "game at the left edge");
+    ExpectColor(Pixel(image, {745, 480}), kRed, "game at the right edge");
+}
+
+TEST_F(RenderTest, ScreenshotWithoutABackendRendersTheWorldToPng) {
+    AddSprite(SolidSprite({1, 0, 0, 1}), {0, 0});
+    const auto path = std::filesystem::temp_directory_path() / "brindlemoor-screenshot-test.png";
+    std::filesystem::remove(path);
+    ASSERT_TRUE(Screenshot::Capture(path));
+    EXPECT_GT(std::filesystem::file_size(path), 100u);
+    EXPECT_FALSE(Screenshot::Capture("no/such/folder/shot.png"));
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,110 @@
+// Sound on the backend side: clips synthesised from recipe files, and the audio callback that
+// hands the device silence or the world's mix.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+#include "engine/audio/audio_source.h"
+#include "engine/audio/audio_system.h"
+#include "engine/backend/audio/sound_clips.h"
+#include "engine/backend/sdl/sdl_audio.h"
+#include "engine/core/world.h"
+
+namespace engine {
+namespace {
+
+constexpr int kRate = 8000;
+
+float Peak(const std::vector<float>& samples) {
+    float peak = 0;
+    for (float s : samples) peak = std::max(peak, std::abs(s));
+    return peak;
+}
+
+TEST(SoundClips, AnEffectRecipeGivesAClipOfItsLengthThatIsHeard) {
+    const auto result = SynthesizeClip(
+        R"({"wave":"square","attack":0.01,"sustain":0.1,"decay":0.09,"frequency":440})",
+        "coin.json", kRate);
+    ASSERT_TRUE(result.clip) << result.error;
+    EXPECT_EQ(result.clip->name, "coin");
+    EXPECT_NEAR(result.clip->length(), 0.2f, 1.0f / kRate);
+    EXPECT_GT(Peak(result.clip->samples), 0.1f);
+}
+
+TEST(SoundClips, ATuneRecipeLastsItsBeats) {
+    // Two beats at 120 bpm: one second.
+    const auto result = SynthesizeClip(
+        R"({"tempo":120,"voices":[{"instrument":{"wave":"sine","attack":0.01,"decay":0.1},"notes":"C4 E4"}]})",
+        "theme.json", kRate);
+    ASSERT_TRUE(result.clip) << result.error;
+    EXPECT_NEAR(result.clip->length(), 1.0f, 0.01f);
+    EXPECT_GT(Peak(result.clip->samples), 0.05f);
+}
+
+TEST(SoundClips, ABadRecipeIsAnErrorNamingTheFile) {
+    const struct {
+        const char* json;
+        const char* fault;
+    } cases[] = {
+        {R"({"wave":"saw"})", "saw"},
+        {R"({"frequency":"high"})", "frequency"},
+        {R"({"voices":[{"notes":"C4 Q9"}]})", "Q9"},
+        {"not json", ""},
+    };
+    for (const auto& c : cases) {
+        const auto result = SynthesizeClip(c.json, "bad.json", kRate);
+        EXPECT_FALSE(result.clip) << c.json;
+        EXPECT_EQ(result.error.rfind("bad.json: ", 0), 0u) << result.error;
+        EXPECT_NE(result.error.find(c.fault), std::string::npos) << result.error;
+    }
+}
+
+TEST(SoundClips, AMissingFileIsAnError) {
+    const auto result = LoadSoundClip("no/such/sound.json");
+    EXPECT_FALSE(result.clip);
+    EXPECT_NE(result.error.find("sound.json"), std::string::npos);
+}
+
+class AudioCallbackTest : public ::testing::Test {
+  protected:
+    // The callback's stream: stereo 32-bit floats, filled with garbage first.
+    std::vector<float> Fill(AudioSystem* mixer, int frames) {
+        std::vector<float> out(static_cast<size_t>(frames) * 2, -7.0f);
+        SdlAudio::Fill(mixer, reinterpret_cast<uint8_t*>(out.data()),
+                       static_cast<int>(out.size() * sizeof(float)), kRate, 2);
+        return out;
+    }
+
+    World world{WorldOptions{.seed = 1, .data_dir = {}, .echo_log = false}};
+};
+
+TEST_F(AudioCallbackTest, WithoutVoicesOrMixerTheDeviceGetsSilence) {
+    for (AudioSystem* mixer :
+         {static_cast<AudioSystem*>(nullptr), world.GetSystem<AudioSystem>()}) {
+        const auto out = Fill(mixer, 256);
+        EXPECT_EQ(Peak(out), 0.0f);
+    }
+}
+
+TEST_F(AudioCallbackTest, APlayingSourceReachesBothChannelsAtItsVolume) {
+    auto& source = CreateGameObject("speaker").AddComponent<AudioSource>();
+    source.playOnAwake = false;
+    source.clip = std::make_shared<AudioClip>("tone", std::vector<float>(kRate, 0.5f), kRate);
+    source.volume = 0.5f;
+    source.Play();
+    world.Tick(1.0f / 60);
+    const auto out = Fill(world.GetSystem<AudioSystem>(), 64);
+    EXPECT_NEAR(out[0], 0.25f, 1e-4f);
+    EXPECT_NEAR(out[1], 0.25f, 1e-4f);
+    EXPECT_NEAR(out.back(), 0.25f, 1e-4f);
+
+    source.mute = true;
+    world.Tick(1.0f / 60);
+    EXPECT_EQ(Peak(Fill(world.GetSystem<AudioSystem>(), 64)), 0.0f);
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# Window smoke test: opens the real window under Xvfb, clicks its button with a real X pointer
+# event, and checks that the click reached the game and that the window's screenshot is not blank.
+set -euo pipefail
+
+binary=${1:?usage: window_smoke.sh path/to/brindlemoor}
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+shot="$work/window.png"
+
+# Inside the X session: start the game, wait for its window, click the button, wait for the end.
+cat >"$work/session.sh" <<'SESSION'
+set -euo pipefail
+binary=$1 shot=$2 log=$3
+"$binary" play --smoke-test "$shot" --data-dir "${shot%/*}/data" >"$log" 2>&1 &
+game=$!
+window=$(xdotool search --sync --onlyvisible --name '^Brindlemoor$' | head -n 1)
+eval "$(xdotool getwindowgeometry --shell "$window")"
+sleep 1  # a few frames, so the scene is up before the click
+# The demo's button is centred at x = 0, y = -6 of the 16-unit-high view: 7/8 of the way down.
+x=$((WIDTH / 2)) y=$((HEIGHT * 7 / 8))
+xdotool mousemove --window "$window" "$x" "$y" mousedown 1
+sleep 0.2
+xdotool mouseup 1
+wait "$game"
+SESSION
+
+status=0
+SDL_AUDIODRIVER=dummy timeout 60 xvfb-run -a -s "-screen 0 1024x900x24" \
+    bash "$work/session.sh" "$binary" "$shot" "$work/game.log" || status=$?
+cat "$work/game.log"
+[ "$status" -eq 0 ] || { echo "FAIL: the game or the session ended with $status"; exit 1; }
+grep -qx "clicked" "$work/game.log" || { echo "FAIL: the click did not reach the button"; exit 1; }
+[ -s "$shot" ] || { echo "FAIL: no screenshot"; exit 1; }
+colours=$(sed -n 's/^screenshot .*, \([0-9]*\) colours$/\1/p' "$work/game.log")
+[ "${colours:-0}" -ge 16 ] || { echo "FAIL: the screenshot is blank (${colours:-0} colours)"; exit 1; }
+echo "PASS: click reached the button; screenshot has $colours colours"
