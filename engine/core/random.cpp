@@ -6,7 +6,9 @@ namespace {
 
 uint32_t state[4] = {0x9E3779B9u, 0x243F6A88u, 0xB7E15162u, 0x85A308D3u};
 
-uint32_t Rotl(uint32_t x, int k) { return (x << k) | (x >> (32 - k)); }
+uint32_t Rotl(uint32_t x, int k) {
+    return (x << k) | (x >> (32 - k));
+}
 
 }  // namespace
 
@@ -34,11 +36,15 @@ uint32_t Random::Next() {
     return result;
 }
 
-float Random::value() {
+float Random::ValueFromBits(uint32_t bits) {
     // 2^24 + 1 equally likely steps, so 0 and 1 are both reachable and exact in a float.
     constexpr uint32_t kSteps = 1u << 24;
-    const uint64_t draw = (static_cast<uint64_t>(Next()) * (kSteps + 1)) >> 32;
+    const uint64_t draw = (static_cast<uint64_t>(bits) * (kSteps + 1)) >> 32;
     return static_cast<float>(draw) / static_cast<float>(kSteps);
+}
+
+float Random::value() {
+    return ValueFromBits(Next());
 }
 
 int Random::Range(int a, int b) {
@@ -48,6 +54,8 @@ int Random::Range(int a, int b) {
     return static_cast<int>(a + static_cast<int64_t>(draw));
 }
 
-float Random::Range(float a, float b) { return a + (b - a) * value(); }
+float Random::Range(float a, float b) {
+    return a + (b - a) * value();
+}
 
 }  // namespace engine

@@ -6,7 +6,7 @@
 namespace engine {
 
 class Random {
-public:
+  public:
     static void InitState(uint32_t seed);
     // A float in [0, 1]; both ends can come out.
     static float value();
@@ -15,7 +15,10 @@ public:
     // A float from a to b, both ends included.
     static float Range(float a, float b);
 
-private:
+    // The mapping value() uses: 0 gives 0 and the largest draw gives exactly 1.
+    static float ValueFromBits(uint32_t bits);
+
+  private:
     static uint32_t Next();
 };
 

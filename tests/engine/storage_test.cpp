@@ -1,5 +1,6 @@
 // Files, the crash-safe replace and typed preferences, each test in its own temp folder.
 // Tests run as root on CI, where permissions stop nothing, so failures are also forced directly.
+#include "engine/core/world.h"
 #include "engine/core/log.h"
 #include "engine/storage/data_folder.h"
 #include "engine/storage/files.h"
@@ -273,3 +274,26 @@ TEST_F(StorageTest, PlayerPrefsForwardsToTheBoundStoreOnly) {
 }
 
 }  // namespace
+
+namespace engine {
+namespace {
+
+TEST(PreferencesWorldTest, PreferencesSurviveANewWorldOverTheSameFolder) {
+    const auto folder = std::filesystem::temp_directory_path() / "brindlemoor-prefs-world";
+    std::filesystem::remove_all(folder);
+    {
+        World world{WorldOptions{.seed = 1, .data_dir = folder, .echo_log = false}};
+        PlayerPrefs::SetInt("IsSoundOn", 0);
+        PlayerPrefs::SetFloat("MusicMount", 0.25f);
+        world.Tick(1.0f / 60);  // written at the end of the frame that changed them
+    }
+    {
+        World world{WorldOptions{.seed = 1, .data_dir = folder, .echo_log = false}};
+        EXPECT_EQ(PlayerPrefs::GetInt("IsSoundOn", 1), 0);
+        EXPECT_FLOAT_EQ(PlayerPrefs::GetFloat("MusicMount", 1), 0.25f);
+    }
+    std::filesystem::remove_all(folder);
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,45 @@
+// The uniform source: its ranges, its ends and its repeatability.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <set>
+#include <vector>
+
+#include "engine/core/random.h"
+
+namespace engine {
+namespace {
+
+TEST(RandomTest, IntegerRangeExcludesItsTopAndReachesItsBottom) {
+    Random::InitState(7);
+    std::set<int> seen;
+    for (int i = 0; i < 2000; ++i) seen.insert(Random::Range(-2, 3));
+    EXPECT_EQ(seen, (std::set<int>{-2, -1, 0, 1, 2}));
+    EXPECT_EQ(Random::Range(5, 5), 5);
+    EXPECT_EQ(Random::Range(5, 1), 5);
+}
+
+TEST(RandomTest, FloatRangeIncludesBothEnds) {
+    EXPECT_EQ(Random::ValueFromBits(0), 0.0f);
+    EXPECT_EQ(Random::ValueFromBits(UINT32_MAX), 1.0f);
+    Random::InitState(3);
+    for (int i = 0; i < 10000; ++i) {
+        const float v = Random::Range(2.0f, 4.0f);
+        ASSERT_GE(v, 2.0f);
+        ASSERT_LE(v, 4.0f);
+    }
+}
+
+TEST(RandomTest, SameSeedGivesTheSameSequence) {
+    auto draw = [](uint32_t seed) {
+        Random::InitState(seed);
+        std::vector<float> values;
+        for (int i = 0; i < 50; ++i) values.push_back(Random::value());
+        return values;
+    };
+    EXPECT_EQ(draw(42), draw(42));
+    EXPECT_NE(draw(42), draw(43));
+}
+
+}  // namespace
+}  // namespace engine
