@@ -43,7 +43,9 @@ World& World::Current() {
     return *current_;
 }
 
-bool World::Exists() { return current_ != nullptr; }
+bool World::Exists() {
+    return current_ != nullptr;
+}
 
 template <class Hook>
 void World::RunOnSystems(Hook hook) {
@@ -79,7 +81,8 @@ void World::Tick(float delta) {
         delayed.time_left -= Time::deltaTime();
         if (delayed.time_left <= 0 && delayed.object) MarkForDestroy(*delayed.object, 0);
     }
-    std::erase_if(delayed_destroys_, [](const DelayedDestroy& d) { return d.time_left <= 0 || !d.object; });
+    std::erase_if(delayed_destroys_,
+                  [](const DelayedDestroy& d) { return d.time_left <= 0 || !d.object; });
     FlushDestroyQueue();
     scenes_.ApplyPending();
     FlushDestroyQueue();
@@ -112,14 +115,31 @@ void World::ComponentAdded(Component& component) {
         Wake(component);
 }
 
-void World::EndBuild() {
+size_t World::BeginBuild() {
+    ++build_depth_;
+    return pending_wakes_.size();
+}
+
+void World::EndBuild(size_t first) {
     if (--build_depth_ > 0) return;
-    // Wakes may build more objects; those join the end of this list.
-    for (size_t i = 0; i < pending_wakes_.size(); ++i) {
+    if (waking_) {
+        // A build made by an Awake: wake only what it made, now, so the rest of the outer
+        // batch still wakes after the Awake that is running has finished.
+        WakePending(first);
+        return;
+    }
+    waking_ = true;
+    WakePending(0);
+    waking_ = false;
+}
+
+void World::WakePending(size_t first) {
+    // Wakes may build more objects; those join the end of the list.
+    for (size_t i = first; i < pending_wakes_.size(); ++i) {
         Component* c = pending_wakes_[i].get();
         if (c) Wake(*c);
     }
-    pending_wakes_.clear();
+    pending_wakes_.resize(first);
 }
 
 void World::Wake(Component& component) {

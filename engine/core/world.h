@@ -23,18 +23,18 @@ struct WorldOptions {
 // A system the world steps at a fixed point of the frame. The engine's own systems (tweens,
 // physics, animation, assets, preferences, ...) are added by the world itself.
 class FrameSystem {
-public:
+  public:
     virtual ~FrameSystem() = default;
-    virtual void BeginFrame() {}   // 1: after time advanced: input latch
-    virtual void Contacts() {}     // 2: trigger contacts
-    virtual void AfterUpdate() {}  // 4: normal-phase tweens (routines follow)
-    virtual void Animate() {}      // 5: animators and finished asynchronous loads
+    virtual void BeginFrame() {}       // 1: after time advanced: input latch
+    virtual void Contacts() {}         // 2: trigger contacts
+    virtual void AfterUpdate() {}      // 4: normal-phase tweens (routines follow)
+    virtual void Animate() {}          // 5: animators and finished asynchronous loads
     virtual void AfterLateUpdate() {}  // 6: late-phase tweens
-    virtual void EndOfFrame() {}   // 7: after the destroy queue (preferences flush)
+    virtual void EndOfFrame() {}       // 7: after the destroy queue (preferences flush)
 };
 
 class World {
-public:
+  public:
     explicit World(WorldOptions options = {});
     ~World();
     World(const World&) = delete;
@@ -49,14 +49,15 @@ public:
 
     // Objects built inside a scope wake together when the outermost scope ends.
     class BuildScope {
-    public:
-        explicit BuildScope(World& world) : world_(world) { ++world_.build_depth_; }
-        ~BuildScope() { world_.EndBuild(); }
+      public:
+        explicit BuildScope(World& world) : world_(world), first_(world.BeginBuild()) {}
+        ~BuildScope() { world_.EndBuild(first_); }
         BuildScope(const BuildScope&) = delete;
         BuildScope& operator=(const BuildScope&) = delete;
 
-    private:
+      private:
         World& world_;
+        size_t first_;  // where this build's components start in the wake list
     };
 
     const WorldOptions& options() const { return options_; }
@@ -89,8 +90,10 @@ public:
     void MarkForDestroy(Component& component);
     void DestroyScene(Scene& scene);
 
-private:
-    void EndBuild();
+  private:
+    size_t BeginBuild();
+    void EndBuild(size_t first);
+    void WakePending(size_t first);
     void Wake(Component& component);
     void Unregister(Behaviour& behaviour);
     void FlushDestroyQueue();
@@ -111,6 +114,7 @@ private:
     bool behaviours_have_holes_ = false;
     std::vector<Ref<Component>> pending_wakes_;
     int build_depth_ = 0;
+    bool waking_ = false;
     std::vector<Ref<GameObject>> destroy_queue_;
     std::vector<Ref<Component>> component_destroy_queue_;
     struct DelayedDestroy {

@@ -64,6 +64,27 @@ TEST_F(LifecycleTest, SceneLoadWakesEverythingAfterItIsBuiltThenStartsBeforeUpda
     EXPECT_EQ(calls, expected);
 }
 
+TEST_F(LifecycleTest, ABuildInsideAnAwakeWakesItsOwnObjectsBeforeTheRestOfTheBatch) {
+    struct Builder : Probe {
+        using Probe::Probe;
+        void Awake() override {
+            Probe::Awake();
+            World::BuildScope scope(World::Current());
+            CreateGameObject("made").AddComponent<Probe>("made");
+            calls.push_back("builder.built");
+        }
+    };
+    SceneManager::Register("Nested", [](Scene&) {
+        CreateGameObject("a").AddComponent<Builder>("builder");
+        CreateGameObject("b").AddComponent<Probe>("later");
+    });
+    SceneManager::LoadScene("Nested");
+    const std::vector<std::string> expected = {"builder.Awake", "builder.built",    "made.Awake",
+                                               "made.OnEnable", "builder.OnEnable", "later.Awake",
+                                               "later.OnEnable"};
+    EXPECT_EQ(calls, expected);
+}
+
 TEST_F(LifecycleTest, ObjectMadeDuringUpdateStartsAndUpdatesNextFrame) {
     GameObject& maker = CreateGameObject("maker");
     auto& probe = maker.AddComponent<Probe>("m");
