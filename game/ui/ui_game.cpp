@@ -1,0 +1,75 @@
+// The main screen's transitions and icon positions.
+#include "game/ui/ui_game.h"
+
+#include "engine/tween/component_tweens.h"
+#include "game/items/ui_bottom.h"
+#include "game/items/ui_mid.h"
+#include "game/ui/ui_play.h"
+#include "game/ui/ui_top.h"
+
+engine::Tween& UIGame::FadeTransition(float alpha) {
+    return engine::DOFade(*image_transition, alpha, kTransitionSeconds)
+        .SetEase(engine::Ease::Flash);
+}
+
+void UIGame::DoTransition(std::function<void()> on_started) {
+    if (!image_transition) {
+        if (on_started) on_started();
+        return;
+    }
+    FadeTransition(1).OnComplete([this, on_started = std::move(on_started)] {
+        if (on_started) on_started();
+        if (image_transition) FadeTransition(0);
+    });
+}
+
+void UIGame::DoBlackScreen(std::function<void()> onCompleted) {
+    if (!image_transition) {
+        if (onCompleted) onCompleted();
+        return;
+    }
+    FadeTransition(1).OnComplete([onCompleted = std::move(onCompleted)] {
+        if (onCompleted) onCompleted();
+    });
+}
+
+engine::Vector3 UIGame::GetDiamondIconPosition() const {
+    return ui_top ? ui_top->GetDiamondIconPosition() : engine::Vector3::zero();
+}
+
+engine::Vector3 UIGame::GetGoldIconPosition() const {
+    return ui_top ? ui_top->GetGoldIconPosition() : engine::Vector3::zero();
+}
+
+engine::Vector3 UIGame::GetPositionCraftBox() const {
+    if (!ui_bottom || !ui_bottom->image_craft_process) return engine::Vector3::zero();
+    return ui_bottom->image_craft_process->transform().position();
+}
+
+bool UIGame::IsHaveCraftItemAvailable() const {
+    return ui_bottom && ui_bottom->number_item_craft > 0;
+}
+
+engine::Vector3 UIGame::GetBagEquipmentPosition(TabInventoryId tab_id) const {
+    if (!ui_mid) return engine::Vector3::zero();
+    switch (tab_id) {
+        case TabInventoryId::Weapons:
+            return ui_mid->position_bag_weapons_icon;
+        case TabInventoryId::Armor:
+            return ui_mid->position_bag_armor_icon;
+        case TabInventoryId::Shield:
+            return ui_mid->position_bag_shield_icon;
+        case TabInventoryId::Trinket:
+            return ui_mid->position_bag_trinkets_icon;
+        default:
+            return engine::Vector3::zero();
+    }
+}
+
+engine::Vector3 UIGame::GetPositionIconBoss() const {
+    return ui_play ? ui_play->GetPositionIconBoss() : engine::Vector3::zero();
+}
+
+bool UIGame::IsBossEnabled() const {
+    return ui_play && ui_play->IsBossEnabled();
+}
