@@ -1,6 +1,7 @@
 // What the drawing helpers share for one frame: the SDL renderer, the view and the caches.
 #pragma once
 
+#include "engine/backend/render/blit_cache.h"
 #include "engine/backend/render/text_cache.h"
 #include "engine/backend/render/texture_cache.h"
 #include "engine/backend/render/view.h"
@@ -17,6 +18,7 @@ struct DrawContext {
     SDL_Renderer* renderer;
     const WorldView& view;
     TextureCache& textures;
+    BlitCache& blits;
     TextCache& texts;
 };
 

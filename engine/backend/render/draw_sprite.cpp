@@ -7,6 +7,7 @@
 #include "engine/backend/render/draw_context.h"
 #include "engine/render/material.h"
 #include "engine/render/sprite.h"
+#include "engine/render/texture.h"
 
 namespace engine {
 namespace {
@@ -15,14 +16,49 @@ uint8_t Byte(float v) {
     return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
 }
 
-// The plain copy is the software renderer's fast path; the flipping one goes through a
-// temporary surface, so it is kept for sprites that really flip.
-void Copy(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect& source,
-          const SDL_FRect& target, SDL_RendererFlip flip) {
+// Truncated like the software renderer's own sizes; 0 (no cached copy) when out of range.
+int CachedSide(float side) {
+    return side >= 1 && side <= BlitCache::kMaxSide ? static_cast<int>(side) : 0;
+}
+
+struct Tint {
+    uint8_t r, g, b, a;
+};
+
+// On a software renderer the copy comes ready-scaled and flipped from the blit cache: an
+// unscaled blend is several times faster there. Elsewhere the plain copy is the fast path and
+// the flipping one is kept for sprites that really flip.
+void Copy(const DrawContext& context, const std::shared_ptr<Texture>& image, bool white,
+          SDL_Rect source, SDL_FRect target, SDL_RendererFlip flip, Tint tint) {
+    const BlitKey key{.texture_id = image->GetInstanceID(),
+                      .source_x = source.x,
+                      .source_y = source.y,
+                      .source_w = source.w,
+                      .source_h = source.h,
+                      .width = CachedSide(target.w),
+                      .height = CachedSide(target.h),
+                      .flip_x = (flip & SDL_FLIP_HORIZONTAL) != 0,
+                      .flip_y = (flip & SDL_FLIP_VERTICAL) != 0,
+                      .white = white};
+    SDL_Texture* texture = nullptr;
+    if (const Blit* blit = context.blits.Get(image, key)) {
+        texture = blit->texture;
+        source = {0, 0, key.width, key.height};
+        target.w = static_cast<float>(key.width);
+        target.h = static_cast<float>(key.height);
+        flip = SDL_FLIP_NONE;
+        SDL_SetTextureBlendMode(
+            texture, blit->opaque && tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    } else {
+        texture = white ? context.textures.GetWhite(image) : context.textures.Get(image);
+        if (!texture) return;
+    }
+    SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(texture, tint.a);
     if (flip == SDL_FLIP_NONE)
-        SDL_RenderCopyF(renderer, texture, &source, &target);
+        SDL_RenderCopyF(context.renderer, texture, &source, &target);
     else
-        SDL_RenderCopyExF(renderer, texture, &source, &target, 0, nullptr, flip);
+        SDL_RenderCopyExF(context.renderer, texture, &source, &target, 0, nullptr, flip);
 }
 
 }  // namespace
@@ -37,8 +73,7 @@ void ReadMaterial(const Material* material, SpriteDraw& draw) {
 
 void DrawSprite(const DrawContext& context, const Sprite& sprite, const PixelRect& where,
                 const SpriteDraw& draw) {
-    SDL_Texture* texture = context.textures.Get(sprite.texture);
-    if (!texture || !(draw.fill > 0) || !(draw.color.a > 0)) return;
+    if (!context.textures.Get(sprite.texture) || !(draw.fill > 0) || !(draw.color.a > 0)) return;
     const float fill = std::min(draw.fill, 1.0f);
     const float texture_height = static_cast<float>(sprite.texture->height());
     // Sprite rects count from the texture's bottom; SDL's from its top.
@@ -54,14 +89,10 @@ void DrawSprite(const DrawContext& context, const Sprite& sprite, const PixelRec
     const auto flip = static_cast<SDL_RendererFlip>((draw.flip_x ? SDL_FLIP_HORIZONTAL : 0) |
                                                     (draw.flip_y ? SDL_FLIP_VERTICAL : 0));
     const Color32 c = draw.color.ToBytes();
-    SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
-    SDL_SetTextureAlphaMod(texture, c.a);
-    Copy(context.renderer, texture, source, target, flip);
+    Copy(context, sprite.texture, false, source, target, flip, {c.r, c.g, c.b, c.a});
     if (draw.flash > 0) {
-        if (SDL_Texture* white = context.textures.GetWhite(sprite.texture)) {
-            SDL_SetTextureAlphaMod(white, Byte(std::min(draw.flash, 1.0f) * draw.color.a));
-            Copy(context.renderer, white, source, target, flip);
-        }
+        const uint8_t alpha = Byte(std::min(draw.flash, 1.0f) * draw.color.a);
+        Copy(context, sprite.texture, true, source, target, flip, {255, 255, 255, alpha});
     }
 }
 

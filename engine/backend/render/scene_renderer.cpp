@@ -32,7 +32,7 @@ PixelRect SpriteRect(const WorldView& view, const Sprite& sprite, Vector3 positi
 }  // namespace
 
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer)
-    : renderer_(renderer), textures_(renderer), texts_(renderer, fonts_) {}
+    : renderer_(renderer), textures_(renderer), blits_(renderer), texts_(renderer, fonts_) {}
 
 SceneRenderer::~SceneRenderer() = default;
 
@@ -58,16 +58,23 @@ void SceneRenderer::Collect(const GameObject& object) {
 
 void SceneRenderer::Draw(int output_width, int output_height) {
     viewport_ = LetterboxViewport(output_width, output_height);
+    const bool world = World::Exists();
+    if (world) view_ = WorldView::FromMainCamera(viewport_);
     SDL_RenderSetViewport(renderer_, nullptr);
     SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);  // the letterbox bars
-    SDL_RenderClear(renderer_);
+    // An opaque background over the whole output hides the clear: a software renderer would
+    // only fill every pixel twice.
+    const bool covered = world && view_.background.ToBytes().a == 255 &&
+                         viewport_.width == output_width && viewport_.height == output_height;
+    if (!covered) {
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);  // the letterbox bars
+        SDL_RenderClear(renderer_);
+    }
     const SDL_Rect area{viewport_.x, viewport_.y, viewport_.width, viewport_.height};
     SDL_RenderSetViewport(renderer_, &area);
 
-    if (World::Exists()) {
-        view_ = WorldView::FromMainCamera(viewport_);
-        DrawContext context{renderer_, view_, textures_, texts_};
+    if (world) {
+        DrawContext context{renderer_, view_, textures_, blits_, texts_};
         FillPixelRect(context, {0, 0, view_.width, view_.height}, view_.background);
 
         items_.clear();
@@ -82,11 +89,12 @@ void SceneRenderer::Draw(int output_width, int output_height) {
 
     SDL_RenderSetViewport(renderer_, nullptr);
     textures_.EndFrame();
+    blits_.EndFrame();
     texts_.EndFrame();
 }
 
 void SceneRenderer::DrawItem(const Item& item) {
-    DrawContext context{renderer_, view_, textures_, texts_};
+    DrawContext context{renderer_, view_, textures_, blits_, texts_};
     switch (item.kind) {
         case Kind::Sprite: {
             const auto& renderer = static_cast<const SpriteRenderer&>(*item.component);

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "engine/backend/render/blit_cache.h"
 #include "engine/backend/render/fonts.h"
 #include "engine/backend/render/text_cache.h"
 #include "engine/backend/render/texture_cache.h"
@@ -47,6 +48,7 @@ class SceneRenderer {
     SDL_Renderer* renderer_;
     Fonts fonts_;
     TextureCache textures_;
+    BlitCache blits_;
     TextCache texts_;
     Viewport viewport_;
     WorldView view_;

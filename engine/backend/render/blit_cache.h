@@ -1,0 +1,65 @@
+// For a software renderer: sprites kept ready-scaled, flipped and whitened to the pixel size
+// they are drawn at, so each frame's copy is an unscaled blend, several times faster in SDL.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace engine {
+
+class Texture;
+struct Bitmap;
+
+// One way of drawing a texture: its source rect (pixels, y down) at width × height.
+struct BlitKey {
+    int texture_id = 0;
+    int source_x = 0, source_y = 0, source_w = 0, source_h = 0;
+    int width = 0, height = 0;
+    bool flip_x = false, flip_y = false, white = false;
+    bool operator==(const BlitKey&) const = default;
+};
+
+struct Blit {
+    SDL_Texture* texture = nullptr;
+    bool opaque = false;  // every pixel solid: may be copied without blending
+};
+
+class BlitCache {
+  public:
+    static constexpr int kEvictAfterFrames = 30;  // sizes of a finished tween go soon
+    static constexpr int kMaxSide = 2048;         // larger draws stay plain scaled copies
+
+    explicit BlitCache(SDL_Renderer* renderer);
+    ~BlitCache();
+    BlitCache(const BlitCache&) = delete;
+    BlitCache& operator=(const BlitCache&) = delete;
+
+    // Null on a GPU renderer, for a source outside the texture or a size out of range.
+    const Blit* Get(const std::shared_ptr<Texture>& texture, const BlitKey& key);
+    // Once per drawn frame: frees what dead or long-unused textures left.
+    void EndFrame();
+    size_t size() const { return entries_.size(); }
+
+  private:
+    struct Hash {
+        size_t operator()(const BlitKey& k) const;
+    };
+    struct Entry {
+        std::weak_ptr<Texture> texture;
+        Blit blit;
+        int64_t last_used = 0;
+    };
+    Blit Build(const Bitmap& pixels, const BlitKey& key);
+
+    SDL_Renderer* renderer_;
+    bool software_ = false;
+    std::unordered_map<BlitKey, Entry, Hash> entries_;
+    int64_t frame_ = 0;
+};
+
+}  // namespace engine
