@@ -1,0 +1,46 @@
+// The bottom bar of the main screen: the craft button with its charges, built up one at a
+// time on a cooldown, and the buttons of the shop, gears, skills and boost dialogs.
+#pragma once
+
+#include <any>
+#include <cstdint>
+
+#include "engine/core/component.h"
+#include "engine/core/math.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+
+class UIBottom : public engine::Behaviour {
+  public:
+    // Scene data.
+    engine::Ref<engine::Text> text_number_craft_item;
+    engine::Ref<engine::Image> image_craft_process;
+
+    float time_craft = 0;
+    float max_time_craft = 0;
+    int32_t number_item_craft = 0;
+    int32_t max_item_craft = 0;
+    bool is_ready = false;
+
+    void InteractCraftItem();
+    void InteractShop();
+    void InteractGears();
+    void InteractSkills();
+    void InteractBoost();
+
+    bool IsHaveItemCraftAvailable() const { return number_item_craft > 0; }
+    engine::Vector3 GetPositionCraftBox() const;
+
+    // Handler of RefreshGear: only the cooldown gear concerns the bar.
+    void RefreshGear(const std::any& param);
+
+  protected:
+    void Start() override;
+    void LateUpdate() override;
+    void OnDestroy() override;
+
+  private:
+    void ShowCharges();
+    void ApplyCooldownGear();
+    bool registered_ = false;
+};
