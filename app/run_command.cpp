@@ -1,35 +1,95 @@
 // `brindlemoor run --headless`: the game without a window at a fixed step, as fast as the CPU
-// allows, optionally ending with a screenshot rendered in software.
+// allows, started as a player starts it, driven by an optional script, ending with a dump.
 #include <cstdio>
 #include <string>
 
 #include "app/commands.h"
-#include "app/demo_scene.h"
+#include "app/dump.h"
+#include "app/script.h"
+#include "engine/app/application.h"
 #include "engine/backend/headless/headless_app.h"
-#include "engine/backend/screenshot.h"
+#include "engine/core/log.h"
+#include "engine/core/time.h"
 #include "engine/core/world.h"
+#include "engine/storage/files.h"
+#include "game/scenes/game_scenes.h"
 
 namespace app {
 namespace {
 
+// A usage fault: the option or step is named, as for a bad command line.
+constexpr int kUsageError = 2;
+
 struct RunOptions {
     bool headless = false;
     float seconds = 10;
+    bool seconds_given = false;
     float dt = 1.0f / 60;
     uint32_t seed = 0;
     std::string data_dir;
+    std::string content_dir = BRINDLEMOOR_CONTENT_DIR;
+    std::string script;
+    std::string dump;
     std::string screenshot;
 };
 
+class HeadlessHost : public ScriptHost {
+  public:
+    HeadlessHost(engine::HeadlessApp& app, float dt) : app_(app), dt_(dt) {}
+
+    void RunFrames(int frames) override {
+        for (int i = 0; i < frames && !engine::Application::isQuitRequested(); ++i)
+            app_.RunFor(dt_, dt_);
+    }
+    float FrameSeconds() const override { return dt_; }
+    bool Dump(const std::string& file, std::string& error) override {
+        return WriteDump(file, error);
+    }
+    bool Screenshot(const std::string& file, std::string& error) override {
+        if (app_.CaptureFrame(file)) return true;
+        error = "cannot write the screenshot '" + file + "'";
+        return false;
+    }
+
+  private:
+    engine::HeadlessApp& app_;
+    float dt_;
+};
+
+int Fail(int code, const std::string& message) {
+    std::fprintf(stderr, "%s\n", message.c_str());
+    return code;
+}
+
 int Run(const RunOptions& options) {
-    engine::World world{
-        engine::WorldOptions{.seed = options.seed, .data_dir = options.data_dir, .echo_log = true}};
-    RegisterDemoScene([] {});
-    engine::SceneManager::LoadScene(kDemoScene);
+    // The script is checked whole before the game starts, so a bad one changes nothing.
+    std::vector<ScriptStep> steps;
+    if (!options.script.empty()) {
+        const auto text = engine::files::ReadText(options.script);
+        if (!text) return Fail(kUsageError, "--script: cannot read '" + options.script + "'");
+        ScriptResult script = ParseScript(*text);
+        if (!script.error.empty()) return Fail(kUsageError, "--script: " + script.error);
+        steps = std::move(script.steps);
+    }
+
+    engine::World world{engine::WorldOptions{
+        .seed = options.seed, .data_dir = options.data_dir, .echo_log = false}};
+    if (std::string error = StartGame(options.content_dir); !error.empty()) return Fail(1, error);
     engine::HeadlessApp headless(world);
-    const int frames = headless.RunFor(options.seconds, options.dt);
-    std::printf("ran %d frames\n", frames);
-    if (!options.screenshot.empty() && !engine::Screenshot::Capture(options.screenshot)) return 1;
+    HeadlessHost host(headless, options.dt);
+
+    if (std::string error = RunScript(steps, host); !error.empty())
+        return Fail(kUsageError, "--script: " + error);
+    // Without a script the run lasts --seconds; with one, --seconds (when given) extends it.
+    if (steps.empty() || options.seconds_given) {
+        const float left = options.seconds - engine::Time::unscaledTime();
+        if (left > 0) headless.RunFor(left, options.dt);
+    }
+
+    std::string error;
+    if (!options.dump.empty() && !WriteDump(options.dump, error)) return Fail(1, error);
+    if (!options.screenshot.empty() && !host.Screenshot(options.screenshot, error))
+        return Fail(1, error);
     return 0;
 }
 
@@ -40,11 +100,17 @@ void AddRunCommand(CLI::App& cli, std::function<int()>& run) {
     auto* command = cli.add_subcommand("run", "Run the game without a window at a fixed step");
     command->add_flag("--headless", options.headless, "No window (the only mode for now)")
         ->required();
-    command->add_option("--seconds", options.seconds, "Game seconds to run")
-        ->check(CLI::PositiveNumber);
-    command->add_option("--dt", options.dt, "Step in seconds")->check(CLI::Range(0.0001f, 1.0f));
+    command->add_option("--seconds", options.seconds, "Game seconds to run (default 10)")
+        ->check(CLI::PositiveNumber)
+        ->each([](const std::string&) { options.seconds_given = true; });
+    command->add_option("--dt", options.dt, "Step in seconds (default 1/60)")
+        ->check(CLI::Range(0.0001f, 1.0f));
     command->add_option("--seed", options.seed, "Random seed");
     command->add_option("--data-dir", options.data_dir, "Folder for the save and settings");
+    command->add_option("--content-dir", options.content_dir, "Folder of the game's content")
+        ->check(CLI::ExistingDirectory);
+    command->add_option("--script", options.script, "JSON script of steps (see docs/run.md)");
+    command->add_option("--dump", options.dump, "Write the final state as JSON to this file");
     command->add_option("--screenshot", options.screenshot, "Write the last frame to this PNG");
     command->callback([&run] { run = [] { return Run(options); }; });
 }

@@ -1,6 +1,7 @@
 // The landscape: the scroll that follows the enemy without jumps, each layer's share of it,
 // its copies and wrap, and the landscape change every few levels.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <memory>
@@ -92,7 +93,9 @@ class BackgroundTest : public ::testing::Test {
         for (int i = 0; i < frames; ++i) world_.Tick(kStep);
     }
 
-    std::filesystem::path dir_ = std::filesystem::temp_directory_path() / "bm_background_test";
+    std::filesystem::path dir_ = std::filesystem::temp_directory_path() /
+                                 ("bm_background_test_" + std::to_string(::getpid()) + "_" +
+                                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
     engine::World world_{engine::WorldOptions{.seed = 1, .data_dir = dir_, .echo_log = false}};
 };
 

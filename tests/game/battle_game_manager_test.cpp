@@ -2,6 +2,7 @@
 // boss, the level rise with its save and landscape change, the rebuild after a death, the
 // countdown, and the coins that fly to their counter in shares.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <any>
 #include <filesystem>
@@ -167,7 +168,9 @@ class GameManagerTest : public ::testing::Test {
         return count;
     }
 
-    std::filesystem::path dir_ = std::filesystem::temp_directory_path() / "bm_game_manager_test";
+    std::filesystem::path dir_ = std::filesystem::temp_directory_path() /
+                                 ("bm_game_manager_test_" + std::to_string(::getpid()) + "_" +
+                                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
     engine::World world_{engine::WorldOptions{.seed = 1, .data_dir = dir_, .echo_log = false}};
     GameManager* gm_ = nullptr;
     UIGame* ui_game_ = nullptr;

@@ -1,0 +1,216 @@
+// The headless run's script: parsing and playing its steps.
+
+#include "app/script.h"
+
+#include <cmath>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/game_object.h"
+#include "engine/core/scene.h"
+#include "engine/core/world.h"
+#include "engine/input/input.h"
+#include "engine/render/camera.h"
+#include "engine/ui/rect_transform.h"
+
+namespace app {
+namespace {
+
+using Json = nlohmann::json;
+
+bool ReadPoint(const Json& value, engine::Vector2& point) {
+    if (!value.is_array() || value.size() != 2 || !value[0].is_number() || !value[1].is_number())
+        return false;
+    point = {value[0].get<float>(), value[1].get<float>()};
+    return std::isfinite(point.x) && std::isfinite(point.y);
+}
+
+bool ReadSeconds(const Json& value, float& seconds) {
+    if (!value.is_number()) return false;
+    seconds = value.get<float>();
+    return std::isfinite(seconds) && seconds >= 0;
+}
+
+bool ReadFile(const Json& value, std::string& file) {
+    if (!value.is_string()) return false;
+    file = value.get<std::string>();
+    return !file.empty();
+}
+
+// One step: an object with exactly one member naming its kind.
+std::string ParseStep(const Json& step, ScriptStep& out) {
+    if (!step.is_object() || step.size() != 1) return "a step is an object with one member";
+    const auto& [kind, value] = *step.items().begin();
+    const std::string bad = "bad value for '" + kind + "'";
+    if (kind == "wait") {
+        WaitStep wait;
+        if (!ReadSeconds(value, wait.seconds)) return bad;
+        out = wait;
+    } else if (kind == "tap" || kind == "press" || kind == "move" || kind == "release") {
+        PointerStep pointer;
+        pointer.action = kind == "tap"     ? PointerAction::Tap
+                         : kind == "press" ? PointerAction::Press
+                         : kind == "move"  ? PointerAction::Move
+                                           : PointerAction::Release;
+        if (!ReadPoint(value, pointer.world)) return bad + ": expected [x, y]";
+        out = pointer;
+    } else if (kind == "drag") {
+        DragStep drag;
+        if (!value.is_object() || !value.contains("from") || !value.contains("to") ||
+            !value.contains("seconds") || value.size() != 3 ||
+            !ReadPoint(value["from"], drag.from) || !ReadPoint(value["to"], drag.to) ||
+            !ReadSeconds(value["seconds"], drag.seconds))
+            return bad + ": expected {\"from\": [x, y], \"to\": [x, y], \"seconds\": s}";
+        out = drag;
+    } else if (kind == "click") {
+        ClickStep click;
+        if (!ReadFile(value, click.name)) return bad + ": expected an object name";
+        out = click;
+    } else if (kind == "pause") {
+        if (!value.is_boolean()) return bad + ": expected true or false";
+        out = PauseStep{value.get<bool>()};
+    } else if (kind == "dump") {
+        DumpStep dump;
+        if (!ReadFile(value, dump.file)) return bad + ": expected a file name";
+        out = dump;
+    } else if (kind == "screenshot") {
+        ScreenshotStep shot;
+        if (!ReadFile(value, shot.file)) return bad + ": expected a file name";
+        out = shot;
+    } else {
+        return "unknown step '" + kind + "'";
+    }
+    return {};
+}
+
+engine::Vector2 ToScreen(engine::Vector2 world) {
+    const engine::Camera* camera = engine::Camera::main();
+    if (!camera) return world;
+    const engine::Vector3 screen = camera->WorldToScreenPoint({world.x, world.y, 0});
+    return {screen.x, screen.y};
+}
+
+engine::GameObject* FindActive(const engine::GameObject& object, const std::string& name) {
+    if (!object.activeInHierarchy()) return nullptr;
+    if (object.name == name && !object.IsMarkedForDestroy())
+        return const_cast<engine::GameObject*>(&object);
+    for (const auto& child : object.children())
+        if (engine::GameObject* found = FindActive(*child, name)) return found;
+    return nullptr;
+}
+
+engine::GameObject* FindActiveObject(const std::string& name) {
+    for (engine::Scene* scene : engine::SceneManager::LoadedScenes())
+        for (const auto& root : scene->GetRootGameObjects())
+            if (engine::GameObject* found = FindActive(*root, name)) return found;
+    return nullptr;
+}
+
+engine::Vector2 CentreOf(engine::GameObject& object) {
+    if (const auto* rect = object.GetComponent<engine::RectTransform>())
+        return rect->WorldRect().center();
+    const engine::Vector3 position = object.transform().position();
+    return {position.x, position.y};
+}
+
+class Player {
+  public:
+    explicit Player(ScriptHost& host) : host_(host) {}
+
+    std::string operator()(const WaitStep& step) {
+        host_.RunFrames(Frames(step.seconds));
+        return {};
+    }
+    std::string operator()(const PointerStep& step) {
+        const engine::Vector2 screen = ToScreen(step.world);
+        switch (step.action) {
+            case PointerAction::Tap:
+                Tap(screen);
+                break;
+            case PointerAction::Press:
+                engine::Input::InjectPointer(true, screen);
+                break;
+            case PointerAction::Move:
+                engine::Input::InjectPointerMove(screen);
+                break;
+            case PointerAction::Release:
+                engine::Input::InjectPointer(false, screen);
+                break;
+        }
+        if (step.action != PointerAction::Tap) host_.RunFrames(1);
+        return {};
+    }
+    std::string operator()(const DragStep& step) {
+        engine::Input::InjectPointer(true, ToScreen(step.from));
+        host_.RunFrames(1);
+        const int frames = std::max(Frames(step.seconds), 1);
+        for (int i = 1; i <= frames; ++i) {
+            const float t = static_cast<float>(i) / frames;
+            engine::Input::InjectPointerMove(
+                ToScreen({step.from.x + (step.to.x - step.from.x) * t,
+                          step.from.y + (step.to.y - step.from.y) * t}));
+            host_.RunFrames(1);
+        }
+        engine::Input::InjectPointer(false, ToScreen(step.to));
+        host_.RunFrames(1);
+        return {};
+    }
+    std::string operator()(const ClickStep& step) {
+        engine::GameObject* object = FindActiveObject(step.name);
+        if (!object) return "no active object named '" + step.name + "'";
+        Tap(ToScreen(CentreOf(*object)));
+        return {};
+    }
+    std::string operator()(const PauseStep& step) {
+        engine::World::Current().SendApplicationPause(step.paused);
+        host_.RunFrames(1);
+        return {};
+    }
+    std::string operator()(const DumpStep& step) {
+        std::string error;
+        return host_.Dump(step.file, error) ? std::string{} : error;
+    }
+    std::string operator()(const ScreenshotStep& step) {
+        std::string error;
+        return host_.Screenshot(step.file, error) ? std::string{} : error;
+    }
+
+  private:
+    int Frames(float seconds) const {
+        return static_cast<int>(std::lround(std::floor(seconds / host_.FrameSeconds() + 1e-4f)));
+    }
+    // Press, and release one frame later.
+    void Tap(engine::Vector2 screen) {
+        engine::Input::InjectPointer(true, screen);
+        host_.RunFrames(1);
+        engine::Input::InjectPointer(false, screen);
+        host_.RunFrames(1);
+    }
+
+    ScriptHost& host_;
+};
+
+}  // namespace
+
+ScriptResult ParseScript(const std::string& text) {
+    ScriptResult result;
+    const Json script = Json::parse(text, nullptr, false);
+    if (script.is_discarded()) return {{}, "script: not valid JSON"};
+    if (!script.is_array()) return {{}, "script: expected a JSON array of steps"};
+    for (size_t i = 0; i < script.size(); ++i) {
+        ScriptStep step;
+        if (std::string fault = ParseStep(script[i], step); !fault.empty())
+            return {{}, "script step " + std::to_string(i + 1) + ": " + fault};
+        result.steps.push_back(std::move(step));
+    }
+    return result;
+}
+
+std::string RunScript(const std::vector<ScriptStep>& steps, ScriptHost& host) {
+    Player player(host);
+    for (size_t i = 0; i < steps.size(); ++i)
+        if (std::string fault = std::visit(player, steps[i]); !fault.empty())
+            return "script step " + std::to_string(i + 1) + ": " + fault;
+    return {};
+}
+
+}  // namespace app

@@ -1,0 +1,62 @@
+// The headless run's script: a JSON array of steps (waits, pointer presses, drags, clicks on
+// named objects, pause, dumps, screenshots), read whole before anything runs.
+#pragma once
+
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "engine/core/math.h"
+
+namespace app {
+
+struct WaitStep {
+    float seconds = 0;
+};
+enum class PointerAction { Tap, Press, Move, Release };
+struct PointerStep {
+    PointerAction action = PointerAction::Tap;
+    engine::Vector2 world;
+};
+struct DragStep {
+    engine::Vector2 from, to;
+    float seconds = 0;
+};
+struct ClickStep {
+    std::string name;
+};
+struct PauseStep {
+    bool paused = false;
+};
+struct DumpStep {
+    std::string file;
+};
+struct ScreenshotStep {
+    std::string file;
+};
+
+using ScriptStep =
+    std::variant<WaitStep, PointerStep, DragStep, ClickStep, PauseStep, DumpStep, ScreenshotStep>;
+
+struct ScriptResult {
+    std::vector<ScriptStep> steps;
+    std::string error;  // "script step 3: unknown step 'jump'"; empty on success
+};
+
+ScriptResult ParseScript(const std::string& text);
+
+// What a step needs from the running game, so the steps can be played without knowing it.
+class ScriptHost {
+  public:
+    virtual ~ScriptHost() = default;
+    virtual void RunFrames(int frames) = 0;
+    virtual float FrameSeconds() const = 0;
+    // False with a message when the step cannot be done (no such object, no file written).
+    virtual bool Dump(const std::string& file, std::string& error) = 0;
+    virtual bool Screenshot(const std::string& file, std::string& error) = 0;
+};
+
+// Plays the steps in order; answers "script step N: …" for the first that fails, or empty.
+std::string RunScript(const std::vector<ScriptStep>& steps, ScriptHost& host);
+
+}  // namespace app

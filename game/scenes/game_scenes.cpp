@@ -1,0 +1,34 @@
+// Start-up of the whole game, in the order the game needs: save, content, art, registries,
+// then the first scene.
+
+#include "game/scenes/game_scenes.h"
+
+#include "engine/core/scene.h"
+#include "game/core/app_manager.h"
+#include "game/core/helper_scene.h"
+#include "game/core/save_game.h"
+#include "game/core/scene_enum.h"
+#include "game/scenes/art_library.h"
+
+void RegisterGameScenes() {
+    using Id = SceneEnum::SceneId;
+    engine::SceneManager::Register(std::string(SceneEnum::GetKey(Id::Scene_Init)), BuildSceneInit);
+    engine::SceneManager::Register(std::string(SceneEnum::GetKey(Id::Scene_Loading)),
+                                   BuildSceneLoading);
+    engine::SceneManager::Register(std::string(SceneEnum::GetKey(Id::Scene_Dev)), BuildSceneDev);
+    engine::SceneManager::Register(std::string(SceneEnum::GetKey(Id::Scene_Empty)),
+                                   BuildSceneEmpty);
+}
+
+std::string StartGame(const std::string& content_folder) {
+    SaveGame::Load();
+    const std::string data_folder = content_folder + "/data";
+    if (std::string error = AppManager::LoadGameData(data_folder); !error.empty())
+        return "data/" + error;
+    if (std::string error = ArtLibrary::Load(content_folder); !error.empty()) return error;
+    SetSceneInitContentFolder(data_folder);
+    RegisterGameScenes();
+    RegisterGameTemplates();
+    Helper::LoadScene();
+    return {};
+}

@@ -1,0 +1,26 @@
+// Where things stand on the portrait screen (camera size 8: 9 × 16 world units, y up). Every
+// scene builder reads these, so the bands of the screen are decided in one place.
+#pragma once
+
+namespace ScreenLayout {
+
+inline constexpr float kHalfWidth = 4.5f;
+inline constexpr float kHalfHeight = 8.0f;
+
+// Bands by world y, bottom to top.
+inline constexpr float kBottomBarBottom = -8.0f, kBottomBarTop = -6.0f;
+inline constexpr float kInventoryBottom = -6.0f, kInventoryTop = 0.1f;
+inline constexpr float kTabBarBottom = 0.1f, kTabBarTop = 0.7f;
+inline constexpr float kEquipmentBottom = 0.7f, kEquipmentTop = 2.4f;
+inline constexpr float kBattleBottom = 2.4f, kBattleTop = 7.2f;
+inline constexpr float kTopBarBottom = 7.2f, kTopBarTop = 8.0f;
+
+// The battle.
+inline constexpr float kPathY = 3.4f;  // where the fighters' feet stand
+inline constexpr float kHeroX = -2.5f;
+inline constexpr float kEnemySpawnX = 6.0f;
+
+// Readable text: never below this height in world units.
+inline constexpr float kMinTextSize = 0.28f;
+
+}  // namespace ScreenLayout
