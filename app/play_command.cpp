@@ -1,5 +1,6 @@
 // `brindlemoor play`: the game in a window. `--smoke-test FILE` is for the window test: the
-// first click that reaches the game saves a screenshot to FILE and ends the game.
+// game tells where its settings button is, and the click that reaches that button saves a
+// screenshot to FILE and ends the game.
 #include <cstdio>
 #include <filesystem>
 #include <set>
@@ -12,7 +13,10 @@
 #include "engine/backend/sdl/sdl_app.h"
 #include "engine/core/scene.h"
 #include "engine/core/world.h"
-#include "engine/input/input.h"
+#include "engine/render/camera.h"
+#include "engine/ui/button.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_event_system.h"
 #include "game/scenes/game_scenes.h"
 
 namespace app {
@@ -38,23 +42,62 @@ void ReportScreenshot(const std::filesystem::path& path) {
                 pixels->height, colours.size());
 }
 
-// The window test's ear: the first release of the pointer proves the click reached the game.
+// The window test's ear: says where the settings button is on the window, once the battle
+// screen is up, and reports the click that reaches that very button.
 class SmokeTestProbe : public engine::Behaviour {
   public:
     std::string screenshot;
+    const engine::SdlApp* window = nullptr;
 
   protected:
     void Update() override {
-        if (done_ || !engine::Input::GetMouseButtonUp(0)) return;
-        done_ = true;
+        if (announced_ || !window) return;
+        engine::GameObject* target = FindByName("InteractSetting");
+        engine::Camera* camera = engine::Camera::main();
+        if (!target || !camera) return;
+        auto* button = target->GetComponent<engine::Button>();
+        auto* rect = target->GetComponent<engine::RectTransform>();
+        if (!button || !rect) return;
+        // Wait until nothing covers it (the loading screen fades out over the battle).
+        const engine::Vector2 center = rect->WorldRect().center();
+        if (!Covers(*target, engine::UIEventSystem::RaycastAt(center))) return;
+        announced_ = true;
+        button->onClick.AddListener([this] { Clicked(); });
+        const engine::Vector3 screen = camera->WorldToScreenPoint({center.x, center.y, 0});
+        const engine::Vector2 at = window->ToWindow({screen.x, screen.y});
+        std::printf("target %d %d\n", static_cast<int>(at.x), static_cast<int>(at.y));
+        std::fflush(stdout);
+    }
+
+  private:
+    void Clicked() {
         std::puts("clicked");
         std::fflush(stdout);
         engine::Screenshot::Capture(screenshot);
         engine::Application::Quit();
     }
 
-  private:
-    bool done_ = false;
+    static bool Covers(const engine::GameObject& target, const engine::GameObject* hit) {
+        for (; hit; hit = hit->parent())
+            if (hit == &target) return true;
+        return false;
+    }
+
+    static engine::GameObject* FindByName(std::string_view name) {
+        for (engine::Scene* scene : engine::SceneManager::LoadedScenes())
+            for (const auto& root : scene->GetRootGameObjects())
+                if (engine::GameObject* found = Search(*root, name)) return found;
+        return nullptr;
+    }
+    static engine::GameObject* Search(engine::GameObject& object, std::string_view name) {
+        if (!object.activeInHierarchy()) return nullptr;
+        if (object.name == name) return &object;
+        for (const auto& child : object.children())
+            if (engine::GameObject* found = Search(*child, name)) return found;
+        return nullptr;
+    }
+
+    bool announced_ = false;
 };
 
 int Play(const PlayOptions& options) {
@@ -76,6 +119,7 @@ int Play(const PlayOptions& options) {
     window.max_seconds = smoke ? 30 : 0;
     engine::SdlApp sdl(world, window);
     if (!sdl.isOpen()) return 1;
+    if (auto* probe = engine::FindObjectOfType<SmokeTestProbe>()) probe->window = &sdl;
     const int code = sdl.Run();
     if (smoke && code == 0) ReportScreenshot(options.smoke_test);
     return code;
@@ -92,7 +136,7 @@ void AddPlayCommand(CLI::App& cli, std::function<int()>& run) {
         ->check(CLI::ExistingDirectory);
     play->add_flag("--mute", options.mute, "No sound");
     play->add_option("--smoke-test", options.smoke_test,
-                     "Window test: the first button click saves this PNG and quits");
+                     "Window test: a click on the settings button saves this PNG and quits");
     run = [] { return Play(options); };
     play->callback([&run] { run = [] { return Play(options); }; });
 }

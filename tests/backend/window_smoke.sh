@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Window smoke test: opens the real window under Xvfb, clicks its button with a real X pointer
-# event, and checks that the click reached the game and that the window's screenshot is not blank.
+# Window smoke test: opens the real game under Xvfb, clicks its settings button with a real X
+# pointer event, and checks that the click reached that button and that the window's screenshot
+# is not blank.
 set -euo pipefail
 
 binary=${1:?usage: window_smoke.sh path/to/brindlemoor}
@@ -15,10 +16,14 @@ binary=$1 shot=$2 log=$3
 "$binary" play --smoke-test "$shot" --data-dir "${shot%/*}/data" >"$log" 2>&1 &
 game=$!
 window=$(xdotool search --sync --onlyvisible --name '^Brindlemoor$' | head -n 1)
-eval "$(xdotool getwindowgeometry --shell "$window")"
-sleep 1  # a few frames, so the scene is up before the click
-# The demo's button is centred at x = 0, y = -6 of the 16-unit-high view: 7/8 of the way down.
-x=$((WIDTH / 2)) y=$((HEIGHT * 7 / 8))
+# The game prints where the button is once the battle screen is up.
+for _ in $(seq 1 200); do
+    target=$(sed -n 's/^target \([0-9]*\) \([0-9]*\)$/\1 \2/p' "$log" | head -n 1)
+    [ -n "$target" ] && break
+    sleep 0.1
+done
+[ -n "$target" ] || { echo "no target announced"; kill "$game"; exit 1; }
+read -r x y <<<"$target"
 xdotool mousemove --window "$window" "$x" "$y" mousedown 1
 sleep 0.2
 xdotool mouseup 1

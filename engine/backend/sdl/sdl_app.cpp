@@ -134,6 +134,16 @@ Vector2 SdlApp::ToScreen(float window_x, float window_y) const {
             static_cast<float>(viewport_.height) - (py - static_cast<float>(viewport_.y))};
 }
 
+Vector2 SdlApp::ToWindow(Vector2 screen) const {
+    int window_w = 1, window_h = 1;
+    SDL_GetWindowSize(window_, &window_w, &window_h);
+    const float px = screen.x + static_cast<float>(viewport_.x);
+    const float py =
+        static_cast<float>(viewport_.height) - screen.y + static_cast<float>(viewport_.y);
+    return {px * static_cast<float>(window_w) / static_cast<float>(std::max(output_width_, 1)),
+            py * static_cast<float>(window_h) / static_cast<float>(std::max(output_height_, 1))};
+}
+
 void SdlApp::SetFocused(bool focused) {
     focused_ = focused;
     Application::Pause(!focused_ || minimised_);

@@ -38,11 +38,14 @@ class SdlApp : public Backend {
     // Draws the current frame again and reads it back from the window.
     bool CaptureFrame(const std::filesystem::path& path) override;
 
+    // Window coordinates to the game's screen pixels: origin bottom-left of the viewport.
+    Vector2 ToScreen(float window_x, float window_y) const;
+    // The inverse: the game's screen pixels to window coordinates.
+    Vector2 ToWindow(Vector2 screen) const;
+
   private:
     void Handle(const SDL_Event& event);
     void DrawFrame();
-    // Window coordinates to the game's screen pixels: origin bottom-left of the viewport.
-    Vector2 ToScreen(float window_x, float window_y) const;
     void SetFocused(bool focused);
 
     World& world_;
