@@ -18,7 +18,8 @@ inline constexpr float kTopBarBottom = 7.2f, kTopBarTop = 8.0f;
 // The battle.
 inline constexpr float kPathY = 3.4f;  // where the fighters' feet stand
 inline constexpr float kHeroX = -2.5f;
-inline constexpr float kEnemySpawnX = 6.0f;
+// Just past the right edge (4.5), so a new enemy is already peeking in as it spawns.
+inline constexpr float kEnemySpawnX = 5.2f;
 
 // Readable text: never below this height in world units.
 inline constexpr float kMinTextSize = 0.28f;
