@@ -68,22 +68,6 @@ nlohmann::ordered_json Nodes(const std::vector<engine::Ref<INode>>* nodes) {
     return out;
 }
 
-int32_t EquippedLevel(TabInventoryId id) {
-    const UserData& data = UserData::Instance;
-    switch (id) {
-        case TabInventoryId::Weapons:
-            return data.weapon_equipment_char_level;
-        case TabInventoryId::Armor:
-            return data.armor_equipment_char_level;
-        case TabInventoryId::Shield:
-            return data.shield_equipment_char_level;
-        case TabInventoryId::Trinket:
-            return data.trinket_equipment_char_level;
-        default:
-            return 0;
-    }
-}
-
 }  // namespace
 
 nlohmann::ordered_json DumpInventory() {
@@ -98,7 +82,7 @@ nlohmann::ordered_json DumpInventory() {
                              {"boxes", Nodes(inventory->GetBoxList(id))},
                              {"count", Inventory::GetCount(id)},
                              {"capacity", Inventory::GetCapacity(id)}};
-        equipped[TabName(id)] = EquippedLevel(id);
+        equipped[TabName(id)] = UserData::Instance.GetEquippedLevel(id);
         slots[TabName(id)] = mid ? Point(mid->GetBagPosition(id)) : nlohmann::ordered_json();
     }
     out["tabs"] = tabs;

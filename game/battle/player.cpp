@@ -31,23 +31,6 @@ namespace {
 
 constexpr std::string_view kHealText = "+{0: 0.00}";
 
-int32_t EquippedLevel(TabInventoryId id) {
-    const UserData& data = UserData::Instance;
-    switch (id) {
-        case TabInventoryId::Weapons:
-            return data.weapon_equipment_char_level;
-        case TabInventoryId::Armor:
-            return data.armor_equipment_char_level;
-        case TabInventoryId::Shield:
-            return data.shield_equipment_char_level;
-        case TabInventoryId::Trinket:
-            return data.trinket_equipment_char_level;
-        case TabInventoryId::None:
-            break;
-    }
-    return 0;
-}
-
 }  // namespace
 
 void Player::ResetStats() {
@@ -86,7 +69,7 @@ void Player::OnEquipItem(const std::any& param) {
 void Player::RefreshEquipmentVisual(TabInventoryId id) {
     engine::GameObject* parent = nullptr;
     const engine::AssetReference* reference = nullptr;
-    const int32_t level = EquippedLevel(id);
+    const int32_t level = UserData::Instance.GetEquippedLevel(id);
     GameBundle* bundle = GameBundle::InstanceAwake();
     if (id == TabInventoryId::Weapons) {
         parent = transformWeapon.get();
@@ -101,7 +84,8 @@ void Player::RefreshEquipmentVisual(TabInventoryId id) {
     // A later change of the same slot may overtake this load: a stale copy goes at once.
     TemplateLoader::LoadTemplate(reference, &parent->transform(),
                                  [id, level](engine::GameObject* copy) {
-                                     if (copy && EquippedLevel(id) != level) engine::Destroy(copy);
+                                     if (copy && UserData::Instance.GetEquippedLevel(id) != level)
+                                         engine::Destroy(copy);
                                  });
 }
 

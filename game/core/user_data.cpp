@@ -37,6 +37,27 @@ void SetEntry(std::vector<PlayerSupportData>& entries, int32_t id, int32_t level
 
 }  // namespace
 
+int32_t* UserData::GetEquippedCharLevel(TabInventoryId id) {
+    switch (id) {
+        case TabInventoryId::Weapons:
+            return &weapon_equipment_char_level;
+        case TabInventoryId::Armor:
+            return &armor_equipment_char_level;
+        case TabInventoryId::Shield:
+            return &shield_equipment_char_level;
+        case TabInventoryId::Trinket:
+            return &trinket_equipment_char_level;
+        default:
+            return nullptr;
+    }
+}
+
+int32_t UserData::GetEquippedLevel(TabInventoryId id) const {
+    // The lookup only reads here; one switch serves both forms.
+    const int32_t* level = const_cast<UserData&>(*this).GetEquippedCharLevel(id);
+    return level ? *level : 0;
+}
+
 std::vector<int32_t>* UserData::GetBoxArrayLevel(TabInventoryId id) {
     switch (id) {
         case TabInventoryId::Weapons:

@@ -88,6 +88,9 @@ struct UserData {
     void SetEquipment(int32_t level, TabInventoryId id);
     void RemoveEquipment(int32_t level, TabInventoryId id);
     void UpdateEquipment(int32_t old_level, int32_t new_level, TabInventoryId id);
+    // The level the hero wears in a slot (0: nothing); null for a tab that is not a slot.
+    int32_t* GetEquippedCharLevel(TabInventoryId id);
+    int32_t GetEquippedLevel(TabInventoryId id) const;
 
     int32_t GetSizeHeroSkill() const { return static_cast<int32_t>(player_skill_data.size()); }
     const PlayerSupportData* GetSkill(int32_t index) const;

@@ -11,23 +11,6 @@
 #include "game/ui/dialog.h"
 
 namespace {
-int32_t* EquippedLevel(TabInventoryId id) {
-    UserData& user = UserData::Instance;
-    switch (id) {
-        case TabInventoryId::Weapons:
-            return &user.weapon_equipment_char_level;
-        case TabInventoryId::Armor:
-            return &user.armor_equipment_char_level;
-        case TabInventoryId::Shield:
-            return &user.shield_equipment_char_level;
-        case TabInventoryId::Trinket:
-            return &user.trinket_equipment_char_level;
-        case TabInventoryId::None:
-            break;
-    }
-    return nullptr;
-}
-
 engine::Vector3 PositionOf(const engine::Ref<engine::Image>& image) {
     return image ? image->transform().position() : engine::Vector3{};
 }
@@ -87,7 +70,7 @@ bool UIMid::IsTouchDeleteItem(engine::Vector3 p) const {
 }
 
 int32_t UIMid::GetLevelEquipment(TabInventoryId id) const {
-    const int32_t* level = EquippedLevel(id);
+    const int32_t* level = UserData::Instance.GetEquippedCharLevel(id);
     return level ? *level : 0;
 }
 
@@ -124,7 +107,7 @@ const EquipmentIcon* UIMid::SlotIcons(TabInventoryId id) const {
 }
 
 void UIMid::SetEquipment(TabInventoryId id, int32_t level) {
-    int32_t* stored = EquippedLevel(id);
+    int32_t* stored = UserData::Instance.GetEquippedCharLevel(id);
     if (!stored) return;
     *stored = level;
     engine::Image* image = SlotImage(id);
