@@ -128,5 +128,7 @@ class Inventory : public Singleton<Inventory> {
     void TakeOutOfSlot(TabInventoryId slot);
     // Slot, hero and event together: what every equip and unequip does.
     void WearInSlot(TabInventoryId id, int32_t level);
+    // A node dragged out of its slot that found no new place goes back into the slot.
+    void ReturnToSlot(INode& node, TabInventoryId tab);
     void SwitchBothTabs(TabInventoryId id);
 };

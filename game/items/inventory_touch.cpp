@@ -278,17 +278,21 @@ void Inventory::SwapWithTarget() {
                                    Rest(*node, p);
                                } else {
                                    // The dragged item came out of the slot: the target goes in.
-                                   self->RemoveItemInTab(node.get(), tab);
-                                   node->ReturnToPools();
-                                   self->WearInSlot(tab, node->GetLevel());
-                                   PostEquipItem(tab);
-                                   self->DecreaseCountInventory(tab);
-                                   PostRefreshCount(tab);
+                                   self->ReturnToSlot(*node, tab);
                                }
                            }
                            self->target_node = nullptr;
                            self->is_ready = true;
                        });
+}
+
+void Inventory::ReturnToSlot(INode& node, TabInventoryId tab) {
+    RemoveItemInTab(&node, tab);
+    node.ReturnToPools();
+    WearInSlot(tab, node.GetLevel());
+    PostEquipItem(tab);
+    DecreaseCountInventory(tab);
+    PostRefreshCount(tab);
 }
 
 void Inventory::RefuseMergeAtTop() {
@@ -306,12 +310,7 @@ void Inventory::RefuseMergeAtTop() {
                                if (from_bag) {
                                    Rest(*node, home);
                                } else {
-                                   self->RemoveItemInTab(node.get(), tab);
-                                   node->ReturnToPools();
-                                   self->WearInSlot(tab, node->GetLevel());
-                                   PostEquipItem(tab);
-                                   self->DecreaseCountInventory(tab);
-                                   PostRefreshCount(tab);
+                                   self->ReturnToSlot(*node, tab);
                                }
                            }
                            self->nodeHold = nullptr;
