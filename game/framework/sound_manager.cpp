@@ -22,6 +22,20 @@ void FadeOrSet(engine::AudioSource& source, float value, bool animate) {
         source.volume = value;
 }
 
+// Silences a source: faded out and then muted, or at once.
+void FadeOutAndMute(engine::AudioSource& source, bool animate) {
+    engine::Tweens::Kill(&source);
+    if (animate) {
+        engine::Ref<engine::AudioSource> ref = &source;
+        engine::DOFade(source, 0, SoundManager::kFadeSeconds).SetUpdate(true).OnComplete([ref] {
+            if (ref) ref->mute = true;
+        });
+    } else {
+        source.mute = true;
+        source.volume = 0;
+    }
+}
+
 void AddClip(std::unordered_map<int32_t, SoundManager::ClipList>& map, int32_t id,
              const std::shared_ptr<engine::AudioClip>& clip) {
     if (clip) map[id].push_back(clip);
@@ -151,19 +165,7 @@ void SoundManager::EnableSound(bool IsUseAnimation) {
 }
 
 void SoundManager::DisableSound(bool IsUseAnimation) {
-    if (_SoundSource) {
-        engine::AudioSource& source = *_SoundSource;
-        engine::Tweens::Kill(&source);
-        if (IsUseAnimation) {
-            engine::Ref<engine::AudioSource> ref = &source;
-            engine::DOFade(source, 0, kFadeSeconds).SetUpdate(true).OnComplete([ref] {
-                if (ref) ref->mute = true;
-            });
-        } else {
-            source.mute = true;
-            source.volume = 0;
-        }
-    }
+    if (_SoundSource) FadeOutAndMute(*_SoundSource, IsUseAnimation);
     ApplyToComponents(0, IsUseAnimation, 1);
 }
 
@@ -175,18 +177,7 @@ void SoundManager::EnableMusic(bool IsUseAnimation) {
 }
 
 void SoundManager::DisableMusic(bool IsUseAnimation) {
-    if (!_MusicSource) return;
-    engine::AudioSource& source = *_MusicSource;
-    engine::Tweens::Kill(&source);
-    if (IsUseAnimation) {
-        engine::Ref<engine::AudioSource> ref = &source;
-        engine::DOFade(source, 0, kFadeSeconds).SetUpdate(true).OnComplete([ref] {
-            if (ref) ref->mute = true;
-        });
-    } else {
-        source.mute = true;
-        source.volume = 0;
-    }
+    if (_MusicSource) FadeOutAndMute(*_MusicSource, IsUseAnimation);
 }
 
 void SoundManager::PauseStateSound(bool paused) {
