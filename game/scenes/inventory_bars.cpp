@@ -19,7 +19,7 @@ using namespace ScreenLayout;
 constexpr engine::Color kTextColor{1, 0.96f, 0.86f, 1};
 constexpr engine::Color kCooldownShade{0, 0, 0, 0.55f};
 constexpr engine::Color kDim{0, 0, 0, 0.6f};
-constexpr engine::Color kFrameColor{0.2f, 0.16f, 0.13f, 0.97f};
+constexpr engine::Color kFrameColor{0.2f, 0.16f, 0.13f, 1};
 
 template <class C, class M>
 std::function<void()> Call(C& target, M method) {

@@ -4,6 +4,7 @@
 #include "game/scenes/inventory_panels.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "engine/render/camera.h"
@@ -11,6 +12,7 @@
 #include "engine/render/texture.h"
 #include "engine/ui/rect_transform.h"
 #include "game/framework/fit_image_render.h"
+#include "game/items/held_node_view.h"
 #include "game/items/inventory.h"
 #include "game/items/inventory_view.h"
 #include "game/items/ui_mid.h"
@@ -28,6 +30,8 @@ constexpr engine::Color kRegionColor{0.22f, 0.18f, 0.15f, 1};
 constexpr engine::Color kTextColor{1, 0.96f, 0.86f, 1};
 
 constexpr float kSlotSize = 1.2f;
+// Above the screen's own canvas: a carried item shows over the slots, the bin and the tab bar.
+constexpr int kHeldNodeCanvasOrder = 1;
 constexpr float kSlotY = (kEquipmentBottom + kEquipmentTop) / 2;
 
 // A framed tab sprite: the active one bright, the others dim; the atlas holds both.
@@ -50,15 +54,36 @@ std::function<void()> Call(C& target, M method) {
     };
 }
 
-engine::Image& MakeSlot(engine::Transform& panel, const char* name, float x) {
+// The fitter divides its box by the sprite's pixel size and then the box by that factor, so a
+// box of sqrt(drawn side × icon pixels) gives an icon of the art's size the drawn side.
+engine::Vector2 SlotFitBox(float drawn, const char* sample_sprite) {
+    const auto sample = ArtLibrary::GetSprite(sample_sprite);
+    const float pixels = sample ? std::max(sample->rect.width, sample->rect.height) : 0;
+    const float side = pixels > 0 ? std::sqrt(drawn * pixels) : drawn;
+    return {side, side};
+}
+
+engine::Image& MakeSlot(engine::Transform& panel, const char* name, float x,
+                        const char* sample_sprite) {
     UIBuild::MakeImage(std::string(name) + "Frame", panel, {x, kSlotY}, {kSlotSize, kSlotSize},
                        ArtLibrary::GetSprite("slot_empty"));
-    const engine::Vector2 inner{kSlotSize * 0.8f, kSlotSize * 0.8f};
-    engine::Image& icon = UIBuild::MakeImage(name, panel, {x, kSlotY}, inner, nullptr);
+    const float drawn = kSlotSize * 0.8f;
+    engine::Image& icon = UIBuild::MakeImage(name, panel, {x, kSlotY}, {drawn, drawn}, nullptr);
     icon.preserveAspect = true;
-    icon.gameObject().AddComponent<FitImageRender>().size = inner;
+    icon.gameObject().AddComponent<FitImageRender>().size = SlotFitBox(drawn, sample_sprite);
     icon.gameObject().SetActive(false);
     return icon;
+}
+
+// Made after the inventory, so it copies the held node after the inventory has moved it.
+void MakeHeldNodeView(engine::Transform* parent) {
+    engine::GameObject& canvas =
+        UIBuild::MakeCanvas("HeldNodeCanvas", parent, kHeldNodeCanvasOrder);
+    engine::Image& ghost =
+        UIBuild::MakeImage("HeldNode", canvas.transform(), {0, 0}, {1, 1}, nullptr);
+    ghost.raycastTarget = false;
+    ghost.gameObject().SetActive(false);
+    canvas.AddComponent<HeldNodeView>().image = &ghost;
 }
 
 }  // namespace
@@ -126,10 +151,10 @@ UIMid& MakeEquipmentPanel(engine::Transform& canvas) {
     UIBuild::MakeButton("InteractSetting", panel.transform(), {-3.95f, kSlotY - 0.42f},
                         {button, button}, ArtLibrary::GetSprite("button_settings"),
                         Call(mid, &UIMid::InteractSetting));
-    mid.image_icon_weapons = &MakeSlot(panel.transform(), "SlotWeapons", -2.55f);
-    mid.image_icon_armor = &MakeSlot(panel.transform(), "SlotArmor", -1.15f);
-    mid.image_icon_shield = &MakeSlot(panel.transform(), "SlotShield", 0.25f);
-    mid.image_icon_trinkets = &MakeSlot(panel.transform(), "SlotTrinket", 1.65f);
+    mid.image_icon_weapons = &MakeSlot(panel.transform(), "SlotWeapons", -2.55f, "weapon_01");
+    mid.image_icon_armor = &MakeSlot(panel.transform(), "SlotArmor", -1.15f, "armor_01");
+    mid.image_icon_shield = &MakeSlot(panel.transform(), "SlotShield", 0.25f, "shield_01");
+    mid.image_icon_trinkets = &MakeSlot(panel.transform(), "SlotTrinket", 1.65f, "trinket_01");
     mid.deleteIcon =
         &UIBuild::MakeImage("DeleteIcon", panel.transform(), {3.5f, kSlotY}, {kSlotSize, kSlotSize},
                             ArtLibrary::GetSprite("icon_delete"));
@@ -211,6 +236,7 @@ void BuildInventoryPanels(engine::Transform& canvas) {
     Inventory& inventory = MakeInventory(world_root.transform());
     inventory._UiMid = &mid;
     inventory._UiInventory = &tabs;
+    MakeHeldNodeView(world_parent);
     MakeBottomBar(canvas);
     MakeDialogs(canvas);
 }

@@ -1,0 +1,16 @@
+// A copy of the held inventory node drawn above the interface: the panels are interface and
+// always cover world sprites, so without it an item carried onto a slot or the bin disappears.
+#pragma once
+
+#include "engine/core/component.h"
+#include "engine/core/object.h"
+#include "engine/ui/image.h"
+
+class HeldNodeView : public engine::Behaviour {
+  public:
+    // Scene data: an image on a canvas above the panels, not a raycast target.
+    engine::Ref<engine::Image> image;
+
+  protected:
+    void LateUpdate() override;
+};

@@ -1,0 +1,76 @@
+// What every whole-game scenario shares: a fresh data folder per test, running the real binary
+// headless, writing its script and reading back the dumps it wrote.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+
+namespace scenario {
+
+namespace fs = std::filesystem;
+using Json = nlohmann::json;
+
+struct RunResult {
+    int exit_code = -1;
+    std::string output;  // standard output and error together
+};
+
+class ScenarioTest : public testing::Test {
+  protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() /
+               ("brindlemoor-scenario-" + std::to_string(::getpid()) + "-" +
+                testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    fs::path Path(const std::string& name) const { return dir_ / name; }
+
+    RunResult Run(const std::string& arguments) const {
+        const std::string command =
+            std::string("'") + BRINDLEMOOR_BINARY + "' run --headless " + arguments + " 2>&1";
+        RunResult result;
+        FILE* pipe = ::popen(command.c_str(), "r");
+        if (!pipe) return result;
+        std::array<char, 512> buffer{};
+        while (std::fgets(buffer.data(), buffer.size(), pipe)) result.output += buffer.data();
+        const int status = ::pclose(pipe);
+        result.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        return result;
+    }
+
+    // A run over this test's data folder that ends with a dump, read back.
+    Json RunAndDump(const std::string& arguments, const std::string& dump = "dump.json") const {
+        const RunResult result = Run("--data-dir '" + Path("data").string() + "' --dump '" +
+                                     Path(dump).string() + "' " + arguments);
+        EXPECT_EQ(result.exit_code, 0) << result.output;
+        return ReadJson(Path(dump));
+    }
+
+    std::string WriteScript(const std::string& name, const std::string& text) const {
+        std::ofstream(Path(name)) << text;
+        return "--script '" + Path(name).string() + "'";
+    }
+
+    static Json ReadJson(const fs::path& file) {
+        std::ifstream in(file);
+        std::stringstream text;
+        text << in.rdbuf();
+        return Json::parse(text.str(), nullptr, false);
+    }
+
+    fs::path dir_;
+};
+
+}  // namespace scenario
