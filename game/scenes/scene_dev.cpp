@@ -203,21 +203,25 @@ void BuildMessages(engine::Transform& canvas) {
 
     engine::GameObject& information =
         MakePopLayer(holder.transform(), "Information", {0, middle}, {7.4f, 4.6f},
-                     Color{0.08f, 0.09f, 0.14f, 0.95f}, messages.panel_information);
+                     Color{0.08f, 0.09f, 0.14f, 1}, messages.panel_information);
     messages.transform_ui_information = &information;
     engine::Transform& panel = messages.panel_information->transform();
     messages.icon_item = &UIBuild::MakeImage("Icon", panel, {-2.6f, 1.3f}, {1.6f, 1.6f}, nullptr);
-    const auto line = [&panel](const char* name, float y, float size) {
-        auto& text = UIBuild::MakeText(name, panel, {0.9f, y}, {5, 0.5f}, "", size, false);
+    // Each value gets its label beside it: the panel's texts hold bare numbers.
+    const auto line = [&panel](const char* name, const char* label, float y, float size) {
+        auto& caption =
+            UIBuild::MakeText(std::string(name) + "Label", panel, {-0.3f, y}, {2.2f, 0.5f}, label,
+                              size, false, Color::FromHex("#9aa3b8"));
+        caption.alignment = engine::TextAnchor::MiddleLeft;
+        auto& text = UIBuild::MakeText(name, panel, {2.0f, y}, {2.6f, 0.5f}, "", size, true);
         text.alignment = engine::TextAnchor::MiddleLeft;
         return &text;
     };
-    messages.text_level = line("Level", 1.8f, 0.4f);
-    messages.text_level->bold = true;
-    messages.text_damage = line("Damage", 1.2f, 0.32f);
-    messages.text_def = line("Defence", 0.7f, 0.32f);
-    messages.text_block_change = line("Block", 0.2f, 0.32f);
-    messages.text_hp = line("Hp", -0.3f, 0.32f);
+    messages.text_level = line("Level", "Level", 1.8f, 0.36f);
+    messages.text_damage = line("Damage", "Damage", 1.2f, 0.32f);
+    messages.text_def = line("Defence", "Defence", 0.7f, 0.32f);
+    messages.text_block_change = line("Block", "Block", 0.2f, 0.32f);
+    messages.text_hp = line("Hp", "Health", -0.3f, 0.32f);
     messages.text_ability_message =
         &UIBuild::MakeText("Ability", panel, {0, -1.4f}, {7, 1.4f}, "", 0.3f, false);
 
