@@ -39,7 +39,10 @@ bool ReadFile(const Json& value, std::string& file) {
 // One step: an object with exactly one member naming its kind.
 std::string ParseStep(const Json& step, ScriptStep& out) {
     if (!step.is_object() || step.size() != 1) return "a step is an object with one member";
-    const auto& [kind, value] = *step.items().begin();
+    // Copy the key: the items() proxy and what it hands out die with this statement.
+    const auto member = step.begin();
+    const std::string kind = member.key();
+    const Json& value = member.value();
     const std::string bad = "bad value for '" + kind + "'";
     if (kind == "wait") {
         WaitStep wait;

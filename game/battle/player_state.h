@@ -33,7 +33,7 @@ class PlayerMove final : public PlayerState {
 
 class PlayerAttack final : public PlayerState {
   public:
-    AnimationHelper* animator = nullptr;
+    engine::Ref<AnimationHelper> animator;  // the body may die before the hero: children go first
     engine::Ref<Enemy> enemy;
 
     void EnterState() override;
