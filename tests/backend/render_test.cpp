@@ -3,8 +3,10 @@
 // and the letterbox bars. Each test also writes its frame to a PNG for a look by eye.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <memory>
+#include <string>
 
 #include "engine/backend/render/software_canvas.h"
 #include "engine/backend/screenshot.h"
@@ -44,10 +46,10 @@ std::shared_ptr<Sprite> SolidSprite(Color color, int pixels_per_unit = 16) {
 }
 
 // Left half one colour, right half another: shows a flip.
-std::shared_ptr<Sprite> SplitSprite(Color left, Color right) {
-    auto pixels = std::make_shared<Bitmap>(16, 16, PackPixel(left.ToBytes()));
-    for (int y = 0; y < 16; ++y)
-        for (int x = 8; x < 16; ++x) pixels->At(x, y) = PackPixel(right.ToBytes());
+std::shared_ptr<Sprite> SplitSprite(Color left, Color right, int side = 16) {
+    auto pixels = std::make_shared<Bitmap>(side, side, PackPixel(left.ToBytes()));
+    for (int y = 0; y < side; ++y)
+        for (int x = side / 2; x < side; ++x) pixels->At(x, y) = PackPixel(right.ToBytes());
     return std::make_shared<Sprite>(std::make_shared<Texture>(pixels, "split"), engine::Rect{},
                                     Vector2{0.5f, 0.5f}, 16.0f);
 }
@@ -144,6 +146,47 @@ TEST_F(RenderTest, SpritesSortTintFlipFlashAndFill) {
 }
 
 // Full blocks (U+2588) are solid glyphs, so their colour can be read at their middle.
+// A 4 px sprite stretched by its transform: drawn whole wherever it lands, however large, its
+// halves meeting at its middle, flipped by a negative scale and clipped only by the frame.
+TEST_F(RenderTest, SpritesStretchedByTheirScaleAreDrawnWhole) {
+    struct Case {
+        const char* what;
+        Vector3 position, scale;
+    };
+    const Case cases[] = {
+        {"stretched 20 x 10", {0, 4}, {20, 10, 1}},
+        {"wider than the frame", {0, 0}, {60, 10, 1}},
+        {"taller than the frame", {0, 0}, {10, 80, 1}},
+        {"past the cached copies' side limit", {0.5f, 0}, {200, 10, 1}},
+        {"flipped by a negative x scale", {0, -3}, {-20, 10, 1}},
+        {"flipped both ways, wider than the frame", {0, 0}, {-60, -10, 1}},
+        {"flipped both ways, far past the frame", {-0.5f, 1}, {-1600, -1600, 1}},
+        {"partly off the right and bottom", {4, -7}, {20, 10, 1}},
+        {"partly off the left and top", {-4, 7.5f}, {20, 10, 1}},
+        {"flipped, partly off the left", {-5, 0}, {-30, 10, 1}},
+    };
+    const auto sprite = SplitSprite({1, 0, 0, 1}, {0, 0, 1, 1}, 4);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto& renderer = AddSprite(sprite, c.position, c.scale);
+        const Bitmap image = Render();
+        renderer.gameObject().SetActive(false);
+        // 4 px at 16 per unit is a quarter unit, times the scale; checks stay 3 px inside.
+        const float half_w = 0.125f * std::abs(c.scale.x), half_h = 0.125f * std::abs(c.scale.y);
+        const float inset = 0.05f, x = c.position.x, y = c.position.y;
+        for (float at_x : {x - half_w + inset, x - half_w / 2, x - inset, x + inset, x + half_w / 2,
+                           x + half_w - inset}) {
+            for (float at_y : {y - half_h + inset, y, y + half_h - inset}) {
+                const Px p = At(at_x, at_y);
+                if (p.x < 0 || p.y < 0 || p.x >= kWidth || p.y >= kHeight) continue;
+                const bool left_half = (at_x < x) != (c.scale.x < 0);
+                ExpectColor(Pixel(image, p), left_half ? kRed : kBlue,
+                            ("at " + std::to_string(at_x) + ", " + std::to_string(at_y)).c_str());
+            }
+        }
+    }
+}
+
 TEST_F(RenderTest, RichTextSpansKeepTheirColours) {
     auto& label = CreateGameObject("label");
     label.transform().localPosition = {0, 4};

@@ -3,7 +3,6 @@
 
 #include <SDL.h>
 
-#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -14,8 +13,8 @@ namespace engine {
 
 size_t BlitCache::Hash::operator()(const BlitKey& k) const {
     size_t h = std::hash<int>{}(k.texture_id);
-    for (int v : {k.source_x, k.source_y, k.source_w, k.source_h, k.width, k.height,
-                  k.flip_x | k.flip_y << 1 | k.white << 2})
+    for (int v : {k.source_x, k.source_y, k.source_w, k.source_h, k.width, k.height, k.window_x,
+                  k.window_y, k.window_w, k.window_h, k.flip_x | k.flip_y << 1 | k.white << 2})
         h ^= static_cast<size_t>(v) + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
     return h;
 }
@@ -31,71 +30,72 @@ BlitCache::~BlitCache() {
         if (entry.blit.texture) SDL_DestroyTexture(entry.blit.texture);
 }
 
+namespace {
+
+bool Inside(int offset, int length, int whole) {
+    return offset >= 0 && length > 0 && length <= whole - offset;
+}
+
+// Source rows or columns for each pixel of a window: the nearest source pixel to that pixel's
+// centre, exact at any stretch (SDL's 16.16 steps drift by pixels on a sprite stretched hundreds of
+// times its size), and the same for any window of the copy.
+void SourceSteps(int source_offset, int source_length, int length, int window_offset, bool flip,
+                 std::vector<int>& out) {
+    for (size_t i = 0; i < out.size(); ++i) {
+        const int scaled = window_offset + static_cast<int>(i);
+        const uint64_t at = static_cast<uint64_t>(flip ? length - 1 - scaled : scaled);
+        out[i] = source_offset + static_cast<int>((2 * at + 1) * source_length / (2 * length));
+    }
+}
+
+}  // namespace
+
 const Blit* BlitCache::Get(const std::shared_ptr<Texture>& texture, const BlitKey& key) {
     if (!software_ || !texture || !texture->pixels()) return nullptr;
     const Bitmap& pixels = *texture->pixels();
-    if (key.width <= 0 || key.height <= 0 || key.width > kMaxSide || key.height > kMaxSide ||
-        key.source_w <= 0 || key.source_h <= 0 || key.source_x < 0 || key.source_y < 0 ||
-        key.source_w > pixels.width - key.source_x || key.source_h > pixels.height - key.source_y)
+    if (key.width > kMaxScaledSide || key.height > kMaxScaledSide ||
+        !Inside(key.source_x, key.source_w, pixels.width) ||
+        !Inside(key.source_y, key.source_h, pixels.height) ||
+        !Inside(key.window_x, key.window_w, key.width) ||
+        !Inside(key.window_y, key.window_h, key.height) || key.window_w > Bitmap::kMaxSide ||
+        key.window_h > Bitmap::kMaxSide)
         return nullptr;
     auto [it, added] = entries_.try_emplace(key);
     Entry& entry = it->second;
     if (added) {
         entry.texture = texture;
         entry.blit = Build(pixels, key);
+        entry.partial = key.window_w != key.width || key.window_h != key.height;
     }
     entry.last_used = frame_;
     return entry.blit.texture ? &entry.blit : nullptr;
 }
 
-namespace {
-
-// Mirrors 32-bit pixels in place, as SDL's flipped copy does after scaling.
-void Flip(SDL_Surface& surface, bool flip_x, bool flip_y) {
-    auto row = [&](int y) {
-        return reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface.pixels) +
-                                           y * surface.pitch);
-    };
-    if (flip_x)
-        for (int y = 0; y < surface.h; ++y) std::reverse(row(y), row(y) + surface.w);
-    if (flip_y)
-        for (int y = 0; y < surface.h / 2; ++y)
-            std::swap_ranges(row(y), row(y) + surface.w, row(surface.h - 1 - y));
-}
-
-}  // namespace
-
 Blit BlitCache::Build(const Bitmap& pixels, const BlitKey& key) {
-    // The source rect cut out and whitened here; SDL's own nearest-pixel stretch then scales
-    // it, so the pixels match what SDL's scaled copy would have drawn.
-    std::vector<uint32_t> cut(static_cast<size_t>(key.source_w) * key.source_h);
-    bool opaque = true;
-    for (int y = 0; y < key.source_h; ++y) {
-        for (int x = 0; x < key.source_w; ++x) {
-            uint32_t pixel = pixels.At(key.source_x + x, key.source_y + y);
-            const uint8_t alpha = UnpackPixel(pixel).a;
-            if (key.white) pixel = PackPixel({255, 255, 255, alpha});
-            opaque = opaque && alpha == 255;
-            cut[static_cast<size_t>(y) * key.source_w + x] = pixel;
-        }
-    }
-    SDL_Surface* source = SDL_CreateRGBSurfaceWithFormatFrom(
-        cut.data(), key.source_w, key.source_h, 32, key.source_w * 4, SDL_PIXELFORMAT_RGBA32);
+    std::vector<int> columns(key.window_w), rows(key.window_h);
+    SourceSteps(key.source_x, key.source_w, key.width, key.window_x, key.flip_x, columns);
+    SourceSteps(key.source_y, key.source_h, key.height, key.window_y, key.flip_y, rows);
     // ARGB8888 matches the software targets' channel order: SDL's fastest blending blitter.
     SDL_Surface* scaled =
-        SDL_CreateRGBSurfaceWithFormat(0, key.width, key.height, 32, SDL_PIXELFORMAT_ARGB8888);
+        SDL_CreateRGBSurfaceWithFormat(0, key.window_w, key.window_h, 32, SDL_PIXELFORMAT_ARGB8888);
     Blit out;
-    if (source && scaled) {
-        SDL_SetSurfaceBlendMode(source, SDL_BLENDMODE_NONE);
-        if (SDL_BlitScaled(source, nullptr, scaled, nullptr) == 0) {
-            Flip(*scaled, key.flip_x, key.flip_y);
-            out.texture = SDL_CreateTextureFromSurface(renderer_, scaled);
+    if (!scaled) return out;
+    bool opaque = true;
+    for (int y = 0; y < key.window_h; ++y) {
+        auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(scaled->pixels) +
+                                                static_cast<size_t>(y) * scaled->pitch);
+        for (int x = 0; x < key.window_w; ++x) {
+            Color32 c = UnpackPixel(pixels.At(columns[x], rows[y]));
+            if (key.white) c = {255, 255, 255, c.a};
+            opaque = opaque && c.a == 255;
+            row[x] = static_cast<uint32_t>(c.a) << 24 | static_cast<uint32_t>(c.r) << 16 |
+                     static_cast<uint32_t>(c.g) << 8 | c.b;
         }
     }
+    out.texture = SDL_CreateTextureFromSurface(renderer_, scaled);
     if (out.texture) SDL_SetTextureBlendMode(out.texture, SDL_BLENDMODE_BLEND);
     out.opaque = opaque;
-    if (source) SDL_FreeSurface(source);
-    if (scaled) SDL_FreeSurface(scaled);
+    SDL_FreeSurface(scaled);
     return out;
 }
 
@@ -103,7 +103,8 @@ void BlitCache::EndFrame() {
     ++frame_;
     std::erase_if(entries_, [&](auto& item) {
         const Entry& entry = item.second;
-        if (!entry.texture.expired() && frame_ - entry.last_used <= kEvictAfterFrames) return false;
+        const int64_t keep = entry.partial ? 1 : kEvictAfterFrames;
+        if (!entry.texture.expired() && frame_ - entry.last_used <= keep) return false;
         if (entry.blit.texture) SDL_DestroyTexture(entry.blit.texture);
         return true;
     });

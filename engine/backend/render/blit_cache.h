@@ -15,11 +15,13 @@ namespace engine {
 class Texture;
 struct Bitmap;
 
-// One way of drawing a texture: its source rect (pixels, y down) at width × height.
+// One way of drawing a texture: its source rect (pixels, y down) at width × height, of which
+// the window (pixels of that scaled, flipped image) is what the copy keeps.
 struct BlitKey {
     int texture_id = 0;
     int source_x = 0, source_y = 0, source_w = 0, source_h = 0;
     int width = 0, height = 0;
+    int window_x = 0, window_y = 0, window_w = 0, window_h = 0;
     bool flip_x = false, flip_y = false, white = false;
     bool operator==(const BlitKey&) const = default;
 };
@@ -31,15 +33,17 @@ struct Blit {
 
 class BlitCache {
   public:
-    static constexpr int kEvictAfterFrames = 30;  // sizes of a finished tween go soon
-    static constexpr int kMaxSide = 2048;         // larger draws stay plain scaled copies
+    static constexpr int kEvictAfterFrames = 30;    // sizes of a finished tween go soon
+    static constexpr int kMaxSide = 2048;           // larger draws keep only their on-screen window
+    static constexpr int kMaxScaledSide = 1 << 24;  // past this, sizes are not drawn at all
 
     explicit BlitCache(SDL_Renderer* renderer);
     ~BlitCache();
     BlitCache(const BlitCache&) = delete;
     BlitCache& operator=(const BlitCache&) = delete;
 
-    // Null on a GPU renderer, for a source outside the texture or a size out of range.
+    // Null on a GPU renderer, for a source outside the texture, a window outside the size or
+    // a size out of range.
     const Blit* Get(const std::shared_ptr<Texture>& texture, const BlitKey& key);
     // Once per drawn frame: frees what dead or long-unused textures left.
     void EndFrame();
@@ -53,6 +57,7 @@ class BlitCache {
         std::weak_ptr<Texture> texture;
         Blit blit;
         int64_t last_used = 0;
+        bool partial = false;  // a window of a larger size: a moving one is new every frame
     };
     Blit Build(const Bitmap& pixels, const BlitKey& key);
 

@@ -16,49 +16,74 @@ uint8_t Byte(float v) {
     return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
 }
 
-// Truncated like the software renderer's own sizes; 0 (no cached copy) when out of range.
-int CachedSide(float side) {
-    return side >= 1 && side <= BlitCache::kMaxSide ? static_cast<int>(side) : 0;
-}
-
 struct Tint {
     uint8_t r, g, b, a;
 };
 
-// On a software renderer the copy comes ready-scaled and flipped from the blit cache: an
-// unscaled blend is several times faster there. Elsewhere the plain copy is the fast path and
-// the flipping one is kept for sprites that really flip.
-void Copy(const DrawContext& context, const std::shared_ptr<Texture>& image, bool white,
-          SDL_Rect source, SDL_FRect target, SDL_RendererFlip flip, Tint tint) {
-    const BlitKey key{.texture_id = image->GetInstanceID(),
-                      .source_x = source.x,
-                      .source_y = source.y,
-                      .source_w = source.w,
-                      .source_h = source.h,
-                      .width = CachedSide(target.w),
-                      .height = CachedSide(target.h),
-                      .flip_x = (flip & SDL_FLIP_HORIZONTAL) != 0,
-                      .flip_y = (flip & SDL_FLIP_VERTICAL) != 0,
-                      .white = white};
-    SDL_Texture* texture = nullptr;
-    if (const Blit* blit = context.blits.Get(image, key)) {
-        texture = blit->texture;
-        source = {0, 0, key.width, key.height};
-        target.w = static_cast<float>(key.width);
-        target.h = static_cast<float>(key.height);
-        flip = SDL_FLIP_NONE;
-        SDL_SetTextureBlendMode(
-            texture, blit->opaque && tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    } else {
-        texture = white ? context.textures.GetWhite(image) : context.textures.Get(image);
-        if (!texture) return;
-    }
+void Send(const DrawContext& context, SDL_Texture* texture, const SDL_Rect& source,
+          const SDL_FRect& target, SDL_RendererFlip flip, Tint tint) {
     SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
     SDL_SetTextureAlphaMod(texture, tint.a);
     if (flip == SDL_FLIP_NONE)
         SDL_RenderCopyF(context.renderer, texture, &source, &target);
     else
         SDL_RenderCopyExF(context.renderer, texture, &source, &target, 0, nullptr, flip);
+}
+
+// The part of a width × height copy at (x, y) that a cached copy keeps: all of it while it fits
+// the cache, so a moving sprite reuses it; only what the viewport shows once it is larger.
+SDL_Rect CachedWindow(int x, int y, int width, int height, const WorldView& view) {
+    if (width <= BlitCache::kMaxSide && height <= BlitCache::kMaxSide) return {0, 0, width, height};
+    const int left = std::max(0, -x), top = std::max(0, -y);
+    const int right = std::min(width, static_cast<int>(view.width) - x);
+    const int bottom = std::min(height, static_cast<int>(view.height) - y);
+    return {left, top, right - left, bottom - top};
+}
+
+// On a software renderer the copy comes ready-scaled and flipped from the blit cache: an
+// unscaled blend is several times faster there, and SDL's own scaled and flipped copies build
+// full-size intermediates, which a sprite stretched far past the screen cannot afford. Elsewhere
+// the plain copy is the fast path and the flipping one is kept for sprites that really flip.
+void Copy(const DrawContext& context, const std::shared_ptr<Texture>& image, bool white,
+          SDL_Rect source, SDL_FRect target, SDL_RendererFlip flip, Tint tint) {
+    // Off screen, not a number or absurdly large: nothing any renderer should be handed.
+    const float most = static_cast<float>(BlitCache::kMaxScaledSide);
+    if (!(target.x < context.view.width && target.y < context.view.height &&
+          target.x + target.w > 0 && target.y + target.h > 0 && target.w <= most &&
+          target.h <= most))
+        return;
+    // Whole pixels truncated as SDL's software renderer places copies.
+    const int x = static_cast<int>(target.x), y = static_cast<int>(target.y);
+    const int width = static_cast<int>(target.w), height = static_cast<int>(target.h);
+    if (width >= 1 && height >= 1) {
+        const SDL_Rect window = CachedWindow(x, y, width, height, context.view);
+        if (window.w <= 0 || window.h <= 0) return;
+        const BlitKey key{.texture_id = image->GetInstanceID(),
+                          .source_x = source.x,
+                          .source_y = source.y,
+                          .source_w = source.w,
+                          .source_h = source.h,
+                          .width = width,
+                          .height = height,
+                          .window_x = window.x,
+                          .window_y = window.y,
+                          .window_w = window.w,
+                          .window_h = window.h,
+                          .flip_x = (flip & SDL_FLIP_HORIZONTAL) != 0,
+                          .flip_y = (flip & SDL_FLIP_VERTICAL) != 0,
+                          .white = white};
+        if (const Blit* blit = context.blits.Get(image, key)) {
+            SDL_SetTextureBlendMode(blit->texture, blit->opaque && tint.a == 255
+                                                       ? SDL_BLENDMODE_NONE
+                                                       : SDL_BLENDMODE_BLEND);
+            const SDL_FRect at{static_cast<float>(x + window.x), static_cast<float>(y + window.y),
+                               static_cast<float>(window.w), static_cast<float>(window.h)};
+            Send(context, blit->texture, {0, 0, window.w, window.h}, at, SDL_FLIP_NONE, tint);
+            return;
+        }
+    }
+    SDL_Texture* texture = white ? context.textures.GetWhite(image) : context.textures.Get(image);
+    if (texture) Send(context, texture, source, target, flip, tint);
 }
 
 }  // namespace
