@@ -1,6 +1,8 @@
 // `brindlemoor run --headless`: the game without a window at a fixed step, as fast as the CPU
 // allows, started as a player starts it, driven by an optional script, ending with a dump.
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "app/commands.h"
@@ -101,7 +103,14 @@ void AddRunCommand(CLI::App& cli, std::function<int()>& run) {
     command->add_flag("--headless", options.headless, "No window (the only mode for now)")
         ->required();
     command->add_option("--seconds", options.seconds, "Game seconds to run (default 10)")
-        ->check(CLI::PositiveNumber)
+        ->check(CLI::Validator(
+            [](std::string& text) -> std::string {
+                char* end = nullptr;
+                const double value = std::strtod(text.c_str(), &end);
+                const bool ok = end && *end == '\0' && std::isfinite(value) && value > 0;
+                return ok ? "" : "must be a positive number of seconds, not " + text;
+            },
+            "SECONDS"))
         ->each([](const std::string&) { options.seconds_given = true; });
     command->add_option("--dt", options.dt, "Step in seconds (default 1/60)")
         ->check(CLI::Range(0.0001f, 1.0f));
