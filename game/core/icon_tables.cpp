@@ -1,7 +1,7 @@
 // Icon table lookups.
 #include "game/core/icon_tables.h"
 
-#include <cstdio>
+#include "game/core/text_format.h"
 
 const std::string* FindIconName(const std::vector<IconEntry>& entries, int32_t id) {
     for (const IconEntry& entry : entries) {
@@ -11,7 +11,6 @@ const std::string* FindIconName(const std::vector<IconEntry>& entries, int32_t i
 }
 
 std::string EquipmentIcon::GetIcon(int32_t level) const {
-    char digits[16];
-    std::snprintf(digits, sizeof digits, "%02d", static_cast<int>(level));
-    return PrefixName + digits;
+    // The same two-digit rule as every other "{1:00}" text, sign included.
+    return TextFormat::Format("{0}{1:00}", PrefixName, level);
 }

@@ -23,12 +23,15 @@ std::string CorruptPath(const std::string& save) {
     return save + ".corrupt";
 }
 
+// The progress in a file's text, or none when there is no text or it is not a save.
+std::optional<UserData> ParseSave(const std::optional<std::string>& text) {
+    if (!text || text->empty()) return std::nullopt;
+    return engine::json::Parse<UserData>(*text).value;
+}
+
 // The progress in the file at `path`, or none when it is missing or cannot be read as a save.
 std::optional<UserData> ReadSave(const std::string& path) {
-    std::optional<std::string> text = engine::files::ReadText(path);
-    if (!text || text->empty()) return std::nullopt;
-    engine::json::Result<UserData> save = engine::json::Parse<UserData>(*text);
-    return save.value;
+    return ParseSave(engine::files::ReadText(path));
 }
 
 // The current file's text when it is a readable save, so a backup never holds a broken one.
@@ -42,8 +45,10 @@ std::optional<std::string> ReadableSaveText(const std::string& path) {
 
 void SaveGame::Load(const std::string& data_folder) {
     file_path = SavePath(data_folder);
-    if (engine::files::Exists(file_path)) {
-        if (std::optional<UserData> save = ReadSave(file_path)) {
+    const std::optional<std::string> text = engine::files::ReadText(file_path);
+    // An empty file holds no save rather than a broken one: nothing to keep aside or report.
+    if (engine::files::Exists(file_path) && (!text || !text->empty())) {
+        if (std::optional<UserData> save = ParseSave(text)) {
             UserData::Instance = std::move(*save);
             return;
         }
@@ -53,8 +58,8 @@ void SaveGame::Load(const std::string& data_folder) {
         engine::files::Rename(file_path, corrupt);
         engine::Log("Error Loading Data");
     }
-    // A missing save with a backup beside it means a crash or a broken file: go on from the
-    // backup, which is at most one save behind.
+    // A missing or empty save with a backup beside it means a crash or a broken file: go on
+    // from the backup, which is at most one save behind.
     std::optional<UserData> backup = ReadSave(BackupPath(file_path));
     UserData::Instance = backup ? std::move(*backup) : UserData{};
 }

@@ -117,8 +117,11 @@ TEST(GameDataLookup, IconsTakeTheFirstEntryAndEquipmentPadsTheLevel) {
     EXPECT_EQ(*data.GetIconCurrency(3), "icon_coin");
     EXPECT_EQ(data.GetIconCurrency(2), nullptr);
     const EquipmentIcon icon{1, "weapon_"};
-    const std::pair<int32_t, const char*> cases[] = {
-        {7, "weapon_07"}, {10, "weapon_10"}, {123, "weapon_123"}, {0, "weapon_00"}};
+    const std::pair<int32_t, const char*> cases[] = {{7, "weapon_07"},
+                                                     {10, "weapon_10"},
+                                                     {123, "weapon_123"},
+                                                     {0, "weapon_00"},
+                                                     {-5, "weapon_-05"}};
     for (auto [level, name] : cases) EXPECT_EQ(icon.GetIcon(level), name);
 }
 

@@ -194,7 +194,6 @@ TEST_F(SaveFolder, UnreadableSavesAreKeptAsideAndTheBackupIsUsed) {
         const char* save;
     } cases[] = {
         {"not json", "{\"Coin\":5"},
-        {"empty file", ""},
         {"integer too large", R"({"Coin":2147483648})"},
         {"integer too small", R"({"Diamond":-2147483649})"},
         {"fraction for an integer", R"({"Coin":1.5})"},
@@ -212,6 +211,21 @@ TEST_F(SaveFolder, UnreadableSavesAreKeptAsideAndTheBackupIsUsed) {
         EXPECT_EQ(Get("data.dat.corrupt"), c.save);
         EXPECT_FALSE(fs::exists(Path("data.dat")));
         EXPECT_TRUE(Logged("Error Loading Data"));
+    }
+}
+
+TEST_F(SaveFolder, AnEmptySaveHoldsNoProgressAndIsNoError) {
+    UserData backup;
+    backup.Coin = 77;
+    for (const bool with_backup : {false, true}) {
+        SCOPED_TRACE(with_backup ? "with backup" : "alone");
+        engine::LogBuffer::Clear();
+        Put("data.dat", "");
+        if (with_backup) Put("data.dat.bak", Text(backup));
+        LoadFolder();
+        EXPECT_EQ(UserData::Instance.Coin, with_backup ? 77 : 0);
+        EXPECT_TRUE(engine::LogBuffer::Lines().empty());
+        EXPECT_FALSE(fs::exists(Path("data.dat.corrupt")));
     }
 }
 
