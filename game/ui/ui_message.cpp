@@ -52,7 +52,10 @@ void UIMessage::EnableWarningBoss() {
 void UIMessage::DisplayMessage(std::shared_ptr<engine::Sprite> icon, int32_t lvl,
                                std::string_view ability, float block_change, int32_t def,
                                int32_t min_damage, int32_t max_damage, int32_t hp) {
-    if (is_enabled_information) return;
+    // A second tap while the panel is still popping in must not refill it either.
+    const bool opening =
+        panel_information && engine::Tweens::IsTweening(&panel_information->transform());
+    if (is_enabled_information || opening) return;
     if (icon_item) icon_item->sprite = std::move(icon);
     SetText(text_ability_message, std::string(ability));
     SetText(text_level, std::to_string(lvl));

@@ -319,6 +319,8 @@ TEST_F(MessageTest, TheInformationPanelIsClosedOpeningOrOpen) {
     EXPECT_EQ(message->text_level->text, "7");
     EXPECT_EQ(message->text_hp->text, "120");
     EXPECT_EQ(message->text_def->text, "4");
+    MessageExtension::DisplayMessage(nullptr, 9, "blunt", 0.5f, 2, 2, 2, 2);
+    EXPECT_EQ(message->text_level->text, "7") << "an opening panel is not refilled";
     MessageExtension::CloseMessage();
     EXPECT_TRUE(layer.activeSelf()) << "a close while opening does nothing";
     Run(0.15f);
