@@ -123,12 +123,11 @@ void SoundManager::StopMusic() {
 }
 
 void SoundManager::ApplyToComponents(float value, bool IsUseAnimation, int mute) {
+    // The components fade on game time, unlike the manager's own sources.
     for (const auto& component : sound_component) {
-        if (!component || !component->audio_source) continue;
-        engine::AudioSource& source = *component->audio_source;
-        engine::Tweens::Complete(&source);
-        FadeOrSet(source, value, IsUseAnimation);
-        if (mute != kKeepMute) source.mute = mute != 0;
+        if (!component) continue;
+        component->SetVolume(value, IsUseAnimation);
+        if (mute != kKeepMute) component->SetMute(mute != 0);
     }
 }
 
@@ -172,6 +171,7 @@ void SoundManager::DisableSound(bool IsUseAnimation) {
 void SoundManager::EnableMusic(bool IsUseAnimation) {
     if (!_MusicSource) return;
     _MusicSource->mute = false;
+    // A fade-out still running would otherwise mute the music again when it ends.
     engine::Tweens::Kill(_MusicSource.get());
     FadeOrSet(*_MusicSource, 1, IsUseAnimation);
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/audio/audio_system.h"
+#include "engine/core/time.h"
 #include "engine/core/world.h"
 #include "game/core/contains.h"
 #include "game/framework/sound_component.h"
@@ -156,6 +157,100 @@ TEST_F(SoundTest, AComponentMadeWhileSoundsAreOffStartsMutedAndFollowsTheSetting
     engine::Destroy(&steps);
     world_.Tick(kFrame);
     EXPECT_TRUE(manager.sound_component.empty());
+}
+
+TEST_F(SoundTest, ComponentsFadeOnGameTimeWhileTheEffectSourceFadesOnRealTime) {
+    Contains::SetSoundMount(1);
+    SoundManager& manager = MakeManager();
+    engine::GameObject& steps = engine::CreateGameObject("Steps");
+    steps.AddComponent<engine::AudioSource>();
+    auto& component = steps.AddComponent<SoundComponent>();
+    Run(0.6f);
+    engine::Time::timeScale = 0;
+    manager.SetVolumeSound(0.2f, true);
+    Run(0.6f);
+    engine::Time::timeScale = 1;
+    EXPECT_NEAR(manager._SoundSource->volume, 0.2f, 1e-4);
+    EXPECT_NEAR(component.audio_source->volume, 1, 1e-4) << "a stopped game holds its fades";
+    Run(0.6f);
+    EXPECT_NEAR(component.audio_source->volume, 0.2f, 1e-4);
+}
+
+// Switching sounds or music on or off, animated or at once: the state right after the call
+// and once the fades are over.
+struct SwitchCase {
+    const char* name;
+    void (SoundManager::*op)(bool);
+    bool music;
+    bool animated;
+    bool muteAtOnce, muteAfter;
+    float volumeAfter;
+};
+
+class SoundSwitchTest : public SoundTest, public ::testing::WithParamInterface<SwitchCase> {};
+
+TEST_P(SoundSwitchTest, SwitchesMuteAndVolumeInTheirOrder) {
+    const SwitchCase& c = GetParam();
+    Contains::SetSoundMount(0.5f);
+    Contains::SetMusicMount(0.5f);
+    SoundManager& manager = MakeManager();
+    engine::GameObject& steps = engine::CreateGameObject("Steps");
+    steps.AddComponent<engine::AudioSource>();
+    auto& component = steps.AddComponent<SoundComponent>();
+    Run(0.6f);
+    engine::AudioSource& source = c.music ? *manager._MusicSource : *manager._SoundSource;
+    // Switched on before a disable, off before an enable.
+    const bool enabling = c.volumeAfter > 0;
+    source.mute = enabling;
+    component.SetMute(enabling);
+    (manager.*c.op)(c.animated);
+    EXPECT_EQ(source.mute, c.muteAtOnce);
+    if (!c.music) {
+        EXPECT_EQ(component.audio_source->mute, c.muteAfter) << "components at once";
+    }
+    Run(0.6f);
+    EXPECT_EQ(source.mute, c.muteAfter);
+    EXPECT_NEAR(source.volume, c.volumeAfter, 1e-4);
+    if (!c.music) {
+        EXPECT_NEAR(component.audio_source->volume, c.volumeAfter, 1e-4);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SoundSwitchTest,
+    ::testing::Values(
+        SwitchCase{"DisableSoundFaded", &SoundManager::DisableSound, false, true, false, true, 0},
+        SwitchCase{"DisableSoundAtOnce", &SoundManager::DisableSound, false, false, true, true, 0},
+        SwitchCase{"EnableSoundFaded", &SoundManager::EnableSound, false, true, false, false, 1},
+        SwitchCase{"EnableSoundAtOnce", &SoundManager::EnableSound, false, false, false, false, 1},
+        SwitchCase{"DisableMusicFaded", &SoundManager::DisableMusic, true, true, false, true, 0},
+        SwitchCase{"DisableMusicAtOnce", &SoundManager::DisableMusic, true, false, true, true, 0},
+        SwitchCase{"EnableMusicFaded", &SoundManager::EnableMusic, true, true, false, false, 1},
+        SwitchCase{"EnableMusicAtOnce", &SoundManager::EnableMusic, true, false, false, false, 1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SoundTest, SwitchingMusicBackOnDuringItsFadeOutKeepsItOn) {
+    SoundManager& manager = MakeManager();
+    Run(0.6f);
+    manager.DisableMusic(true);
+    Run(0.2f);
+    manager.EnableMusic(true);
+    Run(0.6f);
+    EXPECT_FALSE(manager._MusicSource->mute);
+    EXPECT_NEAR(manager._MusicSource->volume, 1, 1e-4);
+}
+
+TEST_F(SoundTest, StopMusicFadesOutThenStops) {
+    SoundManager& manager = MakeManager();
+    manager.RegisterMusic({Music::Background, Clip("theme")});
+    manager.PlayMusic(Music::Background, true, false, false);
+    Run(1.2f);
+    ASSERT_TRUE(manager._MusicSource->isPlaying());
+    manager.StopMusic();
+    Run(0.3f);
+    EXPECT_TRUE(manager._MusicSource->isPlaying()) << "still fading";
+    Run(0.3f);
+    EXPECT_FALSE(manager._MusicSource->isPlaying());
 }
 
 TEST_F(SoundTest, ARegisterOffersItsClipsWhileEnabled) {
