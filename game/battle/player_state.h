@@ -48,7 +48,7 @@ class PlayerAttack final : public PlayerState {
 
 class PlayerDie final : public PlayerState {
   public:
-    AnimationHelper* animation = nullptr;
+    engine::Ref<AnimationHelper> animation;  // a hero destroyed while dying loses his body first
 
     void EnterState() override;
     void End() override;

@@ -5,19 +5,23 @@
 
 #include <unistd.h>
 
+#include <any>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
 
 #include "engine/animation/animator.h"
+#include "engine/assets/templates.h"
 #include "engine/core/world.h"
 #include "game/battle/normal_enemies.h"
 #include "game/battle/player.h"
 #include "game/core/app_manager.h"
 #include "game/core/contains.h"
+#include "game/core/game_bundle.h"
 #include "game/core/game_config.h"
 #include "game/core/user_data.h"
+#include "game/framework/action_event_dispatcher.h"
 
 namespace fs = std::filesystem;
 
@@ -112,6 +116,33 @@ class BattlePlayerTest : public ::testing::Test {
         hero.InitState();
         hero.Enable();
         return hero;
+    }
+    // The clips live on a body child, as in the hero's template; the attack cycle raises its
+    // three events every 0.5 s and the die clip its end once.
+    void AddBody(Player& hero) {
+        engine::World::BuildScope scope(world);
+        engine::GameObject& body = engine::CreateGameObject("body", &hero.transform());
+        auto& animator = body.AddComponent<engine::Animator>();
+        auto& helper = body.AddComponent<AnimationHelper>();
+        helper.controller = &animator;
+        hero.animation_helper = &helper;
+        for (const char* name : {"idle", "walk"}) {
+            auto clip = std::make_shared<engine::AnimationClip>();
+            clip->duration = 0.5f;
+            clip->loop = true;
+            animator.AddState(name, clip);
+        }
+        auto attack = std::make_shared<engine::AnimationClip>();
+        attack->duration = 0.5f;
+        attack->loop = true;
+        attack->AddEvent(0, "StartAnimation");
+        attack->AddEvent(0.25f, "ActionAnimation");
+        attack->AddEvent(0.5f, "EndAnimation");
+        animator.AddState("attack", attack);
+        auto die = std::make_shared<engine::AnimationClip>();
+        die->duration = 0.5f;
+        die->AddEvent(0.5f, "EndAnimation");
+        animator.AddState("die", die);
     }
     NormalEnemies& MakeEnemy(int32_t hp, int32_t def, float block) {
         engine::World::BuildScope scope(world);
@@ -364,26 +395,7 @@ TEST_F(BattlePlayerTest, TheHealthBarShowsOnAHitAndHidesThreeSecondsAfterTheLast
 // the animation sends the hero walking again.
 TEST_F(BattlePlayerTest, TheAttackAnimationsEventsStrikeAndThenWalkOnOverTheDead) {
     Player& hero = MakeHero();
-    {
-        engine::World::BuildScope scope(world);
-        auto& animator = hero.gameObject().AddComponent<engine::Animator>();
-        auto& helper = hero.gameObject().AddComponent<AnimationHelper>();
-        helper.controller = &animator;
-        hero.animation_helper = &helper;
-        for (const char* name : {"idle", "walk", "die"}) {
-            auto clip = std::make_shared<engine::AnimationClip>();
-            clip->duration = 0.5f;
-            clip->loop = true;
-            animator.AddState(name, clip);
-        }
-        auto attack = std::make_shared<engine::AnimationClip>();
-        attack->duration = 0.5f;
-        attack->loop = true;
-        attack->AddEvent(0, "StartAnimation");
-        attack->AddEvent(0.25f, "ActionAnimation");
-        attack->AddEvent(0.5f, "EndAnimation");
-        animator.AddState("attack", attack);
-    }
+    AddBody(hero);
     hero.Init();
     hero.InitData(AppManager::GetPlayerStats(1));
     hero.InitState();
@@ -400,6 +412,72 @@ TEST_F(BattlePlayerTest, TheAttackAnimationsEventsStrikeAndThenWalkOnOverTheDead
     EXPECT_EQ(hero.GetCurrentState(), State::ATTACK) << "the animation is not over yet";
     Run(0.3f);
     EXPECT_EQ(hero.GetCurrentState(), State::WALK);
+}
+
+// A hero replaced while his die clip runs (the rebuild after a death) loses his body first;
+// leaving the die state must not reach back into it.
+TEST_F(BattlePlayerTest, AHeroDestroyedWhileDyingLeavesCleanly) {
+    Player& hero = MakeHero();
+    AddBody(hero);
+    hero.Init();
+    hero.InitData(AppManager::GetPlayerStats(1));
+    hero.InitState();
+    hero.Enable();
+    hero.DoHit(1000);
+    ASSERT_EQ(hero.GetCurrentState(), State::DIE);
+    engine::Ref<Player> gone = &hero;
+    engine::Destroy(&hero.gameObject());
+    Run(0.6f);
+    EXPECT_FALSE(gone);
+}
+
+// The hands show the worn weapon and shield from the save, at creation and on every equip
+// event; taking the item off empties the hand, and armor or trinkets change no visual.
+TEST_F(BattlePlayerTest, TheHandsFollowTheWornWeaponAndShield) {
+    for (const char* key : {"test_weapon_1", "test_weapon_2", "test_shield_1"})
+        engine::Templates::Register(key, [key](engine::Transform* parent) -> engine::GameObject& {
+            return engine::CreateGameObject(key, parent);
+        });
+    UserData& data = UserData::Instance;
+    data.weapon_equipment_char_level = 1;
+    Player* hero = nullptr;
+    {
+        engine::World::BuildScope scope(world);
+        engine::CreateGameObject("events").AddComponent<ActionEventDispatcher>();
+        auto& bundle = engine::CreateGameObject("bundle").AddComponent<GameBundle>();
+        bundle.weaponBundle = {{"test_weapon_1"}, {"test_weapon_2"}};
+        bundle.shieldBundle = {{"test_shield_1"}};
+        hero = &engine::CreateGameObject("hero").AddComponent<Player>();
+        hero->transformWeapon = &engine::CreateGameObject("weapon", &hero->transform());
+        hero->transformShield = &engine::CreateGameObject("shield", &hero->transform());
+    }
+    const auto hand = [](const engine::Ref<engine::GameObject>& node) -> std::string {
+        if (node->transform().childCount() != 1)
+            return std::to_string(node->transform().childCount());
+        return node->transform().GetChild(0).gameObject().name;
+    };
+    const auto equip = [&](TabInventoryId id) {
+        ActionExtension::PostActionEvent(ActionEnums::ActionID::EquipItem,
+                                         std::any(static_cast<int32_t>(id)));
+        Run(0.1f);
+    };
+    Run(0.1f);
+    EXPECT_EQ(hand(hero->transformWeapon), "test_weapon_1") << "worn from the save at creation";
+    EXPECT_EQ(hand(hero->transformShield), "0") << "no shield worn";
+
+    data.weapon_equipment_char_level = 2;
+    data.shield_equipment_char_level = 1;
+    equip(TabInventoryId::Weapons);
+    EXPECT_EQ(hand(hero->transformWeapon), "test_weapon_2");
+    EXPECT_EQ(hand(hero->transformShield), "0") << "only the slot named by the event";
+    equip(TabInventoryId::Shield);
+    EXPECT_EQ(hand(hero->transformShield), "test_shield_1");
+
+    data.weapon_equipment_char_level = 0;
+    equip(TabInventoryId::Armor);
+    EXPECT_EQ(hand(hero->transformWeapon), "test_weapon_2") << "armor changes no visual";
+    equip(TabInventoryId::Weapons);
+    EXPECT_EQ(hand(hero->transformWeapon), "0") << "taken off: the hand is empty";
 }
 
 }  // namespace
