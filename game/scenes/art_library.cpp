@@ -16,18 +16,20 @@
 
 namespace {
 
-// Frames per second of each clip, and which clips repeat by themselves.
+// Frames per second of each clip, and which clips repeat by themselves. The hero's five attack
+// frames make the one-second cycle at speed 1, and the enemies' three a half-second strike, that
+// the balance of the content tables assumes.
 struct ClipTiming {
     const char* name;
     float frame_rate;
     bool loop;
 };
 constexpr ClipTiming kClipTimings[] = {
-    {"idle", 3, true},  {"walk", 8, true}, {"attack", 10, true},
+    {"idle", 3, true},  {"walk", 8, true}, {"attack", 5, true},
     {"hit", 10, false}, {"die", 6, false}, {"play", 16, false},
 };
 // Enemies strike once per timer, so their attack plays through and stops.
-constexpr float kEnemyAttackRate = 10;
+constexpr float kEnemyAttackRate = 6;
 // Where the hero's blow lands in his attack: the strike frame of the five.
 constexpr int kHeroStrikeFrame = 2;
 constexpr engine::Vector2 kCentre{0.5f, 0.5f};
