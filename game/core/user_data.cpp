@@ -38,18 +38,8 @@ void SetEntry(std::vector<PlayerSupportData>& entries, int32_t id, int32_t level
 }  // namespace
 
 int32_t* UserData::GetEquippedCharLevel(TabInventoryId id) {
-    switch (id) {
-        case TabInventoryId::Weapons:
-            return &weapon_equipment_char_level;
-        case TabInventoryId::Armor:
-            return &armor_equipment_char_level;
-        case TabInventoryId::Shield:
-            return &shield_equipment_char_level;
-        case TabInventoryId::Trinket:
-            return &trinket_equipment_char_level;
-        default:
-            return nullptr;
-    }
+    return SelectByTab(id, &weapon_equipment_char_level, &armor_equipment_char_level,
+                       &shield_equipment_char_level, &trinket_equipment_char_level);
 }
 
 int32_t UserData::GetEquippedLevel(TabInventoryId id) const {
@@ -59,33 +49,11 @@ int32_t UserData::GetEquippedLevel(TabInventoryId id) const {
 }
 
 std::vector<int32_t>* UserData::GetBoxArrayLevel(TabInventoryId id) {
-    switch (id) {
-        case TabInventoryId::Weapons:
-            return &weapons_box;
-        case TabInventoryId::Armor:
-            return &armor_box;
-        case TabInventoryId::Shield:
-            return &shield_box;
-        case TabInventoryId::Trinket:
-            return &trinket_box;
-        default:
-            return nullptr;
-    }
+    return SelectByTab(id, &weapons_box, &armor_box, &shield_box, &trinket_box);
 }
 
 std::vector<int32_t>* UserData::GetEquipmentArrayLevel(TabInventoryId id) {
-    switch (id) {
-        case TabInventoryId::Weapons:
-            return &weapons;
-        case TabInventoryId::Armor:
-            return &armor;
-        case TabInventoryId::Shield:
-            return &shield;
-        case TabInventoryId::Trinket:
-            return &trinket;
-        default:
-            return nullptr;
-    }
+    return SelectByTab(id, &weapons, &armor, &shield, &trinket);
 }
 
 void UserData::SetBox(int32_t level, TabInventoryId id) {

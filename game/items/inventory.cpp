@@ -106,35 +106,14 @@ void Inventory::InitBox() {
 }
 
 engine::GameObject* Inventory::GetTabContainer(TabInventoryId id) const {
-    switch (id) {
-        case TabInventoryId::Weapons:
-            return transform_tab_weapon.get();
-        case TabInventoryId::Armor:
-            return transform_tab_armor.get();
-        case TabInventoryId::Shield:
-            return transform_tab_shield.get();
-        case TabInventoryId::Trinket:
-            return transform_tab_trinket.get();
-        case TabInventoryId::None:
-            break;
-    }
-    return nullptr;
+    return SelectByTab(id, transform_tab_weapon.get(), transform_tab_armor.get(),
+                       transform_tab_shield.get(), transform_tab_trinket.get());
 }
 
 int32_t* Inventory::CountOf(TabInventoryId id) {
-    switch (id) {
-        case TabInventoryId::Weapons:
-            return &Contains::Inventory_weapon_quantity;
-        case TabInventoryId::Armor:
-            return &Contains::Inventory_armor_quantity;
-        case TabInventoryId::Shield:
-            return &Contains::Inventory_shield_quantity;
-        case TabInventoryId::Trinket:
-            return &Contains::Inventory_trinket_quantity;
-        case TabInventoryId::None:
-            break;
-    }
-    return nullptr;
+    return SelectByTab(id, &Contains::Inventory_weapon_quantity,
+                       &Contains::Inventory_armor_quantity, &Contains::Inventory_shield_quantity,
+                       &Contains::Inventory_trinket_quantity);
 }
 
 int32_t Inventory::GetCount(TabInventoryId id) {
@@ -185,35 +164,11 @@ NodeList* Inventory::GetBoxList(TabInventoryId id) {
 }
 
 const NodeList* Inventory::GetItemList(TabInventoryId id) const {
-    switch (id) {
-        case TabInventoryId::Weapons:
-            return &weapons;
-        case TabInventoryId::Armor:
-            return &armor;
-        case TabInventoryId::Shield:
-            return &shield;
-        case TabInventoryId::Trinket:
-            return &trinket;
-        case TabInventoryId::None:
-            break;
-    }
-    return nullptr;
+    return SelectByTab(id, &weapons, &armor, &shield, &trinket);
 }
 
 const NodeList* Inventory::GetBoxList(TabInventoryId id) const {
-    switch (id) {
-        case TabInventoryId::Weapons:
-            return &weapons_box;
-        case TabInventoryId::Armor:
-            return &armor_box;
-        case TabInventoryId::Shield:
-            return &shield_box;
-        case TabInventoryId::Trinket:
-            return &trinket_box;
-        case TabInventoryId::None:
-            break;
-    }
-    return nullptr;
+    return SelectByTab(id, &weapons_box, &armor_box, &shield_box, &trinket_box);
 }
 
 void Inventory::SwitchTab(TabInventoryId id) {

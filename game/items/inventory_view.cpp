@@ -111,31 +111,11 @@ void UIInventory::MarkCurrent(engine::Image* button) {
 }
 
 engine::Image* UIInventory::ButtonOf(TabInventoryId id) const {
-    switch (id) {
-        case TabInventoryId::Weapons:
-            return image_icon_weapons.get();
-        case TabInventoryId::Armor:
-            return image_icon_armor.get();
-        case TabInventoryId::Shield:
-            return image_icon_shield.get();
-        case TabInventoryId::Trinket:
-            return image_icon_trinket.get();
-        default:
-            return nullptr;
-    }
+    return SelectByTab(id, image_icon_weapons.get(), image_icon_armor.get(),
+                       image_icon_shield.get(), image_icon_trinket.get());
 }
 
 engine::Text* UIInventory::TextOf(TabInventoryId id) const {
-    switch (id) {
-        case TabInventoryId::Weapons:
-            return text_inventory_weapon_space.get();
-        case TabInventoryId::Armor:
-            return text_inventory_armor_space.get();
-        case TabInventoryId::Shield:
-            return text_inventory_shield_space.get();
-        case TabInventoryId::Trinket:
-            return text_inventory_trinket_space.get();
-        default:
-            return nullptr;
-    }
+    return SelectByTab(id, text_inventory_weapon_space.get(), text_inventory_armor_space.get(),
+                       text_inventory_shield_space.get(), text_inventory_trinket_space.get());
 }

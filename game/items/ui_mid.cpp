@@ -75,35 +75,12 @@ int32_t UIMid::GetLevelEquipment(TabInventoryId id) const {
 }
 
 engine::Image* UIMid::SlotImage(TabInventoryId id) const {
-    switch (id) {
-        case TabInventoryId::Weapons:
-            return image_icon_weapons.get();
-        case TabInventoryId::Armor:
-            return image_icon_armor.get();
-        case TabInventoryId::Shield:
-            return image_icon_shield.get();
-        case TabInventoryId::Trinket:
-            return image_icon_trinkets.get();
-        case TabInventoryId::None:
-            break;
-    }
-    return nullptr;
+    return SelectByTab(id, image_icon_weapons.get(), image_icon_armor.get(),
+                       image_icon_shield.get(), image_icon_trinkets.get());
 }
 
 const EquipmentIcon* UIMid::SlotIcons(TabInventoryId id) const {
-    switch (id) {
-        case TabInventoryId::Weapons:
-            return &weapon_icons;
-        case TabInventoryId::Armor:
-            return &armor_icons;
-        case TabInventoryId::Shield:
-            return &shield_icons;
-        case TabInventoryId::Trinket:
-            return &trinket_icons;
-        case TabInventoryId::None:
-            break;
-    }
-    return nullptr;
+    return SelectByTab(id, &weapon_icons, &armor_icons, &shield_icons, &trinket_icons);
 }
 
 void UIMid::SetEquipment(TabInventoryId id, int32_t level) {
