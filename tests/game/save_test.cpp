@@ -280,3 +280,32 @@ TEST_F(SaveFolder, CleanDeletesTheSaveAndItsBackupButNotTheProgressInMemory) {
     SaveGame::Clean(folder_.string());
     EXPECT_TRUE(Logged("Can Not Find Saved Data!"));
 }
+
+TEST_F(SaveFolder, DamagedSavesNeverCrashAndNeverTouchTheBackup) {
+    // Random byte damage and cuts of a real save: every load either reads the damaged file as
+    // data or falls back to the backup; the backup itself is never changed by a load.
+    const std::string save = Text(FullProgress());
+    UserData backup;
+    backup.Coin = 77;
+    const std::string good_backup = Text(backup);
+    uint32_t state = 12345;
+    auto next = [&state] {
+        state = state * 1664525u + 1013904223u;
+        return state >> 8;
+    };
+    for (int round = 0; round < 300; ++round) {
+        std::string damaged = save;
+        if (round % 3 == 0) {
+            damaged.resize(next() % damaged.size());
+        } else {
+            for (int hits = 1 + next() % 4; hits > 0; --hits)
+                damaged[next() % damaged.size()] = static_cast<char>(next() % 256);
+        }
+        Put("data.dat", damaged);
+        Put("data.dat.bak", good_backup);
+        LoadFolder();
+        ASSERT_EQ(Get("data.dat.bak"), good_backup) << "round " << round;
+        const bool fell_back = UserData::Instance.Coin == 77;
+        ASSERT_TRUE(fell_back || fs::exists(Path("data.dat"))) << "round " << round;
+    }
+}
