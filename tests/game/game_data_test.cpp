@@ -8,6 +8,7 @@
 #include <set>
 
 #include "engine/core/random.h"
+#include "engine/storage/files.h"
 #include "game/core/game_data.h"
 
 namespace fs = std::filesystem;
@@ -200,4 +201,29 @@ TEST_F(ContentFolder, ConfigurationFallsBackToDefaults) {
     }
     fs::remove(path);
     EXPECT_EQ(GameConfig::Read(path.string()).max_weapons_level, 30);
+}
+
+TEST_F(ContentFolder, DamagedTablesAreRefusedByNameAndNeverCrashTheLoader) {
+    const fs::path table = folder_ / "weapons.json";
+    const std::string good = engine::files::ReadText(table).value();
+    uint32_t state = 99;
+    auto next = [&state] {
+        state = state * 1664525u + 1013904223u;
+        return state >> 8;
+    };
+    for (int round = 0; round < 200; ++round) {
+        std::string damaged = good;
+        if (round % 4 == 0) {
+            damaged.resize(next() % damaged.size());
+        } else {
+            for (int hits = 1 + next() % 3; hits > 0; --hits)
+                damaged[next() % damaged.size()] = static_cast<char>(next() % 256);
+        }
+        WriteFile(table, damaged);
+        const auto result = GameData::Load(folder_.string());
+        if (!result.value) {
+            ASSERT_NE(result.error.find("weapons.json"), std::string::npos)
+                << "round " << round << ": " << result.error;
+        }
+    }
 }
