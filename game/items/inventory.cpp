@@ -140,19 +140,9 @@ int32_t Inventory::GetCapacity(TabInventoryId id) {
 
 int32_t Inventory::GetMaxLevel(TabInventoryId id) {
     const GameConfig& config = GameConfig::Instance;
-    switch (id) {
-        case TabInventoryId::Weapons:
-            return config.max_weapons_level;
-        case TabInventoryId::Armor:
-            return config.max_armor_level;
-        case TabInventoryId::Shield:
-            return config.max_shield_level;
-        case TabInventoryId::Trinket:
-            return config.max_trinket_level;
-        case TabInventoryId::None:
-            break;
-    }
-    return 0;
+    const int32_t* level = SelectByTab(id, &config.max_weapons_level, &config.max_armor_level,
+                                       &config.max_shield_level, &config.max_trinket_level);
+    return level ? *level : 0;
 }
 
 NodeList* Inventory::GetItemList(TabInventoryId id) {

@@ -51,19 +51,7 @@ bool UIGame::IsHaveCraftItemAvailable() const {
 }
 
 engine::Vector3 UIGame::GetBagEquipmentPosition(TabInventoryId tab_id) const {
-    if (!ui_mid) return engine::Vector3::zero();
-    switch (tab_id) {
-        case TabInventoryId::Weapons:
-            return ui_mid->position_bag_weapons_icon;
-        case TabInventoryId::Armor:
-            return ui_mid->position_bag_armor_icon;
-        case TabInventoryId::Shield:
-            return ui_mid->position_bag_shield_icon;
-        case TabInventoryId::Trinket:
-            return ui_mid->position_bag_trinkets_icon;
-        default:
-            return engine::Vector3::zero();
-    }
+    return ui_mid ? ui_mid->GetBagPosition(tab_id) : engine::Vector3::zero();
 }
 
 engine::Vector3 UIGame::GetPositionIconBoss() const {
