@@ -7,13 +7,13 @@
 #include <vector>
 
 #include "engine/core/scene.h"
-#include "game/core/user_data.h"
-#include "game/items/inode.h"
-#include "game/items/inventory.h"
-#include "game/items/ui_bottom.h"
-#include "game/items/ui_mid.h"
-#include "game/ui/dialog.h"
-#include "game/ui/ui_message.h"
+#include "game/core/save/user_data.h"
+#include "game/items/crafting/ui_bottom.h"
+#include "game/items/equipment/ui_mid.h"
+#include "game/items/inventory/inode.h"
+#include "game/items/inventory/inventory.h"
+#include "game/ui/dialogs/dialog.h"
+#include "game/ui/messages/ui_message.h"
 
 namespace {
 

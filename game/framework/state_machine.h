@@ -7,7 +7,7 @@
 #include <typeinfo>
 #include <unordered_map>
 
-#include "game/framework/callback_chain.h"
+#include "game/framework/events/callback_chain.h"
 
 template <class T>
 class StateMachine;

@@ -4,18 +4,18 @@
 #include "game/scenes/game_scenes.h"
 
 #include "engine/core/scene.h"
-#include "game/core/app_manager.h"
-#include "game/core/helper_scene.h"
-#include "game/core/save_game.h"
-#include "game/core/scene_enum.h"
-#include "game/scenes/art_library.h"
+#include "game/art/art_library.h"
+#include "game/core/flow/app_manager.h"
+#include "game/core/flow/helper_scene.h"
+#include "game/core/flow/scene_enum.h"
+#include "game/core/save/save_game.h"
 
 void RegisterGameScenes() {
     using Id = SceneEnum::SceneId;
     engine::SceneManager::Register(std::string(SceneEnum::GetKey(Id::Scene_Init)), BuildSceneInit);
     engine::SceneManager::Register(std::string(SceneEnum::GetKey(Id::Scene_Loading)),
                                    BuildSceneLoading);
-    engine::SceneManager::Register(std::string(SceneEnum::GetKey(Id::Scene_Dev)), BuildSceneDev);
+    engine::SceneManager::Register(std::string(SceneEnum::GetKey(Id::Scene_Dev)), BuildBattleScene);
     engine::SceneManager::Register(std::string(SceneEnum::GetKey(Id::Scene_Empty)),
                                    BuildSceneEmpty);
 }

@@ -11,7 +11,7 @@ class Scene;
 // The scene builders, each in its own file.
 void BuildSceneInit(engine::Scene& scene);
 void BuildSceneLoading(engine::Scene& scene);
-void BuildSceneDev(engine::Scene& scene);
+void BuildBattleScene(engine::Scene& scene);
 void BuildSceneEmpty(engine::Scene& scene);
 
 // Where AppManager of "1.Scene-Init" reads the game data from (content/data).

@@ -3,17 +3,17 @@
 
 #include "engine/core/scene.h"
 #include "engine/ui/canvas_group.h"
-#include "game/core/app_manager.h"
-#include "game/core/loading_manager.h"
-#include "game/core/scene_instance.h"
-#include "game/framework/action_event_dispatcher.h"
-#include "game/framework/sound_manager.h"
-#include "game/framework/sound_register.h"
-#include "game/scenes/art_library.h"
+#include "game/art/art_library.h"
+#include "game/core/flow/app_manager.h"
+#include "game/core/flow/loading_manager.h"
+#include "game/core/flow/scene_instance.h"
+#include "game/framework/events/action_event_dispatcher.h"
+#include "game/framework/sound/sound_manager.h"
+#include "game/framework/sound/sound_register.h"
 #include "game/scenes/game_scenes.h"
 #include "game/scenes/scene_common.h"
-#include "game/scenes/screen_layout.h"
-#include "game/scenes/ui_build.h"
+#include "game/ui/screen_layout.h"
+#include "game/ui/ui_build.h"
 
 namespace {
 

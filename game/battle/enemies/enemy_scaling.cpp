@@ -1,0 +1,30 @@
+// Level growth of enemy and boss numbers.
+#include "game/battle/enemies/enemy_scaling.h"
+
+#include <algorithm>
+
+#include "game/core/rules/rounding.h"
+
+int32_t EnemyScaling::Scale(int32_t value, float percent, float steps) {
+    const float bonus = percent * static_cast<float>(value) * steps;
+    return CutToInt(static_cast<double>(value) + RoundHalfEven(bonus));
+}
+
+EnemyScaledStats EnemyScaling::Apply(const EnemyData& data, const EnemyStatsBonusLevelUp& bonus,
+                                     float steps, int32_t gold) {
+    EnemyScaledStats stats;
+    stats.max_hp = Scale(data.HP, bonus.PercentHP, steps);
+    stats.def = Scale(data.PhysicalDefense, bonus.PercentPhysicalDefense, steps);
+    stats.min_dmg = Scale(data.MinPhysicalDamage, bonus.PercentDamage, steps);
+    stats.max_dmg = Scale(data.MaxPhysicalDamage, bonus.PercentDamage, steps);
+    stats.gold = Scale(gold, bonus.PercentGoldDrop, steps);
+    return stats;
+}
+
+float EnemyScaling::NormalSteps(int32_t level_process) {
+    return static_cast<float>(level_process - 1);
+}
+
+float EnemyScaling::BossSteps(int32_t level_process, int32_t boss_records) {
+    return static_cast<float>(std::max(0, level_process - boss_records));
+}

@@ -1,0 +1,142 @@
+// The hero: his ten class-wide statistics and current health, the equipment and skill
+// modifiers on them, his four-state machine, his blows against the enemy and the hits he takes.
+#pragma once
+
+#include <any>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "engine/animation/animation.h"
+#include "engine/core/component.h"
+#include "engine/core/game_object.h"
+#include "engine/physics/collider_2d.h"
+#include "engine/render/material.h"
+#include "engine/render/sprite_renderer.h"
+#include "game/battle/hero/character_stat.h"
+#include "game/battle/hud/hp_view.h"
+#include "game/core/data/equipment_data.h"
+#include "game/core/data/tab_inventory_id.h"
+#include "game/framework/animation/animation_helper.h"
+#include "game/framework/pools/pool_enums.h"
+#include "game/framework/state_machine.h"
+
+class Enemy;
+class SoundComponent;
+struct PlayerSupportData;
+
+class Player : public engine::Behaviour {
+  public:
+    enum class PlayerState : int32_t { IDLE = 0, ATTACK = 1, WALK = 2, DIE = 3 };
+
+    // Class-wide: every hero shares them, and they outlive any one hero.
+    static inline CharacterStat MIN_DAMAGE;
+    static inline CharacterStat MAX_DAMAGE;
+    static inline CharacterStat PHYSIC_DEFENSE;
+    static inline CharacterStat BLOCK_CHANGE;
+    static inline CharacterStat CRITICAL_CHANGE;
+    static inline CharacterStat CRITICAL_DAMAGE;
+    static inline CharacterStat HP;
+    static inline CharacterStat SPD;
+    static inline CharacterStat LEECH_LIFE;
+    static inline CharacterStat EARN_COIN;
+    static inline float CURRENT_HP = 0;
+    static void ResetStats();
+
+    // Scene data.
+    engine::Ref<AnimationHelper> animation_helper;
+    std::string key_idle;
+    std::string key_attack;
+    std::string key_walk;
+    std::string key_die;
+    engine::Ref<engine::Animation> animation_source;
+    std::string key_get_hit;
+    engine::Ref<SoundComponent> sound_move;
+    engine::Ref<engine::GameObject> transform_render;
+    engine::Ref<engine::SpriteRenderer> sprite_renderer;
+    engine::Ref<HpView> hp_bar;
+    engine::Ref<engine::GameObject> transformWeapon;
+    engine::Ref<engine::GameObject> transformShield;
+
+    std::unique_ptr<StateMachine<Player>> player_state;
+    bool is_init_state = false;
+    int32_t int_key_idle = 0;
+    int32_t int_key_attack = 0;
+    int32_t int_key_walk = 0;
+    int32_t int_key_die = 0;
+    std::string tag_enemy;
+    engine::Ref<Enemy> enemy;
+    bool is_ready = false;
+    bool is_waiting_enemy = false;
+    bool is_init = false;
+    const Weapons* weapon_data = nullptr;
+    const Shield* shield_data = nullptr;
+    const Armor* armor_data = nullptr;
+    const Trinket* trinket_data = nullptr;
+    std::shared_ptr<engine::Material> material;
+    int id_flash = 0;
+    bool is_hp_bar_enabled = false;
+    bool is_ready_enable_hp_bar = false;
+    float time_disable_hp_bar = 3;
+    float current_time_disable_hp_bar = 0;
+    // Scene data: the advertisement holder's template key and the tag its copies carry.
+    std::string AdHolderTemplate;
+    std::string ad_holder_tag;
+    int32_t randomShowAds = 1;
+
+    void Init();
+    void InitData(const PlayerStats& playerStats);
+    void InitHeroSkillValue();
+    void RefreshHeroSkillValue(int32_t ability_id);
+    void UpdateHeroSkill(int32_t ability_id, float value);
+    void UpdateHeroSkill(const PlayerSupportData& data);
+    void InitState();
+    void Enable();
+    void SwitchState(PlayerState state);
+    // The state now running; IDLE before the machine exists.
+    PlayerState GetCurrentState() const;
+    void AddData(TabInventoryId id, int32_t level);
+
+    void DoHit(int32_t damage);
+    bool IsEmptyHp() const { return CURRENT_HP <= 0; }
+    void DoRecoverHp(float hp_value);
+    // One blow against the target, shown and counted (called at the attack's action moment).
+    void ResolveAttack(Enemy& target);
+    // What a landed blow shows: dmg is the damage before the critical bonus, d after it.
+    struct BlowDisplay {
+        std::string text;
+        PoolEnums::PoolFxId fx = PoolEnums::PoolFxId::None;  // None: no effect
+    };
+    static BlowDisplay GetBlowDisplay(int32_t dmg, int32_t d);
+
+    int32_t GetDamage() const;
+    int32_t GetDef() const;
+    float GetValueEarnCoin() const;
+    engine::Vector3 GetPositionRender() const;
+    void ReturnToPool();
+
+    int32_t GetAnimationIdleKey() const { return int_key_idle; }
+    int32_t GetAnimationAttackKey() const { return int_key_attack; }
+    int32_t GetAnimationWalkKey() const { return int_key_walk; }
+    int32_t GetAnimationDieKey() const { return int_key_die; }
+    AnimationHelper* GetAnimationHelper() const { return animation_helper.get(); }
+    Enemy* GetTargetEnemy() const { return enemy.get(); }
+    void RemoveEnemy() { enemy = nullptr; }
+    void PlayMoveSound();
+    void StopMoveSound();
+
+  protected:
+    void Awake() override;
+    void OnDestroy() override;
+    void Update() override;
+    void LateUpdate() override;
+    void OnTriggerEnter2D(engine::Collider2D& other) override;
+
+  private:
+    void OnEquipItem(const std::any& param);
+    void RefreshEquipmentVisual(TabInventoryId id);
+    void ReplaceAdHolder();
+    void UpdateHpBar();
+    void DoFlash();
+    void FillHpBar();
+};

@@ -1,0 +1,4 @@
+// Templates of the pooled effects, the floating numbers and the boost icon.
+#pragma once
+
+void RegisterEffectTemplates();

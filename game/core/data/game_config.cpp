@@ -1,0 +1,15 @@
+// Reading the configuration, with the built-in defaults as the fallback.
+#include "game/core/data/game_config.h"
+
+#include "engine/json/record.h"
+#include "engine/storage/files.h"
+
+GameConfig GameConfig::Instance;
+
+GameConfig GameConfig::Read(const std::string& path) {
+    // A missing or broken configuration is not worth stopping the game for.
+    std::optional<std::string> text = engine::files::ReadText(path);
+    if (!text) return GameConfig{};
+    engine::json::Result<GameConfig> config = engine::json::Parse<GameConfig>(*text);
+    return config ? *config.value : GameConfig{};
+}

@@ -1,0 +1,127 @@
+// Operations on the player's progress. None of them writes the file.
+#include "game/core/save/user_data.h"
+
+#include <algorithm>
+
+UserData UserData::Instance;
+
+namespace {
+
+void RemoveFirst(std::vector<int32_t>* levels, int32_t level) {
+    if (levels == nullptr) return;
+    auto found = std::find(levels->begin(), levels->end(), level);
+    if (found != levels->end()) levels->erase(found);
+}
+
+void Append(std::vector<int32_t>* levels, int32_t level) {
+    if (levels != nullptr) levels->push_back(level);
+}
+
+const PlayerSupportData* FindEntry(const std::vector<PlayerSupportData>& entries, int32_t id) {
+    for (const PlayerSupportData& entry : entries) {
+        if (entry.id == id) return &entry;
+    }
+    return nullptr;
+}
+
+void SetEntry(std::vector<PlayerSupportData>& entries, int32_t id, int32_t level, float value) {
+    for (PlayerSupportData& entry : entries) {
+        if (entry.id == id) {
+            entry.level = level;
+            entry.value = value;
+            return;
+        }
+    }
+    entries.push_back(PlayerSupportData{id, level, value});
+}
+
+}  // namespace
+
+int32_t* UserData::GetEquippedCharLevel(TabInventoryId id) {
+    return SelectByTab(id, &weapon_equipment_char_level, &armor_equipment_char_level,
+                       &shield_equipment_char_level, &trinket_equipment_char_level);
+}
+
+int32_t UserData::GetEquippedLevel(TabInventoryId id) const {
+    // The lookup only reads here; one switch serves both forms.
+    const int32_t* level = const_cast<UserData&>(*this).GetEquippedCharLevel(id);
+    return level ? *level : 0;
+}
+
+std::vector<int32_t>* UserData::GetBoxArrayLevel(TabInventoryId id) {
+    return SelectByTab(id, &weapons_box, &armor_box, &shield_box, &trinket_box);
+}
+
+std::vector<int32_t>* UserData::GetEquipmentArrayLevel(TabInventoryId id) {
+    return SelectByTab(id, &weapons, &armor, &shield, &trinket);
+}
+
+void UserData::SetBox(int32_t level, TabInventoryId id) {
+    Append(GetBoxArrayLevel(id), level);
+}
+void UserData::RemoveBox(int32_t level, TabInventoryId id) {
+    RemoveFirst(GetBoxArrayLevel(id), level);
+}
+void UserData::SetEquipment(int32_t level, TabInventoryId id) {
+    Append(GetEquipmentArrayLevel(id), level);
+}
+void UserData::RemoveEquipment(int32_t level, TabInventoryId id) {
+    RemoveFirst(GetEquipmentArrayLevel(id), level);
+}
+
+void UserData::UpdateEquipment(int32_t old_level, int32_t new_level, TabInventoryId id) {
+    std::vector<int32_t>* levels = GetEquipmentArrayLevel(id);
+    if (levels == nullptr) return;
+    auto found = std::find(levels->begin(), levels->end(), old_level);
+    if (found != levels->end()) *found = new_level;
+}
+
+const PlayerSupportData* UserData::GetSkill(int32_t index) const {
+    if (index < 0 || index >= GetSizeHeroSkill()) return nullptr;
+    return &player_skill_data[static_cast<size_t>(index)];
+}
+
+float UserData::GetValueSkill(int32_t ability_id) const {
+    const PlayerSupportData* entry = FindEntry(player_skill_data, ability_id);
+    return entry != nullptr ? entry->value : 0.0f;
+}
+
+int32_t UserData::GetLevelSkill(int32_t ability_id) const {
+    const PlayerSupportData* entry = FindEntry(player_skill_data, ability_id);
+    return entry != nullptr ? entry->level : 0;
+}
+
+void UserData::SetSkill(int32_t ability_id, int32_t level, float value) {
+    SetEntry(player_skill_data, ability_id, level, value);
+}
+
+float UserData::GetValueGear(int32_t gear_id) const {
+    const PlayerSupportData* entry = FindEntry(player_gear_data, gear_id);
+    return entry != nullptr ? entry->value : 0.0f;
+}
+
+int32_t UserData::GetLevelGear(int32_t gear_id) const {
+    const PlayerSupportData* entry = FindEntry(player_gear_data, gear_id);
+    return entry != nullptr ? entry->level : 0;
+}
+
+void UserData::SetGear(int32_t gear_id, int32_t level, float value) {
+    SetEntry(player_gear_data, gear_id, level, value);
+}
+
+bool UserData::IsTutorialCompleted(int32_t id) const {
+    for (const TutorialSupportData& entry : tutorial_data) {
+        if (entry.id == id) return entry.state;
+    }
+    return false;
+}
+
+void UserData::SaveTutorial(int32_t id, bool state) {
+    for (TutorialSupportData& entry : tutorial_data) {
+        if (entry.id == id) {
+            entry.state = state;
+            return;
+        }
+    }
+    tutorial_data.push_back(TutorialSupportData{id, state});
+}

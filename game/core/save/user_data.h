@@ -1,0 +1,107 @@
+// The player's whole progress: currencies, items and boxes per tab, equipment, level, bought
+// skills and gear, finished tutorials. One shared instance; its fields are the save file's keys.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "game/core/data/tab_inventory_id.h"
+
+// A bought skill or gear: its id, owned level and the value of that level.
+struct PlayerSupportData {
+    int32_t id = 0;
+    int32_t level = 0;
+    float value = 0;
+
+    template <class V>
+    void Fields(V& v) {
+        v("id", id);
+        v("level", level);
+        v("value", value);
+    }
+};
+
+struct TutorialSupportData {
+    int32_t id = 0;
+    bool state = false;  // completed
+
+    template <class V>
+    void Fields(V& v) {
+        v("id", id);
+        v("state", state);
+    }
+};
+
+struct UserData {
+    int32_t Coin = 0;
+    int32_t Diamond = 0;
+    int32_t last_id_char_played = 1;
+    std::vector<int32_t> weapons;  // one level per item lying in the tab
+    std::vector<int32_t> armor;
+    std::vector<int32_t> trinket;
+    std::vector<int32_t> shield;
+    std::vector<int32_t> weapons_box;  // one level per unopened box in the tab
+    std::vector<int32_t> armor_box;
+    std::vector<int32_t> trinket_box;
+    std::vector<int32_t> shield_box;
+    int32_t armor_equipment_char_level = 0;  // 0: nothing equipped
+    int32_t weapon_equipment_char_level = 0;
+    int32_t shield_equipment_char_level = 0;
+    int32_t trinket_equipment_char_level = 0;
+    int32_t level_process = 1;
+    std::vector<PlayerSupportData> player_skill_data;
+    std::vector<PlayerSupportData> player_gear_data;
+    std::vector<TutorialSupportData> tutorial_data;
+
+    template <class V>
+    void Fields(V& v) {
+        v("Coin", Coin);
+        v("Diamond", Diamond);
+        v("last_id_char_played", last_id_char_played);
+        v("weapons", weapons);
+        v("armor", armor);
+        v("trinket", trinket);
+        v("shield", shield);
+        v("weapons_box", weapons_box);
+        v("armor_box", armor_box);
+        v("trinket_box", trinket_box);
+        v("shield_box", shield_box);
+        v("armor_equipment_char_level", armor_equipment_char_level);
+        v("weapon_equipment_char_level", weapon_equipment_char_level);
+        v("shield_equipment_char_level", shield_equipment_char_level);
+        v("trinket_equipment_char_level", trinket_equipment_char_level);
+        v("level_process", level_process);
+        v("player_skill_data", player_skill_data);
+        v("player_gear_data", player_gear_data);
+        v("tutorial_data", tutorial_data);
+    }
+
+    // The progress every system reads and changes; filled by SaveGame::Load.
+    static UserData Instance;
+    static void ResetInstance() { Instance = UserData{}; }
+
+    // The tab's box or item levels; none for a tab that is not one of the four kinds.
+    std::vector<int32_t>* GetBoxArrayLevel(TabInventoryId id);
+    std::vector<int32_t>* GetEquipmentArrayLevel(TabInventoryId id);
+    void SetBox(int32_t level, TabInventoryId id);
+    void RemoveBox(int32_t level, TabInventoryId id);
+    void SetEquipment(int32_t level, TabInventoryId id);
+    void RemoveEquipment(int32_t level, TabInventoryId id);
+    void UpdateEquipment(int32_t old_level, int32_t new_level, TabInventoryId id);
+    // The level the hero wears in a slot (0: nothing); null for a tab that is not a slot.
+    int32_t* GetEquippedCharLevel(TabInventoryId id);
+    int32_t GetEquippedLevel(TabInventoryId id) const;
+
+    int32_t GetSizeHeroSkill() const { return static_cast<int32_t>(player_skill_data.size()); }
+    const PlayerSupportData* GetSkill(int32_t index) const;
+    float GetValueSkill(int32_t ability_id) const;
+    int32_t GetLevelSkill(int32_t ability_id) const;
+    void SetSkill(int32_t ability_id, int32_t level, float value);
+
+    float GetValueGear(int32_t gear_id) const;
+    int32_t GetLevelGear(int32_t gear_id) const;
+    void SetGear(int32_t gear_id, int32_t level, float value);
+
+    bool IsTutorialCompleted(int32_t id) const;
+    void SaveTutorial(int32_t id, bool state);
+};

@@ -1,0 +1,44 @@
+// The game's publish/subscribe table: an event identifier posted with one parameter calls,
+// at once and in registration order, every callback registered for it.
+#pragma once
+
+#include <any>
+#include <unordered_map>
+
+#include "game/framework/events/action_enums.h"
+#include "game/framework/events/callback_chain.h"
+#include "game/framework/singleton.h"
+
+using ActionCallback = Callback<const std::any&>;
+using ActionChain = CallbackChain<const std::any&>;
+
+class ActionEventDispatcher : public Singleton<ActionEventDispatcher> {
+  public:
+    ActionEventDispatcher& RegisterEvent(ActionEnums::ActionID actionID,
+                                         const ActionCallback& action);
+    // The identifier keeps its entry even when its chain becomes empty.
+    ActionEventDispatcher& RemoveEvent(ActionEnums::ActionID actionID,
+                                       const ActionCallback& action);
+    // Changes made by a callback during the post take effect from the next post on.
+    ActionEventDispatcher& PostEvent(ActionEnums::ActionID actionID, const std::any& param = {});
+    ActionEventDispatcher& Clear();
+
+    bool HasEntry(ActionEnums::ActionID actionID) const { return _PoolEvent.count(actionID) > 0; }
+
+  private:
+    std::unordered_map<ActionEnums::ActionID, ActionChain> _PoolEvent;
+    // Working slot of the current operation; a nested post overwrites it, which is harmless
+    // because a chain being called holds its own list.
+    ActionChain paramOut;
+};
+
+// The way the rest of the game reaches the dispatcher: without one, each call does nothing
+// and answers null.
+struct ActionExtension {
+    static ActionEventDispatcher* RegisterActionEvent(ActionEnums::ActionID actionID,
+                                                      const ActionCallback& callback);
+    static ActionEventDispatcher* RemoveActionEvent(ActionEnums::ActionID actionID,
+                                                    const ActionCallback& callback);
+    static ActionEventDispatcher* PostActionEvent(ActionEnums::ActionID actionID,
+                                                  const std::any& param = {});
+};

@@ -1,0 +1,105 @@
+// The bottom bar: craft charges on a cooldown, the craft button, and the dialog buttons.
+
+#include "game/items/crafting/ui_bottom.h"
+
+#include <algorithm>
+
+#include "engine/core/game_object.h"
+#include "engine/core/time.h"
+#include "game/core/data/game_config.h"
+#include "game/core/save/user_data.h"
+#include "game/core/state/contains.h"
+#include "game/core/texts/app_languages.h"
+#include "game/core/texts/text_format.h"
+#include "game/framework/events/action_event_dispatcher.h"
+#include "game/framework/sound/sound_manager.h"
+#include "game/items/inventory/inventory.h"
+#include "game/ui/dialogs/dialog.h"
+#include "game/ui/messages/message_extension.h"
+
+namespace {
+constexpr int32_t kGearDecreaseCraftCoolDown = 1;
+}
+
+void UIBottom::Start() {
+    time_craft = max_time_craft = GameConfig::Instance.max_time_craft;
+    number_item_craft = 0;
+    max_item_craft = GameConfig::Instance.maximum_item_craft;
+    is_ready = true;
+    ShowCharges();
+    registered_ = ActionExtension::RegisterActionEvent(
+                      ActionEnums::ActionID::RefreshGear,
+                      ActionCallback::Bind(this, &UIBottom::RefreshGear)) != nullptr;
+    ApplyCooldownGear();
+}
+
+void UIBottom::OnDestroy() {
+    if (registered_)
+        ActionExtension::RemoveActionEvent(ActionEnums::ActionID::RefreshGear,
+                                           ActionCallback::Bind(this, &UIBottom::RefreshGear));
+}
+
+void UIBottom::LateUpdate() {
+    if (!is_ready) return;
+    time_craft -= engine::Time::deltaTime();
+    if (image_craft_process)
+        image_craft_process->fillAmount =
+            max_time_craft > 0 ? std::clamp(time_craft / max_time_craft, 0.0f, 1.0f) : 0.0f;
+    if (time_craft >= 0) return;
+    // The overshoot is dropped: each charge takes a whole cooldown.
+    time_craft = max_time_craft;
+    ++number_item_craft;
+    if (number_item_craft >= max_item_craft) is_ready = false;
+    ShowCharges();
+}
+
+void UIBottom::RefreshGear(const std::any& param) {
+    const int32_t* id = std::any_cast<int32_t>(&param);
+    if (id && *id == kGearDecreaseCraftCoolDown) ApplyCooldownGear();
+}
+
+void UIBottom::ApplyCooldownGear() {
+    const float configured = GameConfig::Instance.max_time_craft;
+    Contains::time_craft_reduced =
+        configured * UserData::Instance.GetValueGear(kGearDecreaseCraftCoolDown);
+    // A reduction past the whole cooldown would make it negative; it bottoms out at none.
+    max_time_craft = std::max(0.0f, configured - Contains::time_craft_reduced);
+    if (time_craft > max_time_craft) time_craft = max_time_craft;
+}
+
+void UIBottom::InteractCraftItem() {
+    if (number_item_craft <= 0) {
+        MessageExtension::DisplayMessage(AppLanguages::Text_not_have_item);
+    } else if (Inventory* inventory = Inventory::Instance.get();
+               inventory && !inventory->NoticeMaxEquipmentInInventory() &&
+               inventory->InstanceCraftItem()) {
+        --number_item_craft;
+        is_ready = true;
+        ShowCharges();
+        SoundManagerExtension::PlayAudioSound(AudioEnums::SoundId::Fx_Craft_item);
+    }
+    SoundManagerExtension::PlayAudioSound(AudioEnums::SoundId::Fx_Touch_Button);
+}
+
+void UIBottom::InteractShop() {
+    DialogExtension::ToggleDialog(DialogEnum::DialogId::Shop);
+}
+void UIBottom::InteractGears() {
+    DialogExtension::ToggleDialog(DialogEnum::DialogId::Gears);
+}
+void UIBottom::InteractSkills() {
+    DialogExtension::ToggleDialog(DialogEnum::DialogId::Skills);
+}
+void UIBottom::InteractBoost() {
+    DialogExtension::ToggleDialog(DialogEnum::DialogId::Boost);
+}
+
+engine::Vector3 UIBottom::GetPositionCraftBox() const {
+    return image_craft_process ? image_craft_process->transform().position() : engine::Vector3{};
+}
+
+void UIBottom::ShowCharges() {
+    if (text_number_craft_item)
+        text_number_craft_item->text =
+            TextFormat::Format("{0}/{1}", number_item_craft, max_item_craft);
+}

@@ -1,0 +1,134 @@
+// The inventory: four tabs of item and box nodes resting at free places in one region, their
+// counts and capacity, the queries other systems use and the one-finger touch handling.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "engine/core/game_object.h"
+#include "engine/core/math.h"
+#include "engine/core/object.h"
+#include "engine/render/camera.h"
+#include "game/core/data/icon_tables.h"
+#include "game/core/data/tab_inventory_id.h"
+#include "game/framework/singleton.h"
+#include "game/items/equipment/item_icons.h"
+#include "game/items/inventory/inode.h"
+
+class UIMid;
+class UIInventory;
+
+class Inventory : public Singleton<Inventory> {
+  public:
+    // Scene data.
+    float half_width_item_grid = 0.5f;
+    float half_height_item_grid = 0.5f;
+    engine::Ref<engine::GameObject> transform_region_top_left;
+    engine::Ref<engine::GameObject> transform_region_bottom_right;
+    engine::Ref<engine::Camera> camera;
+    engine::Ref<engine::GameObject> transform_tab_weapon;
+    engine::Ref<engine::GameObject> transform_tab_armor;
+    engine::Ref<engine::GameObject> transform_tab_shield;
+    engine::Ref<engine::GameObject> transform_tab_trinket;
+    EquipmentIcon weapon_icons;
+    EquipmentIcon armor_icons;
+    EquipmentIcon shield_icons;
+    EquipmentIcon trinket_icons;
+    SpriteLookup sprites;
+    engine::Ref<UIMid> _UiMid;
+    engine::Ref<UIInventory> _UiInventory;
+
+    // State.
+    engine::Ref<engine::GameObject> transform_tab;
+    bool is_update = false;
+    bool is_ready = false;
+    bool isHoldItem = false;
+    bool isFromBags = false;
+    bool is_touch_begin = false;
+    bool is_touch_drag = false;
+    TabInventoryId tab_inventory_id = TabInventoryId::None;
+    std::vector<engine::Ref<INode>> weapons, armor, shield, trinket;
+    std::vector<engine::Ref<INode>> weapons_box, armor_box, shield_box, trinket_box;
+    engine::Ref<INode> nodeHold;
+    engine::Ref<INode> target_node;
+    engine::Vector3 begin_position;
+    engine::Vector3 drag_position;
+    engine::Vector3 offset_position;
+    engine::Vector3 position_region_top_left;
+    engine::Vector3 position_region_bottom_right;
+
+    void SwitchTab(TabInventoryId id);
+    INode* InstanceEquipmentIcon(int32_t level, TabInventoryId id, engine::Vector3 position,
+                                 bool is_load);
+    INode* InstanceBox(int32_t level, TabInventoryId id, engine::Vector3 position, bool is_load);
+    void SetItemInTab(INode* node, TabInventoryId id, bool is_load);
+    void SetBoxInTab(INode* node, TabInventoryId id, bool is_load);
+    void RemoveItemInTab(INode* node, TabInventoryId id);
+    void RemoveBoxInTab(INode* node, TabInventoryId id);
+    void DecreaseCountInventory(TabInventoryId id);
+    bool NoticeMaxEquipmentInInventory();
+    INode* GetItemWithPosition(engine::Vector3 p, TabInventoryId id) const;
+    bool IsPositionInRangeGrid(engine::Vector3 p) const;
+    engine::Vector3 GetRandomPosition() const;
+    engine::Vector3 ConvertTouchToPoint(engine::Vector3 screen) const;
+    engine::Vector3 ConvertScreenTouchToPoint() const;
+    std::shared_ptr<engine::Sprite> GetWeaponIcon(int32_t level) const;
+    std::shared_ptr<engine::Sprite> GetArmorIcon(int32_t level) const;
+    std::shared_ptr<engine::Sprite> GetShieldIcon(int32_t level) const;
+    std::shared_ptr<engine::Sprite> GetTrinketIcon(int32_t level) const;
+    INode* GetEquipments(int32_t index, TabInventoryId id) const;
+    void SetUIEquipment(UIMid* ui);
+    TabInventoryId GetTabId() const { return tab_inventory_id; }
+    bool IsTabFullItem() const;
+    bool IsTabHaveItem() const;
+    engine::Vector3 GetPositionAnItem() const;
+    std::optional<std::pair<engine::Vector3, engine::Vector3>>
+    GetRandomPositionTwoItemInTabWithSameLevel() const;
+    void ForceUnboxInTab();
+    bool InstanceCraftItem();
+
+    // A tab's live item or box list; none for `None`.
+    std::vector<engine::Ref<INode>>* GetItemList(TabInventoryId id);
+    std::vector<engine::Ref<INode>>* GetBoxList(TabInventoryId id);
+    const std::vector<engine::Ref<INode>>* GetItemList(TabInventoryId id) const;
+    const std::vector<engine::Ref<INode>>* GetBoxList(TabInventoryId id) const;
+    // Node count and capacity (base plus gear slots) of a tab; 0 for `None`.
+    static int32_t GetCount(TabInventoryId id);
+    static int32_t GetCapacity(TabInventoryId id);
+    static int32_t GetMaxLevel(TabInventoryId id);
+
+  protected:
+    void Awake() override;
+    void Update() override;
+    void LateUpdate() override;
+
+  private:
+    void Init();
+    void InitEquipment();
+    void InitBox();
+    engine::GameObject* GetTabContainer(TabInventoryId id) const;
+    static int32_t* CountOf(TabInventoryId id);
+
+    // Touch handling.
+    void TouchBegin(engine::Vector3 point);
+    void TouchDrag(engine::Vector3 point);
+    void TouchRelease(engine::Vector3 point);
+    void ReleaseOnFreeSpace();
+    void ReleaseOnItem();
+    void PlaceHeld();
+    void DeleteHeld();
+    void EquipHeld();
+    void ReturnHeldHome();
+    void ReturnHeldToSlot();
+    void SwapWithTarget();
+    void RefuseMergeAtTop();
+    void MergeWithTarget();
+    void TakeOutOfSlot(TabInventoryId slot);
+    // Slot, hero and event together: what every equip and unequip does.
+    void WearInSlot(TabInventoryId id, int32_t level);
+    // A node dragged out of its slot that found no new place goes back into the slot.
+    void ReturnToSlot(INode& node, TabInventoryId tab);
+    void SwitchBothTabs(TabInventoryId id);
+};

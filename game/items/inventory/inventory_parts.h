@@ -1,0 +1,46 @@
+// The pieces the inventory's part of the battle screen is built from, one builder per panel;
+// each hands back the component it made so the others can be wired to it.
+#pragma once
+
+#include <memory>
+
+#include "engine/core/color.h"
+#include "engine/core/game_object.h"
+#include "engine/render/sprite.h"
+#include "game/core/data/icon_tables.h"
+#include "game/core/data/tab_inventory_id.h"
+#include "game/items/equipment/item_icons.h"
+
+class Inventory;
+class UIBottom;
+class UIInventory;
+class UIMid;
+
+namespace InventoryParts {
+
+// Sorting of the inventory's world sprites: panel backdrops behind the nodes, a held node on top.
+inline constexpr int kBackdropOrder = -100;
+inline constexpr int kNodeOrder = 10;
+
+// Half of a node's touch rectangle; nodes are drawn a little smaller.
+inline constexpr float kNodeHalf = 0.5f;
+inline constexpr float kNodeDraw = 0.9f;
+
+SpriteLookup ArtLookup();
+// The icon table of a kind from the game data, else the art's own naming.
+EquipmentIcon IconTable(TabInventoryId kind);
+
+// A world quad of plain colour behind the panels (the UI would cover the nodes).
+void MakeBackdrop(engine::Transform& parent, const char* name, float bottom, float top,
+                  engine::Color color);
+
+// Node templates of the four kinds and the box, and the register that fills their pools.
+void MakeNodePools(engine::Transform& parent);
+
+Inventory& MakeInventory(engine::Transform& parent);
+UIMid& MakeEquipmentPanel(engine::Transform& canvas);
+UIInventory& MakeTabBar(engine::Transform& canvas);
+UIBottom& MakeBottomBar(engine::Transform& canvas);
+void MakeDialogs(engine::Transform& canvas);
+
+}  // namespace InventoryParts

@@ -1,0 +1,92 @@
+// The dialog manager and its static entry point.
+
+#include "game/ui/dialogs/dialog.h"
+
+#include "game/framework/sound/sound_manager.h"
+
+bool Dialog::RegisterDialog(DialogEnum::DialogId id, DialogInterface* dialog) {
+    if (!dialog) return false;
+    return dialogs.emplace(static_cast<int32_t>(id), dialog).second;
+}
+
+void Dialog::UnRegisterDialog(DialogEnum::DialogId id) {
+    auto it = dialogs.find(static_cast<int32_t>(id));
+    if (it == dialogs.end()) return;
+    // A dialog going away must not be closed again later through a stale pointer.
+    if (dialog_base == it->second) dialog_base = nullptr;
+    dialogs.erase(it);
+}
+
+void Dialog::EnableDialog(DialogEnum::DialogId id) {
+    IsEnabled = false;
+    DisableLastDialog();
+    DialogInterface* dialog = Find(id);
+    if (!dialog) return;
+    dialog_base = dialog;
+    dialog->Enable();
+    IsEnabled = true;
+}
+
+void Dialog::DisableDialog(DialogEnum::DialogId id) {
+    if (DialogInterface* dialog = Find(id)) dialog->Disable();
+    IsEnabled = false;
+}
+
+void Dialog::DisableLastDialog() {
+    if (dialog_base) dialog_base->Disable();
+    IsEnabled = false;
+}
+
+bool Dialog::IsDialogEnabled(DialogEnum::DialogId id) const {
+    const DialogInterface* dialog = Find(id);
+    return dialog && dialog->IsEnabled();
+}
+
+void Dialog::OnDestroy() {
+    // Nothing stays open once the manager is gone.
+    if (Instance.get() == this) IsEnabled = false;
+    dialogs.clear();
+    dialog_base = nullptr;
+    Singleton<Dialog>::OnDestroy();
+}
+
+DialogInterface* Dialog::Find(DialogEnum::DialogId id) const {
+    auto it = dialogs.find(static_cast<int32_t>(id));
+    return it == dialogs.end() ? nullptr : it->second;
+}
+
+void DialogExtension::RegisterDialog(DialogEnum::DialogId id, DialogInterface* dialog) {
+    if (Dialog* manager = Dialog::InstanceAwake()) manager->RegisterDialog(id, dialog);
+}
+
+void DialogExtension::UnRegisterDialog(DialogEnum::DialogId id) {
+    if (Dialog* manager = Dialog::InstanceAwake()) manager->UnRegisterDialog(id);
+}
+
+void DialogExtension::EnableDialog(DialogEnum::DialogId id) {
+    if (Dialog::Instance) Dialog::Instance->EnableDialog(id);
+}
+
+void DialogExtension::DisableDialog(DialogEnum::DialogId id) {
+    if (Dialog::Instance) Dialog::Instance->DisableDialog(id);
+}
+
+void DialogExtension::RefreshDialog() {
+    if (Dialog::Instance) Dialog::Instance->DisableLastDialog();
+}
+
+bool DialogExtension::IsDialogEnabled(DialogEnum::DialogId id) {
+    return Dialog::Instance && Dialog::Instance->IsDialogEnabled(id);
+}
+
+bool DialogExtension::IsDialogEnabled() {
+    return Dialog::Instance && Dialog::IsEnabled;
+}
+
+void DialogExtension::ToggleDialog(DialogEnum::DialogId id) {
+    if (IsDialogEnabled(id))
+        DisableDialog(id);
+    else
+        EnableDialog(id);
+    SoundManagerExtension::PlayAudioSound(AudioEnums::SoundId::Fx_Touch_Button);
+}

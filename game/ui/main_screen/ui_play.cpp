@@ -1,0 +1,96 @@
+// The play overlay: level, kill progress, boss notice and running-boost icons.
+#include "game/ui/main_screen/ui_play.h"
+
+#include "engine/tween/component_tweens.h"
+#include "game/battle/loop/game_manager.h"
+#include "game/core/state/contains.h"
+#include "game/core/texts/app_languages.h"
+#include "game/core/texts/text_format.h"
+#include "game/framework/events/action_event_dispatcher.h"
+#include "game/framework/pools/pool_global.h"
+#include "game/framework/sound/sound_manager.h"
+
+void UIPlay::Awake() {
+    boost_display.clear();
+    ActionExtension::RegisterActionEvent(ActionEnums::ActionID::RefreshBoost,
+                                         ActionCallback::Bind(this, &UIPlay::EventBoost));
+}
+
+void UIPlay::OnDestroy() {
+    ActionExtension::RemoveActionEvent(ActionEnums::ActionID::RefreshBoost,
+                                       ActionCallback::Bind(this, &UIPlay::EventBoost));
+}
+
+void UIPlay::UpdateLevel(int32_t level) {
+    if (txt_lvl_process) txt_lvl_process->text = TextFormat::Format(AppLanguages::Text_lvl, level);
+}
+
+void UIPlay::UpdateProcess(float value, float max_value, bool is_use_animation) {
+    if (!img_lvl_process_bar) return;
+    engine::Image& bar = *img_lvl_process_bar;
+    const float fill = value / max_value;
+    if (!is_use_animation) {
+        bar.fillAmount = fill;
+        return;
+    }
+    engine::Tweens::Complete(&bar);
+    engine::DOFillAmount(bar, fill, kProcessSeconds);
+}
+
+void UIPlay::EnableNoticeBoss() {
+    if (tf_boss_notice && !tf_boss_notice->activeSelf()) tf_boss_notice->SetActive(true);
+    is_enabled_release_boss = false;
+}
+
+void UIPlay::DisableNoticeBoss() {
+    if (tf_boss_notice && tf_boss_notice->activeSelf()) tf_boss_notice->SetActive(false);
+    is_enabled_release_boss = true;
+}
+
+engine::Vector3 UIPlay::GetPositionIconBoss() const {
+    return tf_boss_notice ? tf_boss_notice->transform().position() : engine::Vector3::zero();
+}
+
+void UIPlay::InteractReleaseBoss() {
+    if (is_enabled_release_boss) return;
+    DisableNoticeBoss();
+    if (GameManager::Instance) GameManager::Instance->EnableBoss();
+    SoundManagerExtension::PlayAudioSound(AudioEnums::SoundId::Fx_Touch_Button);
+}
+
+void UIPlay::EventBoost(const std::any& param) {
+    const int32_t* value = std::any_cast<int32_t>(&param);
+    if (!value) return;
+    const int32_t id = *value;
+    const bool on = Contains::isBoostOn(id);
+    for (size_t i = 0; i < boost_display.size(); ++i) {
+        if (boost_display[i].id != id) continue;
+        if (!on) RemoveBoostIcon(i);
+        return;
+    }
+    if (on) AddBoostIcon(id);
+}
+
+void UIPlay::RemoveBoostIcon(size_t index) {
+    if (engine::GameObject* icon = boost_display[index].boost_transform.get()) {
+        if (auto* pooled = icon->GetComponent<PoolComponent>())
+            pooled->ReturnPools();
+        else
+            engine::Destroy(icon);
+    }
+    boost_display.erase(boost_display.begin() + static_cast<std::ptrdiff_t>(index));
+}
+
+void UIPlay::AddBoostIcon(int32_t id) {
+    engine::GameObject* icon =
+        PoolGlobalExtension::GetPool(PoolEnums::PoolGlobalId::Boost_Icon, false);
+    if (!icon) return;
+    auto* image = icon->GetComponent<engine::Image>();
+    if (!image) return;
+    const std::string* name = boost_sub_image.GetIcon(id);
+    image->sprite = name && boost_atlas ? boost_atlas->GetSprite(*name) : nullptr;
+    if (transform_boost) icon->transform().SetParent(&transform_boost->transform(), false);
+    icon->transform().localScale = engine::Vector3::one();
+    icon->SetActive(true);
+    boost_display.push_back({id, icon});
+}

@@ -1,0 +1,122 @@
+// Health bars: when a fill shows the bar, how animated fills chain, values passed unchanged;
+// floating numbers: their text, place, pop and return to the effect pool.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "engine/assets/templates.h"
+#include "engine/core/world.h"
+#include "engine/render/world_text.h"
+#include "game/battle/hud/hp_view.h"
+#include "game/battle/hud/vfx_number_display.h"
+#include "game/framework/pools/pool_fx.h"
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60;
+using Fx = PoolEnums::PoolFxId;
+
+class BattleHealthBarTest : public ::testing::Test {
+  protected:
+    HpView& MakeBar() {
+        engine::World::BuildScope scope(world);
+        engine::GameObject& owner = engine::CreateGameObject("owner");
+        engine::GameObject& bar = engine::CreateGameObject("bar", &owner.transform());
+        auto& sprite = bar.AddComponent<engine::SpriteRenderer>();
+        sprite.material = std::make_shared<engine::Material>();
+        auto& view = owner.AddComponent<HpView>();
+        view.sprite_renderer = &sprite;
+        view.transform_hp_bar = &bar;
+        bar.SetActive(false);
+        return view;
+    }
+    float Fill(const HpView& view) const { return view.material->GetFloat(view.id_fill); }
+    void Run(float seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 60 + 0.5f); ++i) world.Tick(kFrame);
+    }
+
+    engine::World world{engine::WorldOptions{.seed = 1, .data_dir = {}, .echo_log = false}};
+};
+
+struct ShowCase {
+    float value;
+    bool shown;
+};
+
+class BattleHealthBarShowTest : public BattleHealthBarTest,
+                                public ::testing::WithParamInterface<ShowCase> {};
+
+TEST_P(BattleHealthBarShowTest, OnlyAFillBelowFullShowsAHiddenBar) {
+    HpView& view = MakeBar();
+    view.DoFill(GetParam().value, false);
+    EXPECT_EQ(view.is_enabled_hp_bar, GetParam().shown);
+    EXPECT_EQ(view.transform_hp_bar->activeSelf(), GetParam().shown);
+    EXPECT_FLOAT_EQ(Fill(view), GetParam().value) << "passed to the material unchanged";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, BattleHealthBarShowTest,
+                         ::testing::Values(ShowCase{1, false}, ShowCase{0.99f, true},
+                                           ShowCase{0, true}, ShowCase{-0.3f, true}));
+
+TEST_F(BattleHealthBarTest, AFillNeverHidesAShownBar) {
+    HpView& view = MakeBar();
+    view.Enable();
+    view.DoFill(1, false);
+    EXPECT_TRUE(view.transform_hp_bar->activeSelf());
+    view.Disable();
+    EXPECT_FALSE(view.transform_hp_bar->activeSelf());
+}
+
+TEST_F(BattleHealthBarTest, ASecondAnimatedFillStartsWhereTheFirstWasToEnd) {
+    HpView& view = MakeBar();
+    view.DoFill(1, false);
+    view.DoFill(0.5f, true);
+    Run(0.05f);
+    EXPECT_GT(Fill(view), 0.5f) << "still on its way down from 1";
+    view.DoFill(0.2f, true);
+    EXPECT_FLOAT_EQ(Fill(view), 0.5f) << "the first fill jumped to its end";
+    Run(HpView::kFillDuration + 0.05f);
+    EXPECT_FLOAT_EQ(Fill(view), 0.2f);
+}
+
+class BattleFloatingNumberTest : public BattleHealthBarTest {
+  protected:
+    void SetUp() override {
+        engine::Templates::Register("number", [](engine::Transform* parent) -> engine::GameObject& {
+            engine::GameObject& number = engine::CreateGameObject("number", parent);
+            auto& pool = number.AddComponent<PoolFxComponent>();
+            pool.id = Fx::fx_hit_damage_number;
+            auto& display = number.AddComponent<VFXNumberDisplay>();
+            display.pool = &pool;
+            display.text_number = &number.AddComponent<engine::WorldText>();
+            return number;
+        });
+        engine::World::BuildScope scope(world);
+        engine::CreateGameObject("pool_fx").AddComponent<PoolFx>();
+        auto& reg = engine::CreateGameObject("register").AddComponent<PoolFxRegister>();
+        reg.poolData = {{Fx::fx_hit_damage_number, "number", 1, false}};
+    }
+};
+
+TEST_F(BattleFloatingNumberTest, ANumberPopsRisesOneUnitAndReturnsToItsPool) {
+    engine::GameObject* number = PoolFxExtension::GetPool(Fx::fx_hit_damage_number, false);
+    ASSERT_NE(number, nullptr);
+    auto* display = number->GetComponent<VFXNumberDisplay>();
+    display->Enable({1, 2}, "Miss");
+    EXPECT_EQ(display->text_number->text, "Miss");
+    EXPECT_TRUE(number->activeSelf());
+    EXPECT_FLOAT_EQ(number->transform().position().x, 1);
+    EXPECT_FLOAT_EQ(number->transform().localScale.x, 1);
+
+    Run(VFXNumberDisplay::kPopDuration);
+    EXPECT_GT(number->transform().localScale.x, 1.1f) << "popped up towards 1.2";
+    EXPECT_EQ(PoolFxExtension::GetPool(Fx::fx_hit_damage_number, false), nullptr)
+        << "out of the pool while it floats";
+
+    Run(VFXNumberDisplay::kPopDuration + 0.05f);
+    EXPECT_FLOAT_EQ(number->transform().position().y, 3);
+    EXPECT_FALSE(number->activeSelf());
+    EXPECT_EQ(PoolFxExtension::GetPool(Fx::fx_hit_damage_number, false), number);
+}
+
+}  // namespace

@@ -1,0 +1,398 @@
+// The battle loop on a small fixture: the enemy slot and its walk, the kill quota and the
+// boss, the level rise with its save and landscape change, the rebuild after a death, the
+// countdown, and the coins that fly to their counter in shares.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <any>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <numeric>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/assets/templates.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_system.h"
+#include "engine/core/log.h"
+#include "engine/core/world.h"
+#include "engine/ui/image.h"
+#include "game/battle/enemies/i_enemies.h"
+#include "game/battle/hero/player.h"
+#include "game/battle/landscape/bg_manager.h"
+#include "game/battle/landscape/parallax_manager.h"
+#include "game/battle/loop/game_bundle.h"
+#include "game/battle/loop/game_manager.h"
+#include "game/core/data/game_config.h"
+#include "game/core/flow/app_manager.h"
+#include "game/core/save/save_game.h"
+#include "game/core/save/user_data.h"
+#include "game/framework/events/action_event_dispatcher.h"
+#include "game/framework/pools/pool_fx.h"
+#include "game/framework/sound/sound_manager.h"
+#include "game/ui/main_screen/ui_game.h"
+#include "game/ui/main_screen/ui_play.h"
+
+namespace {
+
+constexpr float kStep = 1.0f / 60;
+using engine::Vector3;
+
+class StubEnemy : public IEnemies {
+  public:
+    bool is_boss = false;
+    int inits = 0;
+    void Init(const EnemyData& /*data*/) override { ++inits; }
+    void ReturnToPool() override { engine::Destroy(&gameObject()); }
+    void SetPosition(engine::Vector2 p) override { transform().SetPosition({p.x, p.y, 0}); }
+    engine::Vector2 GetPosition() override {
+        return {transform().position().x, transform().position().y};
+    }
+    engine::Transform& GetSceneNode() override { return transform(); }
+};
+
+class CoinCounter : public engine::Behaviour {
+  public:
+    std::vector<int32_t> coins;
+    void OnCoin(const std::any& param) { coins.push_back(std::any_cast<int32_t>(param)); }
+};
+
+void RegisterStubEnemy(const std::string& key, bool is_boss) {
+    engine::Templates::Register(
+        key, [key, is_boss](engine::Transform* parent) -> engine::GameObject& {
+            engine::GameObject& object = engine::CreateGameObject(key, parent);
+            object.AddComponent<StubEnemy>().is_boss = is_boss;
+            return object;
+        });
+}
+
+class GameManagerTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        std::filesystem::remove_all(dir_);
+        std::filesystem::create_directories(dir_);
+        UserData::ResetInstance();
+        GameConfig::ResetInstance();
+        BgManager::ResetIsLoadedBG();
+        Player::ResetStats();
+        ASSERT_EQ(AppManager::LoadGameData(BRINDLEMOOR_CONTENT_DIR "/data"), "");
+        SaveGame::Clean(dir_.string());
+        engine::LogBuffer::Clear();
+
+        engine::Templates::Register(
+            "test_hero", [](engine::Transform* parent) -> engine::GameObject& {
+                engine::GameObject& object = engine::CreateGameObject("hero", parent);
+                object.AddComponent<Player>();
+                return object;
+            });
+        RegisterStubEnemy("test_enemy", false);
+        RegisterStubEnemy("test_boss", true);
+        engine::Templates::Register(
+            "test_coin", [](engine::Transform* parent) -> engine::GameObject& {
+                engine::GameObject& object = engine::CreateGameObject("coin", parent);
+                object.AddComponent<PoolFxComponent>().id = PoolEnums::PoolFxId::fx_gold;
+                return object;
+            });
+        for (int i = 0; i < 2; ++i) {
+            const std::string key = "test_land_" + std::to_string(i);
+            engine::Templates::Register(key,
+                                        [key](engine::Transform* parent) -> engine::GameObject& {
+                                            return engine::CreateGameObject(key, parent);
+                                        });
+        }
+    }
+
+    void TearDown() override {
+        GameManager::ResetInstance();
+        UserData::ResetInstance();
+        GameConfig::ResetInstance();
+        AppManager::ResetGameData();
+    }
+
+    void Build(const std::string& heroTemplate = "test_hero") {
+        engine::World::BuildScope scope(world_);
+        engine::CreateGameObject("app").AddComponent<AppManager>();
+        engine::CreateGameObject("events").AddComponent<ActionEventDispatcher>();
+
+        sound_ = &engine::CreateGameObject("sound").AddComponent<SoundManager>();
+        sound_->_SoundDictionary[static_cast<int32_t>(AudioEnums::SoundId::Fx_Notice_Boss)] = {
+            std::make_shared<engine::AudioClip>("notice", std::vector<float>(441, 0.f))};
+
+        engine::CreateGameObject("pools").AddComponent<PoolFx>();
+        engine::GameObject& registers = engine::CreateGameObject("fx");
+        registers.AddComponent<PoolFxRegister>().poolData = {
+            {PoolEnums::PoolFxId::fx_gold, "test_coin", 0, true}};
+
+        auto& bundle = engine::CreateGameObject("bundle").AddComponent<GameBundle>();
+        bundle.normalEnemyBundle = {{"test_enemy"}};
+        bundle.bossBundle = {{"test_boss"}};
+
+        engine::GameObject& screen = engine::CreateGameObject("ui");
+        ui_game_ = &screen.AddComponent<UIGame>();
+        ui_game_->image_transition =
+            &engine::CreateGameObject("fade", &screen.transform()).AddComponent<engine::Image>();
+        ui_play_ = &screen.AddComponent<UIPlay>();
+        ui_play_->img_lvl_process_bar =
+            &engine::CreateGameObject("bar", &screen.transform()).AddComponent<engine::Image>();
+        ui_play_->tf_boss_notice = &engine::CreateGameObject("notice", &screen.transform());
+        ui_game_->ui_play = ui_play_;
+
+        bg_ = &engine::CreateGameObject("bg").AddComponent<BgManager>();
+        bg_->bgAsset = {{"test_land_0"}, {"test_land_1"}};
+        bg_->refreshEachLevel = 5;
+        engine::CreateGameObject("parallax").AddComponent<ParallaxManager>();
+
+        gm_ = &engine::CreateGameObject("battle").AddComponent<GameManager>();
+        gm_->transform_spawn_enemies = {6, 3.4f, 0};
+        gm_->transform_spawn_player = {-2.5f, 3.4f, 0};
+        gm_->playerTemplate = heroTemplate;
+        gm_->ui_play = ui_play_;
+    }
+
+    StubEnemy* Enemy() const {
+        return gm_->enemy ? dynamic_cast<StubEnemy*>(gm_->enemy.get()) : nullptr;
+    }
+    void Run(float seconds) {
+        for (int i = 0; i < static_cast<int>(seconds / kStep + 0.5f); ++i) world_.Tick(kStep);
+    }
+    void KillEnemy() {
+        gm_->RemoveEnemy();
+        Run(0.1f);
+    }
+    int NoticeSounds() const {
+        int count = 0;
+        for (const std::string& name : engine::AudioSystem::PlayedClipNames())
+            count += name == "notice";
+        return count;
+    }
+
+    std::filesystem::path dir_ = std::filesystem::temp_directory_path() /
+                                 ("bm_game_manager_test_" + std::to_string(::getpid()) + "_" +
+                                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    engine::World world_{engine::WorldOptions{.seed = 1, .data_dir = dir_, .echo_log = false}};
+    GameManager* gm_ = nullptr;
+    UIGame* ui_game_ = nullptr;
+    UIPlay* ui_play_ = nullptr;
+    BgManager* bg_ = nullptr;
+    SoundManager* sound_ = nullptr;
+};
+
+}  // namespace
+
+TEST_F(GameManagerTest, OneEnemyAtATimeWalksTowardsTheHeroUntilTheyMeet) {
+    Build();
+    ASSERT_NE(gm_->GetPlayer(), nullptr);
+    EXPECT_TRUE(gm_->is_ready);
+    EXPECT_EQ(gm_->GetPlayer()->transform().position(), Vector3(-2.5f, 3.4f, 0));
+    EXPECT_TRUE(gm_->isWaitingToFillEnemy);
+    Run(2 * kStep);
+    ASSERT_NE(Enemy(), nullptr);
+    EXPECT_FALSE(Enemy()->is_boss);
+    EXPECT_EQ(Enemy()->inits, 1);
+    EXPECT_TRUE(gm_->is_fill_enemy);
+    EXPECT_EQ(gm_->transform().childCount(), 2);  // the hero and one enemy
+
+    const float start = Enemy()->GetPosition().x;
+    Run(1);
+    EXPECT_NEAR(Enemy()->GetPosition().x, start - 3, 0.06);
+    EXPECT_FLOAT_EQ(Enemy()->GetPosition().y, 3.4f);
+
+    gm_->SetStateMove(false);
+    const float stopped = Enemy()->GetPosition().x;
+    Run(1);
+    EXPECT_FLOAT_EQ(Enemy()->GetPosition().x, stopped);
+    EXPECT_EQ(gm_->transform().childCount(), 2);
+}
+
+TEST_F(GameManagerTest, TenthKillShowsTheBossNoticeAndAnEleventhChangesNothing) {
+    Build();
+    for (int kill = 1; kill <= 9; ++kill) gm_->UpdateEnemyKilled(1);
+    Run(0.3f);
+    EXPECT_FLOAT_EQ(ui_play_->img_lvl_process_bar->fillAmount, 0.9f);
+    EXPECT_TRUE(ui_play_->IsBossEnabled());
+
+    gm_->UpdateEnemyKilled(1);
+    Run(0.3f);
+    EXPECT_EQ(gm_->number_enemy_killed, 10);
+    EXPECT_FLOAT_EQ(ui_play_->img_lvl_process_bar->fillAmount, 1);
+    EXPECT_FALSE(ui_play_->IsBossEnabled());
+
+    ui_play_->img_lvl_process_bar->fillAmount = 0.5f;  // would be redrawn by a counted kill
+    gm_->UpdateEnemyKilled(1);
+    Run(0.3f);
+    EXPECT_EQ(gm_->number_enemy_killed, 10);
+    EXPECT_FLOAT_EQ(ui_play_->img_lvl_process_bar->fillAmount, 0.5f);
+}
+
+TEST_F(GameManagerTest, TheBossComesOnlyAfterTheEnemyInPlayIsGone) {
+    Build();
+    Run(0.1f);
+    ASSERT_NE(Enemy(), nullptr);
+    gm_->EnableBoss();
+    Run(1);
+    ASSERT_NE(Enemy(), nullptr);
+    EXPECT_FALSE(Enemy()->is_boss);
+    EXPECT_EQ(NoticeSounds(), 0);
+
+    gm_->RemoveEnemy();
+    Run(kStep);
+    EXPECT_EQ(NoticeSounds(), 1);  // the warning comes with the request
+    EXPECT_FALSE(gm_->is_enabled_release_boss);
+    Run(0.1f);
+    ASSERT_NE(Enemy(), nullptr);
+    EXPECT_TRUE(Enemy()->is_boss);
+
+    KillEnemy();
+    ASSERT_NE(Enemy(), nullptr);
+    EXPECT_FALSE(Enemy()->is_boss);  // one boss per call
+    EXPECT_EQ(NoticeSounds(), 1);
+}
+
+TEST_F(GameManagerTest, BossKillRaisesTheLevelEmptiesTheBarAndSaves) {
+    Build();
+    for (int kill = 0; kill < 10; ++kill) gm_->UpdateEnemyKilled(1);
+    Run(0.3f);
+    gm_->UpdateNextLevelProcess();
+    EXPECT_EQ(UserData::Instance.level_process, 2);
+    EXPECT_EQ(gm_->number_enemy_killed, 0);
+    Run(0.3f);
+    EXPECT_FLOAT_EQ(ui_play_->img_lvl_process_bar->fillAmount, 0);
+
+    std::ifstream file(SaveGame::file_path);
+    ASSERT_TRUE(file.good());
+    std::stringstream text;
+    text << file.rdbuf();
+    EXPECT_NE(text.str().find("\"level_process\":2"), std::string::npos) << text.str();
+    EXPECT_TRUE(gm_->is_ready);  // 2 - 0 < 5: no landscape change
+}
+
+TEST_F(GameManagerTest, LandscapeChangesBehindTheBlackScreenFiveLevelsAfterTheLast) {
+    Build();
+    Run(0.1f);
+    bg_->lastLevel = 1;
+    UserData::Instance.level_process = 4;
+    gm_->UpdateNextLevelProcess();  // 5: too early
+    Run(0.1f);
+    EXPECT_TRUE(gm_->is_ready);
+    EXPECT_EQ(bg_->indexBg, 0);
+
+    gm_->UpdateNextLevelProcess();  // 6
+    EXPECT_FALSE(gm_->is_ready);
+    Run(0.3f);
+    EXPECT_EQ(bg_->indexBg, 0);  // not yet black
+    EXPECT_FALSE(gm_->is_ready);
+    Run(0.2f);
+    EXPECT_EQ(bg_->indexBg, 1);
+    EXPECT_EQ(bg_->lastLevel, 6);
+    EXPECT_TRUE(BgManager::IsLoadedBG);
+    EXPECT_FALSE(gm_->is_ready);  // the transition has only begun
+    Run(0.4f);
+    EXPECT_TRUE(gm_->is_ready);
+    ASSERT_EQ(bg_->transform().childCount(), 1);
+    EXPECT_EQ(bg_->transform().GetChild(0).gameObject().name, "test_land_1");
+}
+
+TEST_F(GameManagerTest, DeathRebuildsTheLevelAndStopsRunningCountdowns) {
+    Build();
+    UserData::Instance.level_process = 3;
+    Run(0.1f);
+    for (int kill = 0; kill < 10; ++kill) gm_->UpdateEnemyKilled(1);
+    gm_->EnableBoss();
+    KillEnemy();
+    ASSERT_TRUE(Enemy() && Enemy()->is_boss);
+    gm_->SetStateMove(false);
+
+    std::vector<float> updates;
+    bool completed = false;
+    gm_->RunTime(
+        5, [&] { completed = true; }, [&](float t) { updates.push_back(t); });
+    Player* old_hero = gm_->GetPlayer();
+
+    gm_->RefreshGame(true);
+    Run(1.2f);
+    EXPECT_EQ(gm_->GetPlayer(), old_hero);  // waits a second, then fades
+    Run(0.3f);
+    ASSERT_NE(gm_->GetPlayer(), nullptr);
+    EXPECT_NE(gm_->GetPlayer(), old_hero);
+    EXPECT_EQ(UserData::Instance.level_process, 3);
+    EXPECT_EQ(gm_->number_enemy_killed, 0);
+    EXPECT_TRUE(ui_play_->IsBossEnabled());  // notice hidden
+    EXPECT_FALSE(gm_->is_stop_moving);
+    Run(0.1f);
+    ASSERT_NE(Enemy(), nullptr);
+    EXPECT_FALSE(Enemy()->is_boss);
+
+    Run(6);
+    EXPECT_EQ(updates, (std::vector<float>{5}));
+    EXPECT_FALSE(completed);
+}
+
+TEST_F(GameManagerTest, CountdownReportsEachSecondAndCompletes) {
+    Build();
+    struct Case {
+        float time;
+        std::vector<float> reports;
+        float seconds_to_complete;
+    };
+    for (const Case& c : {Case{3, {3, 2, 1, 0}, 3}, Case{0, {0}, 0}}) {
+        SCOPED_TRACE(c.time);
+        std::vector<float> reports;
+        bool completed = false;
+        gm_->RunTime(
+            c.time, [&] { completed = true; }, [&](float t) { reports.push_back(t); });
+        if (c.seconds_to_complete > 0) {
+            Run(c.seconds_to_complete - 0.05f);
+            EXPECT_FALSE(completed);
+            Run(0.1f);
+        }
+        EXPECT_TRUE(completed);
+        EXPECT_EQ(reports, c.reports);
+    }
+}
+
+TEST_F(GameManagerTest, CoinsFlyInSharesThatAddUpToTheValue) {
+    Build();
+    CoinCounter& counter = engine::CreateGameObject("counter").AddComponent<CoinCounter>();
+    ActionExtension::RegisterActionEvent(ActionEnums::ActionID::AddCoinUI,
+                                         ActionCallback::Bind(&counter, &CoinCounter::OnCoin));
+    struct Case {
+        int32_t value, size;
+        std::vector<int32_t> shares;
+    };
+    const std::vector<Case> cases = {
+        {40, 15,
+         [] {
+             std::vector<int32_t> s(15, 2);
+             s.push_back(10);
+             return s;
+         }()},
+        {7, 15, std::vector<int32_t>(7, 1)},
+        {15, 15, std::vector<int32_t>(15, 1)},
+        {0, 15, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value);
+        counter.coins.clear();
+        gm_->InitFxCoin(c.value, {0, 3, 0}, {-3, 7.5f, 0}, c.size);
+        EXPECT_TRUE(counter.coins.empty());  // shares arrive with their coins
+        Run(4);
+        std::vector<int32_t> got = counter.coins;
+        std::sort(got.begin(), got.end());
+        std::vector<int32_t> want = c.shares;
+        std::sort(want.begin(), want.end());
+        EXPECT_EQ(got, want);
+        EXPECT_EQ(std::accumulate(got.begin(), got.end(), 0), std::max(c.value, 0));
+    }
+}
+
+TEST_F(GameManagerTest, MissingHeroTemplateStopsTheBattleWithItsError) {
+    Build("no_such_hero");
+    EXPECT_EQ(gm_->GetPlayer(), nullptr);
+    EXPECT_FALSE(gm_->is_ready);
+    const auto& lines = engine::LogBuffer::Lines();
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "Can not find player!!!"), lines.end());
+    Run(0.5f);
+    EXPECT_EQ(gm_->transform().childCount(), 0);
+}

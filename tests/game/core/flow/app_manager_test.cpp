@@ -1,0 +1,187 @@
+// The application manager: content read at creation and answered through its lookups, a
+// broken table reported without side effects, and the save written every minute and on pause.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "engine/app/application.h"
+#include "engine/assets/assets.h"
+#include "engine/core/time.h"
+#include "engine/core/world.h"
+#include "engine/input/input.h"
+#include "engine/json/record.h"
+#include "engine/storage/files.h"
+#include "game/core/flow/app_manager.h"
+#include "game/core/save/save_game.h"
+#include "game/core/save/user_data.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr float kStep = 0.25f;
+
+class AppManagerTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        AppManager::ResetGameData();
+        AppManager::ResetInstance();
+        GameConfig::ResetInstance();
+        UserData::ResetInstance();
+        SaveGame::Load(data_.string());
+        fs::copy(fs::path(BRINDLEMOOR_CONTENT_DIR) / "data", content_);
+    }
+    void TearDown() override {
+        AppManager::ResetGameData();
+        GameConfig::ResetInstance();
+        fs::remove_all(root_);
+    }
+
+    AppManager& MakeManager() {
+        engine::World::BuildScope scope(world_);
+        AppManager& app = engine::CreateGameObject("app").AddComponent<AppManager>();
+        app.content_folder = content_.string();
+        return app;
+    }
+    void Put(const char* file, const std::string& text) const {
+        std::ofstream(content_ / file) << text;
+    }
+    void Run(float seconds) {
+        for (int i = 0; i < static_cast<int>(seconds / kStep + 0.5f); ++i) world_.Tick(kStep);
+    }
+    // The coins in the save file, or -1 when there is none.
+    int32_t SavedCoins() const {
+        std::optional<std::string> text = engine::files::ReadText(SaveGame::file_path);
+        return text ? engine::json::Parse<UserData>(*text).value->Coin : -1;
+    }
+
+    static fs::path MakeRoot() {
+        const fs::path root = fs::temp_directory_path() /
+                              ("app_" + std::to_string(getpid()) + "_" +
+                               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(root);
+        fs::create_directories(root / "save");
+        return root;
+    }
+
+    fs::path root_ = MakeRoot();
+    fs::path data_ = root_ / "save";
+    fs::path content_ = root_ / "content";
+    engine::World world_{engine::WorldOptions{.seed = 1, .data_dir = data_, .echo_log = false}};
+};
+
+std::string WeaponTable(int count) {
+    std::string text = "[";
+    for (int lvl = 1; lvl <= count; ++lvl) {
+        text += (lvl > 1 ? "," : "") + std::string(R"({"mindmg":1,"maxdmg":2,"lvl":)") +
+                std::to_string(lvl) + "}";
+    }
+    return text + "]";
+}
+
+}  // namespace
+
+TEST_F(AppManagerTest, CreationReadsTheContentAndAnswersItsLookups) {
+    Put("weapons.json", WeaponTable(12));
+    Put("config.json", R"({"max_weapons_level":50,"max_enemy_each_lvl":5})");
+    AppManager& app = MakeManager();
+
+    EXPECT_EQ(AppManager::Instance.get(), &app);
+    EXPECT_FALSE(app.is_break);
+    EXPECT_EQ(GameConfig::Instance.max_weapons_level, 12);  // the table, not the configuration
+    EXPECT_EQ(GameConfig::Instance.max_enemy_each_lvl, 5);
+    EXPECT_EQ(GameConfig::Instance.rate_def_to_effect_dmg, 0.7f);
+    EXPECT_EQ(GameConfig::Instance.max_shield_level, 16);
+
+    EXPECT_NE(AppManager::GetDataWeapons(12), nullptr);
+    EXPECT_EQ(AppManager::GetDataWeapons(13), nullptr);
+    EXPECT_EQ(AppManager::GetDataWeapons(0), nullptr);
+    EXPECT_EQ(AppManager::GetPlayerStats(1).id, 1);
+    EXPECT_EQ(AppManager::GetPlayerStats(99).hp, 0);
+    const int32_t bosses = AppManager::GetMaxLevelBossData();
+    EXPECT_EQ(AppManager::GetBossData(bosses + 5).HP, AppManager::GetBossData(bosses).HP);
+    EXPECT_EQ(AppManager::GetSkillByIndex(AppManager::GetLengthHeroSkill()), nullptr);
+    EXPECT_EQ(*AppManager::GetIconCurrency(Currency::CurrencyId::Coins), "icon_coin");
+    EXPECT_EQ(AppManager::GetRealDamage(10, 5), 6);
+}
+
+TEST_F(AppManagerTest, ContentLoadedBeforeTheSceneIsKept) {
+    ASSERT_EQ(AppManager::LoadGameData(content_.string()), "");
+    Put("weapons.json", "broken");  // would fail if it were read again
+    MakeManager();
+    EXPECT_EQ(GameConfig::Instance.max_weapons_level, 30);
+    EXPECT_NE(AppManager::GetDataWeapons(30), nullptr);
+}
+
+TEST_F(AppManagerTest, ABrokenTableIsNamedAndChangesNothing) {
+    Put("weapons.json", R"([{"lvl":1},{"lvl":"two"}])");
+    EXPECT_EQ(AppManager::LoadGameData(content_.string()),
+              "weapons.json: element 1: field 'lvl': expected an integer");
+    EXPECT_FALSE(AppManager::IsGameDataLoaded());
+    EXPECT_EQ(GameConfig::Instance.max_weapons_level, 30);
+    EXPECT_EQ(AppManager::GetDataArmor(1), nullptr);
+    EXPECT_TRUE(fs::is_empty(data_));  // neither a save nor preferences
+
+    Put("weapons.json", WeaponTable(3));
+    ASSERT_EQ(AppManager::LoadGameData(content_.string()), "");
+    fs::remove(content_ / "armor.json");
+    EXPECT_EQ(AppManager::LoadGameData(content_.string()), "armor.json: cannot be read");
+    EXPECT_EQ(GameConfig::Instance.max_weapons_level, 3);
+    EXPECT_NE(AppManager::GetDataArmor(1), nullptr);
+}
+
+TEST_F(AppManagerTest, SavesEveryMinuteOfGameTime) {
+    MakeManager();
+    UserData::Instance.Coin = 5;
+    Run(60 - kStep);
+    EXPECT_EQ(SavedCoins(), -1);
+    Run(kStep);
+    EXPECT_EQ(SavedCoins(), 5);
+
+    UserData::Instance.Coin = 8;
+    engine::Time::timeScale = 0.5f;  // game time runs at half speed: a minute takes two
+    Run(120 - kStep);
+    EXPECT_EQ(SavedCoins(), 5);
+    Run(kStep);
+    engine::Time::timeScale = 1;
+    EXPECT_EQ(SavedCoins(), 8);
+}
+
+TEST_F(AppManagerTest, CleansCachedAssetsEveryTwentySeconds) {
+    MakeManager();
+    EXPECT_FALSE(engine::Input::multiTouchEnabled);
+    const size_t before = engine::Resources::unload_count();
+    Run(20 - kStep);
+    EXPECT_EQ(engine::Resources::unload_count(), before);
+    Run(kStep);
+    EXPECT_EQ(engine::Resources::unload_count(), before + 1);
+    Run(40);
+    EXPECT_EQ(engine::Resources::unload_count(), before + 3);
+}
+
+TEST_F(AppManagerTest, PauseAndQuitSaveButResumeDoesNot) {
+    MakeManager();
+    UserData::Instance.Coin = 3;
+    engine::Application::Pause(true);
+    EXPECT_EQ(SavedCoins(), 3);
+    UserData::Instance.Coin = 4;
+    engine::Application::Pause(false);
+    EXPECT_EQ(SavedCoins(), 3);
+    engine::Application::Quit();
+    EXPECT_EQ(SavedCoins(), 4);
+}
+
+TEST_F(AppManagerTest, ADestroyedManagerUnregistersAndStopsItsRoutines) {
+    AppManager& app = MakeManager();
+    engine::Destroy(&app.gameObject());
+    world_.Tick(kStep);
+    EXPECT_FALSE(AppManager::Instance);
+    const size_t cleans = engine::Resources::unload_count();
+    Run(120);
+    EXPECT_EQ(SavedCoins(), -1);
+    EXPECT_EQ(engine::Resources::unload_count(), cleans);
+}

@@ -1,0 +1,311 @@
+// The player's progress: its operations, the save file's round trip and every way a save can
+// be broken or fail to be written.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+#include <algorithm>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/core/log.h"
+#include "engine/json/record.h"
+#include "engine/storage/files.h"
+#include "game/core/save/save_game.h"
+#include "game/core/save/user_data.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const char kNewSave[] =
+    R"({"Coin":0,"Diamond":0,"last_id_char_played":1,"weapons":[],"armor":[],"trinket":[],)"
+    R"("shield":[],"weapons_box":[],"armor_box":[],"trinket_box":[],"shield_box":[],)"
+    R"("armor_equipment_char_level":0,"weapon_equipment_char_level":0,)"
+    R"("shield_equipment_char_level":0,"trinket_equipment_char_level":0,"level_process":1,)"
+    R"("player_skill_data":[],"player_gear_data":[],"tutorial_data":[]})";
+
+UserData FullProgress() {
+    UserData data;
+    data.Coin = 2147483647;
+    data.Diamond = 12;
+    data.last_id_char_played = 2;
+    data.weapons = {1, 3};
+    data.armor = {2};
+    data.trinket = {4};
+    data.shield = {5, 5};
+    data.weapons_box = {1};
+    data.armor_box = {1, 2};
+    data.trinket_box = {3};
+    data.shield_box = {6};
+    data.armor_equipment_char_level = 7;
+    data.weapon_equipment_char_level = 8;
+    data.shield_equipment_char_level = 9;
+    data.trinket_equipment_char_level = 6;
+    data.level_process = 42;
+    data.player_skill_data = {{2, 3, 0.15f}, {7, 1, 0.1f}};
+    data.player_gear_data = {{1, 2, 0.2f}};
+    data.tutorial_data = {{0, true}, {3, false}};
+    return data;
+}
+
+std::string Text(const UserData& data) {
+    return engine::json::Write(data);
+}
+
+class SaveFolder : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        folder_ = fs::temp_directory_path() /
+                  ("save_" + std::to_string(getpid()) + "_" +
+                   std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(folder_);
+        fs::create_directories(folder_);
+        engine::LogBuffer::SetEcho(false);
+        engine::LogBuffer::Clear();
+        UserData::ResetInstance();
+    }
+    void TearDown() override { fs::remove_all(folder_); }
+
+    fs::path Path(const char* name) const { return folder_ / name; }
+    void Put(const char* name, const std::string& text) const { std::ofstream(Path(name)) << text; }
+    std::string Get(const char* name) const {
+        return engine::files::ReadText(Path(name)).value_or("<missing>");
+    }
+    bool Logged(const std::string& line) const {
+        const auto& lines = engine::LogBuffer::Lines();
+        return std::find(lines.begin(), lines.end(), line) != lines.end();
+    }
+    void LoadFolder() const { SaveGame::Load(folder_.string()); }
+
+    fs::path folder_;
+};
+
+}  // namespace
+
+TEST(UserDataOps, TabListsChangeByFirstMatch) {
+    UserData data;
+    data.weapons_box = {3, 5, 3};
+    data.RemoveBox(3, TabInventoryId::Weapons);
+    EXPECT_EQ(data.weapons_box, (std::vector<int32_t>{5, 3}));
+
+    data.armor = {1, 2, 2};
+    data.UpdateEquipment(2, 3, TabInventoryId::Armor);
+    EXPECT_EQ(data.armor, (std::vector<int32_t>{1, 3, 2}));
+    data.UpdateEquipment(7, 1, TabInventoryId::Armor);
+    EXPECT_EQ(data.armor, (std::vector<int32_t>{1, 3, 2}));
+
+    data.SetEquipment(4, TabInventoryId::Trinket);
+    data.SetBox(2, TabInventoryId::Shield);
+    data.RemoveEquipment(9, TabInventoryId::Trinket);
+    EXPECT_EQ(data.trinket, (std::vector<int32_t>{4}));
+    EXPECT_EQ(data.shield_box, (std::vector<int32_t>{2}));
+
+    EXPECT_EQ(data.GetBoxArrayLevel(TabInventoryId::None), nullptr);
+    EXPECT_EQ(data.GetEquipmentArrayLevel(static_cast<TabInventoryId>(9)), nullptr);
+    const std::string before = Text(data);
+    data.SetBox(1, TabInventoryId::None);
+    data.SetEquipment(1, static_cast<TabInventoryId>(-1));
+    EXPECT_EQ(Text(data), before);
+}
+
+TEST(UserDataOps, SkillsGearAndTutorialsKeepOneEntryPerId) {
+    UserData data;
+    data.SetSkill(2, 1, 0.1f);
+    data.SetSkill(2, 2, 0.2f);
+    ASSERT_EQ(data.GetSizeHeroSkill(), 1);
+    EXPECT_EQ(data.GetLevelSkill(2), 2);
+    EXPECT_EQ(data.GetValueSkill(2), 0.2f);
+    EXPECT_EQ(data.GetSkill(0)->id, 2);
+    EXPECT_EQ(data.GetSkill(1), nullptr);
+    EXPECT_EQ(data.GetSkill(-1), nullptr);
+
+    EXPECT_EQ(data.GetLevelGear(5), 0);
+    EXPECT_EQ(data.GetValueGear(5), 0.0f);
+    data.SetGear(5, 3, 3.0f);
+    EXPECT_EQ(data.GetLevelGear(5), 3);
+    EXPECT_EQ(data.GetLevelSkill(5), 0);  // skills and gear are kept apart
+
+    EXPECT_FALSE(data.IsTutorialCompleted(1));
+    data.SaveTutorial(1, true);
+    data.SaveTutorial(1, true);
+    EXPECT_TRUE(data.IsTutorialCompleted(1));
+    EXPECT_EQ(data.tutorial_data.size(), 1u);
+}
+
+TEST_F(SaveFolder, FirstStartIsANewGameAndItsFirstSaveWritesTheDefaults) {
+    LoadFolder();
+    EXPECT_EQ(Text(UserData::Instance), kNewSave);
+    EXPECT_TRUE(engine::LogBuffer::Lines().empty());
+    ASSERT_TRUE(SaveGame::Save());
+    EXPECT_EQ(Get("data.dat"), kNewSave);
+    EXPECT_FALSE(fs::exists(Path("data.dat.bak")));
+}
+
+TEST_F(SaveFolder, EveryFieldSurvivesARoundTrip) {
+    LoadFolder();
+    UserData::Instance = FullProgress();
+    ASSERT_TRUE(SaveGame::Save());
+    UserData::ResetInstance();
+    LoadFolder();
+    EXPECT_EQ(Text(UserData::Instance), Text(FullProgress()));
+    EXPECT_EQ(UserData::Instance.player_skill_data[0].value, 0.15f);
+    EXPECT_EQ(UserData::Instance.Coin, 2147483647);
+}
+
+TEST_F(SaveFolder, MissingMembersKeepNewGameValuesAndUnknownOnesAreIgnored) {
+    Put("data.dat", R"({"Coin":50,"future_field":[1,2]})");
+    LoadFolder();
+    UserData expected;
+    expected.Coin = 50;
+    EXPECT_EQ(Text(UserData::Instance), Text(expected));
+}
+
+TEST_F(SaveFolder, OddValuesLoadAsData) {
+    Put("data.dat",
+        R"({"weapons":[-3,0,2],"weapon_equipment_char_level":-1,"level_process":-7,)"
+        R"("player_skill_data":[{"id":99,"level":-2,"value":-1.5}],"tutorial_data":[{"id":-4,"state":true}]})");
+    LoadFolder();
+    EXPECT_EQ(UserData::Instance.weapons, (std::vector<int32_t>{-3, 0, 2}));
+    EXPECT_EQ(UserData::Instance.weapon_equipment_char_level, -1);
+    EXPECT_EQ(UserData::Instance.level_process, -7);
+    EXPECT_EQ(UserData::Instance.GetLevelSkill(99), -2);
+    EXPECT_TRUE(UserData::Instance.IsTutorialCompleted(-4));
+    EXPECT_TRUE(engine::LogBuffer::Lines().empty());
+}
+
+TEST_F(SaveFolder, EverySaveKeepsThePreviousOneAsBackup) {
+    LoadFolder();
+    UserData::Instance.Coin = 1;
+    ASSERT_TRUE(SaveGame::Save());
+    const std::string first = Get("data.dat");
+    UserData::Instance.Coin = 2;
+    ASSERT_TRUE(SaveGame::Save());
+    EXPECT_EQ(Get("data.dat.bak"), first);
+    EXPECT_NE(Get("data.dat"), first);
+}
+
+TEST_F(SaveFolder, UnreadableSavesAreKeptAsideAndTheBackupIsUsed) {
+    UserData backup;
+    backup.Coin = 77;
+    const std::string good_backup = Text(backup);
+    const struct {
+        const char* name;
+        const char* save;
+    } cases[] = {
+        {"not json", "{\"Coin\":5"},
+        {"integer too large", R"({"Coin":2147483648})"},
+        {"integer too small", R"({"Diamond":-2147483649})"},
+        {"fraction for an integer", R"({"Coin":1.5})"},
+        {"wrong member type", R"({"weapons":"1,2"})"},
+        {"wrong element type", R"({"tutorial_data":[{"id":1,"state":1}]})"},
+        {"not an object", "[]"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::LogBuffer::Clear();
+        Put("data.dat", c.save);
+        Put("data.dat.bak", good_backup);
+        LoadFolder();
+        EXPECT_EQ(UserData::Instance.Coin, 77);
+        EXPECT_EQ(Get("data.dat.corrupt"), c.save);
+        EXPECT_FALSE(fs::exists(Path("data.dat")));
+        EXPECT_TRUE(Logged("Error Loading Data"));
+    }
+}
+
+TEST_F(SaveFolder, AnEmptySaveHoldsNoProgressAndIsNoError) {
+    UserData backup;
+    backup.Coin = 77;
+    for (const bool with_backup : {false, true}) {
+        SCOPED_TRACE(with_backup ? "with backup" : "alone");
+        engine::LogBuffer::Clear();
+        Put("data.dat", "");
+        if (with_backup) Put("data.dat.bak", Text(backup));
+        LoadFolder();
+        EXPECT_EQ(UserData::Instance.Coin, with_backup ? 77 : 0);
+        EXPECT_TRUE(engine::LogBuffer::Lines().empty());
+        EXPECT_FALSE(fs::exists(Path("data.dat.corrupt")));
+    }
+}
+
+TEST_F(SaveFolder, NewGameOnlyWhenNeitherCopyReads) {
+    Put("data.dat", "garbage");
+    Put("data.dat.bak", "more garbage");
+    LoadFolder();
+    EXPECT_EQ(Text(UserData::Instance), kNewSave);
+    EXPECT_EQ(Get("data.dat.corrupt"), "garbage");
+    // The first save of the new game must not replace the old backup with nothing better.
+    ASSERT_TRUE(SaveGame::Save());
+    EXPECT_EQ(Get("data.dat.bak"), "more garbage");
+}
+
+TEST_F(SaveFolder, CrashBetweenWritesContinuesFromTheBackup) {
+    UserData backup;
+    backup.level_process = 9;
+    Put("data.dat.bak", Text(backup));
+    LoadFolder();
+    EXPECT_EQ(UserData::Instance.level_process, 9);
+    EXPECT_FALSE(fs::exists(Path("data.dat.corrupt")));
+}
+
+TEST_F(SaveFolder, FailedWriteKeepsThePreviousFileAndTheNextSaveTriesAgain) {
+    LoadFolder();
+    UserData::Instance.Coin = 10;
+    ASSERT_TRUE(SaveGame::Save());
+    const std::string saved = Get("data.dat");
+
+    UserData::Instance.Coin = 20;
+    engine::files::testing::FailNextSync();
+    EXPECT_FALSE(SaveGame::Save());
+    EXPECT_EQ(Get("data.dat"), saved);
+    EXPECT_EQ(engine::LogBuffer::Lines().size(), 1u);
+
+    ASSERT_TRUE(SaveGame::Save());
+    UserData::ResetInstance();
+    LoadFolder();
+    EXPECT_EQ(UserData::Instance.Coin, 20);
+}
+
+TEST_F(SaveFolder, CleanDeletesTheSaveAndItsBackupButNotTheProgressInMemory) {
+    LoadFolder();
+    UserData::Instance.Coin = 5;
+    ASSERT_TRUE(SaveGame::Save());
+    ASSERT_TRUE(SaveGame::Save());
+    SaveGame::Clean(folder_.string());
+    EXPECT_TRUE(Logged("Cleaned Saved Data Completed!"));
+    EXPECT_FALSE(fs::exists(Path("data.dat")));
+    EXPECT_FALSE(fs::exists(Path("data.dat.bak")));
+    EXPECT_EQ(UserData::Instance.Coin, 5);
+    SaveGame::Clean(folder_.string());
+    EXPECT_TRUE(Logged("Can Not Find Saved Data!"));
+}
+
+TEST_F(SaveFolder, DamagedSavesNeverCrashAndNeverTouchTheBackup) {
+    // Random byte damage and cuts of a real save: every load either reads the damaged file as
+    // data or falls back to the backup; the backup itself is never changed by a load.
+    const std::string save = Text(FullProgress());
+    UserData backup;
+    backup.Coin = 77;
+    const std::string good_backup = Text(backup);
+    uint32_t state = 12345;
+    auto next = [&state] {
+        state = state * 1664525u + 1013904223u;
+        return state >> 8;
+    };
+    for (int round = 0; round < 300; ++round) {
+        std::string damaged = save;
+        if (round % 3 == 0) {
+            damaged.resize(next() % damaged.size());
+        } else {
+            for (int hits = 1 + next() % 4; hits > 0; --hits)
+                damaged[next() % damaged.size()] = static_cast<char>(next() % 256);
+        }
+        Put("data.dat", damaged);
+        Put("data.dat.bak", good_backup);
+        LoadFolder();
+        ASSERT_EQ(Get("data.dat.bak"), good_backup) << "round " << round;
+        const bool fell_back = UserData::Instance.Coin == 77;
+        ASSERT_TRUE(fell_back || fs::exists(Path("data.dat"))) << "round " << round;
+    }
+}

@@ -1,0 +1,172 @@
+// The event table: registration order, removal by equality, nested posts, the empty entry
+// dropped on post, and the entry points without a dispatcher.
+#include "game/framework/events/action_event_dispatcher.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/core/world.h"
+#include "game/core/data/tab_inventory_id.h"
+
+namespace {
+
+using ID = ActionEnums::ActionID;
+
+std::vector<std::string> calls;
+
+struct Listener {
+    explicit Listener(std::string label) : name(std::move(label)) {}
+    std::string name;
+    std::function<void(const std::any&)> also;
+    void OnEvent(const std::any& param) {
+        calls.push_back(name);
+        if (also) also(param);
+    }
+    void OnOther(const std::any&) { calls.push_back(name + ".other"); }
+    ActionCallback Event() { return ActionCallback::Bind(this, &Listener::OnEvent); }
+};
+
+class DispatcherTest : public ::testing::Test {
+  protected:
+    void SetUp() override { calls.clear(); }
+    ActionEventDispatcher& MakeDispatcher() {
+        return engine::CreateGameObject("events").AddComponent<ActionEventDispatcher>();
+    }
+    engine::World world{engine::WorldOptions{.seed = 1, .data_dir = {}, .echo_log = false}};
+};
+
+TEST_F(DispatcherTest, CallbacksRunInRegistrationOrderOncePerOccurrence) {
+    ActionEventDispatcher& events = MakeDispatcher();
+    Listener a{"a"}, b{"b"};
+    events.RegisterEvent(ID::RefreshCoin, a.Event())
+        .RegisterEvent(ID::RefreshCoin, b.Event())
+        .RegisterEvent(ID::RefreshCoin, a.Event())
+        .RegisterEvent(ID::RefreshDiamond, b.Event());
+    events.PostEvent(ID::RefreshCoin);
+    EXPECT_EQ(calls, (std::vector<std::string>{"a", "b", "a"}));
+}
+
+struct RemovalCase {
+    const char* label;
+    int registrations;  // of a.OnEvent, with b.OnEvent between the first two
+    bool remove_other_method;
+    std::vector<std::string> expected;
+};
+
+class DispatcherRemovalTest : public DispatcherTest,
+                              public ::testing::WithParamInterface<RemovalCase> {};
+
+TEST_P(DispatcherRemovalTest, AFreshCallbackForTheSameObjectAndMethodRemovesTheLastOccurrence) {
+    const RemovalCase& c = GetParam();
+    ActionEventDispatcher& events = MakeDispatcher();
+    Listener a{"a"}, b{"b"};
+    for (int i = 0; i < c.registrations; ++i) {
+        events.RegisterEvent(ID::AddCoinUI, a.Event());
+        if (i == 0) events.RegisterEvent(ID::AddCoinUI, b.Event());
+    }
+    events.RemoveEvent(ID::AddCoinUI, c.remove_other_method
+                                          ? ActionCallback::Bind(&a, &Listener::OnOther)
+                                          : ActionCallback::Bind(&a, &Listener::OnEvent));
+    events.PostEvent(ID::AddCoinUI, int32_t{5});
+    EXPECT_EQ(calls, c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, DispatcherRemovalTest,
+                         ::testing::Values(RemovalCase{"only", 1, false, {"b"}},
+                                           RemovalCase{"twice_keeps_first", 2, false, {"a", "b"}},
+                                           RemovalCase{
+                                               "other_method_is_not_equal", 1, true, {"a", "b"}}),
+                         [](const auto& info) { return std::string(info.param.label); });
+
+TEST_F(DispatcherTest, EmptyEntryStaysUntilPostedThenIsDeletedAndCanBeMadeAgain) {
+    ActionEventDispatcher& events = MakeDispatcher();
+    Listener a{"a"};
+    events.RegisterEvent(ID::RefreshGear, a.Event()).RemoveEvent(ID::RefreshGear, a.Event());
+    EXPECT_TRUE(events.HasEntry(ID::RefreshGear));
+    events.PostEvent(ID::RefreshGear, int32_t{1});
+    EXPECT_FALSE(events.HasEntry(ID::RefreshGear));
+    EXPECT_TRUE(calls.empty());
+    events.RegisterEvent(ID::RefreshGear, a.Event()).PostEvent(ID::RefreshGear, int32_t{1});
+    EXPECT_EQ(calls, (std::vector<std::string>{"a"}));
+}
+
+TEST_F(DispatcherTest, NestedPostRunsToCompletionBeforeTheOuterChainContinues) {
+    ActionEventDispatcher& events = MakeDispatcher();
+    Listener outer{"outer"}, inner1{"inner1"}, inner2{"inner2"}, last{"last"};
+    outer.also = [&](const std::any&) { events.PostEvent(ID::RefreshDiamond); };
+    events.RegisterEvent(ID::RefreshCoin, outer.Event())
+        .RegisterEvent(ID::RefreshCoin, last.Event());
+    events.RegisterEvent(ID::RefreshDiamond, inner1.Event())
+        .RegisterEvent(ID::RefreshDiamond, inner2.Event());
+    events.PostEvent(ID::RefreshCoin);
+    EXPECT_EQ(calls, (std::vector<std::string>{"outer", "inner1", "inner2", "last"}));
+}
+
+TEST_F(DispatcherTest, ChangesMadeDuringAPostApplyFromTheNextPost) {
+    ActionEventDispatcher& events = MakeDispatcher();
+    Listener first{"first"}, removed{"removed"}, added{"added"};
+    first.also = [&](const std::any&) {
+        events.RemoveEvent(ID::RefreshBoost, removed.Event());
+        events.RegisterEvent(ID::RefreshBoost, added.Event());
+        first.also = nullptr;
+    };
+    events.RegisterEvent(ID::RefreshBoost, first.Event())
+        .RegisterEvent(ID::RefreshBoost, removed.Event());
+    events.PostEvent(ID::RefreshBoost, int32_t{2});
+    EXPECT_EQ(calls, (std::vector<std::string>{"first", "removed"}));
+    calls.clear();
+    events.PostEvent(ID::RefreshBoost, int32_t{2});
+    EXPECT_EQ(calls, (std::vector<std::string>{"first", "added"}));
+}
+
+TEST_F(DispatcherTest, ListenersReadTheExactParameterTypeAndAFailureEndsThePost) {
+    ActionEventDispatcher& events = MakeDispatcher();
+    TabInventoryId tab = TabInventoryId::None;
+    Listener reader{"reader"}, after{"after"};
+    reader.also = [&](const std::any& p) { tab = std::any_cast<TabInventoryId>(p); };
+    events.RegisterEvent(ID::RefreshInventoryCount, reader.Event())
+        .RegisterEvent(ID::RefreshInventoryCount, after.Event());
+    events.PostEvent(ID::RefreshInventoryCount, TabInventoryId::Shield);
+    EXPECT_EQ(tab, TabInventoryId::Shield);
+    calls.clear();
+    EXPECT_THROW(events.PostEvent(ID::RefreshInventoryCount, int32_t{3}), std::bad_any_cast);
+    EXPECT_EQ(calls, (std::vector<std::string>{"reader"}));
+}
+
+TEST_F(DispatcherTest, WithoutADispatcherTheEntryPointsDoNothingAndForgetRegistrations) {
+    Listener a{"a"};
+    EXPECT_EQ(ActionExtension::RegisterActionEvent(ID::RefreshCoin, a.Event()), nullptr);
+    EXPECT_EQ(ActionExtension::PostActionEvent(ID::RefreshCoin), nullptr);
+    EXPECT_EQ(ActionExtension::RemoveActionEvent(ID::RefreshCoin, a.Event()), nullptr);
+    ActionEventDispatcher& events = MakeDispatcher();
+    EXPECT_EQ(ActionExtension::PostActionEvent(ID::RefreshCoin), &events);
+    EXPECT_TRUE(calls.empty());
+    EXPECT_EQ(ActionExtension::RegisterActionEvent(ID::RefreshCoin, a.Event()), &events);
+    ActionExtension::PostActionEvent(ID::RefreshCoin);
+    EXPECT_EQ(calls, (std::vector<std::string>{"a"}));
+}
+
+struct ListenerBehaviour : engine::Behaviour {
+    static inline int heard = 0;  // static, so a wrong call is seen without touching the dead
+    void OnEvent(const std::any&) { ++heard; }
+};
+
+TEST_F(DispatcherTest, ADestroyedListenerThatForgotToUnsubscribeIsNotCalled) {
+    ActionEventDispatcher& events = MakeDispatcher();
+    engine::GameObject& view = engine::CreateGameObject("view");
+    auto& listener = view.AddComponent<ListenerBehaviour>();
+    events.RegisterEvent(ID::AddCoinUI,
+                         ActionCallback::Bind(&listener, &ListenerBehaviour::OnEvent));
+    ListenerBehaviour::heard = 0;
+    events.PostEvent(ID::AddCoinUI, int32_t{1});
+    EXPECT_EQ(ListenerBehaviour::heard, 1);
+    engine::Destroy(&view);
+    world.Tick(1.0f / 60);
+    events.PostEvent(ID::AddCoinUI, int32_t{1});
+    EXPECT_EQ(ListenerBehaviour::heard, 1);
+}
+
+}  // namespace

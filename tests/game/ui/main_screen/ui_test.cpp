@@ -1,0 +1,346 @@
+// The main screen's counters, play overlay, transitions and safe area, and the messages.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/world.h"
+#include "engine/render/screen.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "game/core/save/user_data.h"
+#include "game/framework/events/action_event_dispatcher.h"
+#include "game/ui/main_screen/ui_game.h"
+#include "game/ui/main_screen/ui_helper.h"
+#include "game/ui/main_screen/ui_play.h"
+#include "game/ui/main_screen/ui_top.h"
+#include "game/ui/messages/message_extension.h"
+#include "game/ui/messages/ui_message.h"
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60;
+using Action = ActionEnums::ActionID;
+
+class UITest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        UserData::ResetInstance();
+        engine::CreateGameObject("Events").AddComponent<ActionEventDispatcher>();
+    }
+    void TearDown() override { UserData::ResetInstance(); }
+
+    UITop& MakeTop(int32_t coins) {
+        UserData::Instance.Coin = coins;
+        engine::World::BuildScope scope(world);
+        engine::GameObject& object = engine::CreateGameObject("Top");
+        auto& top = object.AddComponent<UITop>();
+        top.text_value_coins =
+            &engine::CreateGameObject("coins", &object.transform()).AddComponent<engine::Text>();
+        top.text_value_diamond =
+            &engine::CreateGameObject("gems", &object.transform()).AddComponent<engine::Text>();
+        return top;
+    }
+
+    std::vector<std::string> Frames(const UITop& top, int count) {
+        std::vector<std::string> shown;
+        for (int i = 0; i < count; ++i) {
+            world.Tick(kFrame);
+            shown.push_back(top.text_value_coins->text);
+        }
+        return shown;
+    }
+
+    void Run(float seconds) {
+        for (float t = 0; t < seconds; t += kFrame) world.Tick(kFrame);
+    }
+
+    engine::World world{engine::WorldOptions{.seed = 1, .data_dir = {}, .echo_log = false}};
+};
+
+std::vector<std::string> Steps(int from, int step, int count, int target) {
+    std::vector<std::string> out;
+    for (int i = 1; i <= count; ++i) out.push_back(std::to_string(from + step * i));
+    out.push_back(std::to_string(target));
+    return out;
+}
+
+TEST_F(UITest, ACountUpTakesAtMostTwentyStepsThenShowsTheTarget) {
+    struct Case {
+        int shown, share, saved;
+        std::vector<std::string> frames;
+    };
+    const std::vector<Case> cases = {
+        {0, 7, 7, Steps(0, 1, 7, 7)},
+        {100, 1010, 1110, Steps(100, 50, 20, 1110)},
+        {100, 5000, 300, Steps(100, 10, 20, 300)},  // never above the saved count
+    };
+    for (const Case& c : cases) {
+        UITop& top = MakeTop(c.shown);
+        EXPECT_EQ(top.text_value_coins->text, std::to_string(c.shown));
+        UserData::Instance.Coin = c.saved;
+        ActionExtension::PostActionEvent(Action::AddCoinUI, int32_t{c.share});
+        EXPECT_TRUE(top.is_coin_animation_running);
+        EXPECT_EQ(Frames(top, static_cast<int>(c.frames.size())), c.frames) << c.share;
+        EXPECT_FALSE(top.is_coin_animation_running);
+        engine::Destroy(&top.gameObject());
+        world.Tick(kFrame);
+    }
+}
+
+TEST_F(UITest, AShareDuringACountUpReplansFromTheValueShownNow) {
+    UITop& top = MakeTop(0);
+    UserData::Instance.Coin = 40;
+    ActionExtension::PostActionEvent(Action::AddCoinUI, int32_t{20});
+    Frames(top, 2);
+    EXPECT_EQ(top.temp_coin, 2);
+    ActionExtension::PostActionEvent(Action::AddCoinUI, int32_t{20});
+    EXPECT_EQ(top.temp_target_coin, 40);
+    EXPECT_EQ(top.times_offset_coin, 20);
+    EXPECT_EQ(top.offset_value_coin, 1);  // 38 / 20
+    const auto shown = Frames(top, 21);
+    EXPECT_EQ(shown[19], "22");
+    EXPECT_EQ(shown[20], "40");
+}
+
+TEST_F(UITest, ARefreshDuringACountUpShowsTheSavedValueAndTheRoutineAgrees) {
+    UITop& top = MakeTop(0);
+    UserData::Instance.Coin = 500;
+    ActionExtension::PostActionEvent(Action::AddCoinUI, int32_t{500});
+    Frames(top, 3);
+    UserData::Instance.Coin = 700;
+    ActionExtension::PostActionEvent(Action::RefreshCoin);
+    EXPECT_EQ(top.text_value_coins->text, "700");
+    EXPECT_EQ(Frames(top, 3), (std::vector<std::string>{"700", "700", "700"}));
+    EXPECT_FALSE(top.is_coin_animation_running);
+}
+
+TEST_F(UITest, TheGemCounterCountsTheSameWay) {
+    UITop& top = MakeTop(0);
+    UserData::Instance.Diamond = 3;
+    ActionExtension::PostActionEvent(Action::AddDiamondUI, int32_t{3});
+    for (int i = 0; i < 4; ++i) world.Tick(kFrame);
+    EXPECT_EQ(top.text_value_diamond->text, "3");
+    ActionExtension::PostActionEvent(Action::AddDiamondUI, int32_t{-10});
+    for (int i = 0; i < 21; ++i) world.Tick(kFrame);
+    EXPECT_EQ(top.text_value_diamond->text, "0") << "never below 0";
+}
+
+struct PlayFixture {
+    UIPlay* play;
+    engine::GameObject* notice;
+};
+
+PlayFixture MakePlay(engine::World& world) {
+    engine::World::BuildScope scope(world);
+    engine::GameObject& object = engine::CreateGameObject("Play");
+    auto& play = object.AddComponent<UIPlay>();
+    play.txt_lvl_process =
+        &engine::CreateGameObject("lvl", &object.transform()).AddComponent<engine::Text>();
+    play.img_lvl_process_bar =
+        &engine::CreateGameObject("bar", &object.transform()).AddComponent<engine::Image>();
+    engine::GameObject& notice = engine::CreateGameObject("boss", &object.transform());
+    play.tf_boss_notice = &notice;
+    return {&play, &notice};
+}
+
+TEST_F(UITest, TheLevelLabelAndTheKillBar) {
+    UIPlay& play = *MakePlay(world).play;
+    play.UpdateLevel(12);
+    EXPECT_EQ(play.txt_lvl_process->text, "Lv.<color=#FFFDAE>12</color>");
+    play.UpdateProcess(3, 10, false);
+    EXPECT_FLOAT_EQ(play.img_lvl_process_bar->fillAmount, 0.3f);
+    play.UpdateProcess(5, 10, true);
+    play.UpdateProcess(8, 10, true);  // the first animation jumps to its end
+    EXPECT_FLOAT_EQ(play.img_lvl_process_bar->fillAmount, 0.5f);
+    Run(0.25f);
+    EXPECT_FLOAT_EQ(play.img_lvl_process_bar->fillAmount, 0.8f);
+}
+
+TEST_F(UITest, TheBossNoticeCallsTheBossOnce) {
+    auto [play, notice] = MakePlay(world);
+    EXPECT_FALSE(play->IsBossEnabled());
+    play->DisableNoticeBoss();
+    EXPECT_FALSE(notice->activeSelf());
+    EXPECT_TRUE(play->IsBossEnabled());
+    play->EnableNoticeBoss();
+    EXPECT_TRUE(notice->activeSelf());
+    EXPECT_FALSE(play->IsBossEnabled());
+    play->InteractReleaseBoss();
+    EXPECT_FALSE(notice->activeSelf());
+    EXPECT_TRUE(play->IsBossEnabled());
+    play->InteractReleaseBoss();
+    EXPECT_TRUE(play->IsBossEnabled());
+}
+
+TEST_F(UITest, ABlackScreenStaysUntilTheNextTransitionClearsIt) {
+    auto& game = engine::CreateGameObject("Game").AddComponent<UIGame>();
+    game.image_transition = &engine::CreateGameObject("fade").AddComponent<engine::Image>();
+    game.image_transition->color.a = 0;
+    int black = 0, started = 0;
+    game.DoBlackScreen([&] { ++black; });
+    Run(0.4f);
+    EXPECT_EQ(black, 1);
+    EXPECT_FLOAT_EQ(game.image_transition->color.a, 1);
+    game.DoTransition([&] { ++started; });
+    Run(0.8f);
+    EXPECT_EQ(started, 1);
+    EXPECT_FLOAT_EQ(game.image_transition->color.a, 0);
+    EXPECT_EQ(game.GetBagEquipmentPosition(TabInventoryId::None), engine::Vector3::zero());
+}
+
+TEST_F(UITest, TheSafeZoneTakesTheSafeAreaAsAnchors) {
+    engine::Screen::SetSize(1000, 2000);
+    engine::Screen::SetSafeArea({100, 200, 800, 1500});
+    UIHelper* fitted = nullptr;
+    {
+        engine::World::BuildScope scope(world);
+        engine::GameObject& object = engine::CreateGameObject("Safe");
+        fitted = &object.AddComponent<UIHelper>();
+        fitted->transform_for_zone_safe = &object.AddComponent<engine::RectTransform>();
+    }
+    UIHelper& helper = *fitted;
+    EXPECT_FLOAT_EQ(helper.transform_for_zone_safe->anchorMin.x, 0.1f);
+    EXPECT_FLOAT_EQ(helper.transform_for_zone_safe->anchorMin.y, 0.1f);
+    EXPECT_FLOAT_EQ(helper.transform_for_zone_safe->anchorMax.x, 0.9f);
+    EXPECT_FLOAT_EQ(helper.transform_for_zone_safe->anchorMax.y, 0.85f);
+    engine::Screen::Reset();
+}
+
+class MessageTest : public UITest {
+  protected:
+    void SetUp() override {
+        UITest::SetUp();
+        engine::World::BuildScope scope(world);
+        engine::GameObject& root = engine::CreateGameObject("Messages");
+        message = &root.AddComponent<UIMessage>();
+        auto layer = [&](const char* name, engine::GameObject* parent) -> engine::GameObject& {
+            engine::GameObject& made =
+                engine::CreateGameObject(name, parent ? &parent->transform() : &root.transform());
+            return made;
+        };
+        auto text = [&](engine::GameObject& parent) {
+            return engine::Ref<engine::Text>(
+                &engine::CreateGameObject("t", &parent.transform()).AddComponent<engine::Text>());
+        };
+        message->transform_ui_message = &layer("message", nullptr);
+        message->panel_message = &layer("panel", message->transform_ui_message.get());
+        message->text_message = text(*message->panel_message);
+        message->transform_warning_boss = &layer("warning", nullptr);
+        message->panel_warning_boss = &layer("panel", message->transform_warning_boss.get());
+        message->transform_ui_information = &layer("information", nullptr);
+        message->panel_information = &layer("panel", message->transform_ui_information.get());
+        engine::GameObject& info = *message->panel_information;
+        message->text_ability_message = text(info);
+        message->text_damage = text(info);
+        message->text_def = text(info);
+        message->text_block_change = text(info);
+        message->text_level = text(info);
+        message->text_hp = text(info);
+        message->icon_item =
+            &engine::CreateGameObject("icon", &info.transform()).AddComponent<engine::Image>();
+        for (auto* hidden :
+             {message->transform_ui_message.get(), message->transform_warning_boss.get(),
+              message->transform_ui_information.get()})
+            hidden->SetActive(false);
+    }
+
+    bool MessageShown() const { return message->transform_ui_message->activeSelf(); }
+
+    UIMessage* message = nullptr;
+};
+
+TEST_F(MessageTest, ANewShortMessageReplacesTheOneOnScreen) {
+    struct Case {
+        float gap;      // seconds between the two messages
+        float visible;  // the second still shows this long after it came
+        float hidden;   // and is gone after this long
+    };
+    // Arriving during the first one's growth too: that growth jumps to full size and the
+    // second keeps its own 1.2 s.
+    for (const Case& c : {Case{0.5f, 1.15f, 1.25f}, Case{0.05f, 1.15f, 1.25f}}) {
+        MessageExtension::DisplayMessage("first");
+        EXPECT_TRUE(MessageShown());
+        Run(c.gap);
+        MessageExtension::MessageFullInventory(TabInventoryId::Shield);
+        EXPECT_EQ(message->text_message->text, "No space for shield!!!");
+        Run(c.visible);
+        EXPECT_TRUE(MessageShown()) << c.gap;
+        Run(c.hidden - c.visible);
+        EXPECT_FALSE(MessageShown()) << c.gap;
+    }
+}
+
+TEST_F(MessageTest, TheBossWarningRunsBesideAShortMessage) {
+    MessageExtension::EnableWarningBoss();
+    MessageExtension::DisplayMessage("hello");
+    Run(1.3f);
+    EXPECT_FALSE(MessageShown());
+    EXPECT_TRUE(message->transform_warning_boss->activeSelf());
+    Run(1.0f);
+    EXPECT_FALSE(message->transform_warning_boss->activeSelf());
+}
+
+TEST_F(MessageTest, RefusalTextsByTabAndCurrency) {
+    struct Case {
+        std::function<void()> show;
+        std::string text;
+    };
+    const std::vector<Case> cases = {
+        {[] { MessageExtension::MessageFullInventory(TabInventoryId::Weapons); },
+         "No space for weapon!!!"},
+        {[] { MessageExtension::MessageFullInventory(TabInventoryId::Trinket); },
+         "No space for trinket!!!"},
+        {[] { MessageExtension::MessageFullInventory(TabInventoryId::None); }, "Unknown"},
+        {[] { MessageExtension::MessageNotCurrency(Currency::CurrencyId::Gems); },
+         "Not enough coin!"},
+        {[] { MessageExtension::MessageNotCurrency(Currency::CurrencyId::Coins); },
+         "Not enough coin!"},
+        {[] { MessageExtension::MessageNotCurrency(Currency::CurrencyId::Free); }, "Unknown"},
+        {[] { MessageExtension::MessageNotCurrency(Currency::CurrencyId::Ads); },
+         "Ad is not ready at the moment! Please try again later!"},
+    };
+    for (const Case& c : cases) {
+        c.show();
+        EXPECT_EQ(message->text_message->text, c.text);
+    }
+}
+
+TEST_F(MessageTest, TheInformationPanelIsClosedOpeningOrOpen) {
+    engine::GameObject& layer = *message->transform_ui_information;
+    EXPECT_FALSE(MessageExtension::IsEnabledInformationEquipment());
+    MessageExtension::DisplayMessage(nullptr, 7, "sharp", 0.125f, 4, 3, 9, 120);
+    EXPECT_TRUE(layer.activeSelf());
+    EXPECT_FALSE(message->IsEnabledInformation()) << "still popping in";
+    EXPECT_EQ(message->text_block_change->text, "12.5%");
+    EXPECT_EQ(message->text_damage->text, "3 - 9");
+    EXPECT_EQ(message->text_level->text, "7");
+    EXPECT_EQ(message->text_hp->text, "120");
+    EXPECT_EQ(message->text_def->text, "4");
+    MessageExtension::DisplayMessage(nullptr, 9, "blunt", 0.5f, 2, 2, 2, 2);
+    EXPECT_EQ(message->text_level->text, "7") << "an opening panel is not refilled";
+    MessageExtension::CloseMessage();
+    EXPECT_TRUE(layer.activeSelf()) << "a close while opening does nothing";
+    Run(0.15f);
+    EXPECT_TRUE(MessageExtension::IsEnabledInformationEquipment());
+    MessageExtension::DisplayMessage(nullptr, 8, "dull", 0.15f, 1, 1, 1, 1);
+    EXPECT_EQ(message->text_level->text, "7") << "an open panel is not refilled";
+    MessageExtension::CloseMessage();
+    EXPECT_FALSE(layer.activeSelf());
+    EXPECT_FALSE(message->IsEnabledInformation());
+    MessageExtension::DisplayMessage(nullptr, 8, "dull", 0.15f, 1, 1, 1, 1);
+    EXPECT_EQ(message->text_block_change->text, "15%");
+}
+
+TEST_F(UITest, WithoutAMessageDisplayEveryEntryPointIsQuiet) {
+    MessageExtension::DisplayMessage("nobody");
+    MessageExtension::DisplayMessage(nullptr, 1, "", 0, 0, 0, 0, 0);
+    MessageExtension::EnableWarningBoss();
+    MessageExtension::CloseMessage();
+    MessageExtension::MessageNotCurrency(Currency::CurrencyId::Coins);
+    EXPECT_TRUE(MessageExtension::IsEnabledInformationEquipment());
+}
+
+}  // namespace
