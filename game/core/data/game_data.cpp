@@ -21,13 +21,6 @@ const Record* AtIndex(const std::vector<Record>& table, int32_t index) {
     return &table[static_cast<size_t>(index)];
 }
 
-// Step `level - 1`, clamped into the list; a level below 1 reads the first step.
-UpgradeStep StepOfLevel(const std::vector<UpgradeStep>& steps, int32_t level) {
-    if (steps.empty()) return UpgradeStep{};
-    const int64_t index = std::clamp<int64_t>(int64_t{level} - 1, 0, steps.size() - 1);
-    return steps[static_cast<size_t>(index)];
-}
-
 const EnemyData kNoEnemy{};
 
 }  // namespace
@@ -79,10 +72,10 @@ const Gear* GameData::GetGearSkillByIndex(int32_t index) const {
 }
 
 Skill::detail GameData::GetDataSkillDetail(const Skill& skill, int32_t level) {
-    return StepOfLevel(skill.skill_detail, level);
+    return skill.StepOfLevel(level);
 }
 Gear::detail GameData::GetDataGearDetail(const Gear& gear, int32_t level) {
-    return StepOfLevel(gear.gear_detail, level);
+    return gear.StepOfLevel(level);
 }
 
 std::optional<BoostData> GameData::GetBoostDataWithIndex(int32_t index) const {

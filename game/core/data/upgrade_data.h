@@ -1,7 +1,10 @@
 // Records of what the player buys: hero skills and gear, level by level, and timed boosts.
-// Field names are the keys of the content files.
+// Field names are the keys of the content files; skills and gear share one record whose id and
+// steps go by a different key in each file.
 #pragma once
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -19,43 +22,46 @@ struct UpgradeStep {
     }
 };
 
-struct Skill {
+// What a skill record and a gear record name their id and their steps in the content files.
+struct SkillKeys {
+    static constexpr const char* id = "ability_id";
+    static constexpr const char* steps = "skill_detail";
+};
+struct GearKeys {
+    static constexpr const char* id = "gear_id";
+    static constexpr const char* steps = "gear_detail";
+};
+
+// A skill or a gear: the same record under the keys of its file.
+template <class Keys>
+struct UpgradeData {
     using detail = UpgradeStep;
 
-    int32_t ability_id = 0;
+    int32_t id = 0;  // the ability id of a skill, the gear id of a gear
     int32_t level_unlock = 0;
-    std::vector<detail> skill_detail;  // element k describes level k + 1
+    std::vector<detail> steps;  // element k describes level k + 1
 
     bool IsMaxLevel(int32_t level) const {
-        return int64_t{level} - 1 >= static_cast<int64_t>(skill_detail.size());
+        return int64_t{level} - 1 >= static_cast<int64_t>(steps.size());
+    }
+
+    // Step `level - 1`, clamped into the list; a level below 1 reads the first step.
+    detail StepOfLevel(int32_t level) const {
+        if (steps.empty()) return detail{};
+        const int64_t last = static_cast<int64_t>(steps.size()) - 1;
+        return steps[static_cast<size_t>(std::clamp<int64_t>(int64_t{level} - 1, 0, last))];
     }
 
     template <class V>
     void Fields(V& v) {
-        v("ability_id", ability_id);
+        v(Keys::id, id);
         v("level_unlock", level_unlock);
-        v("skill_detail", skill_detail);
+        v(Keys::steps, steps);
     }
 };
 
-struct Gear {
-    using detail = UpgradeStep;
-
-    int32_t gear_id = 0;
-    int32_t level_unlock = 0;
-    std::vector<detail> gear_detail;  // element k describes level k + 1
-
-    bool IsMaxLevel(int32_t level) const {
-        return int64_t{level} - 1 >= static_cast<int64_t>(gear_detail.size());
-    }
-
-    template <class V>
-    void Fields(V& v) {
-        v("gear_id", gear_id);
-        v("level_unlock", level_unlock);
-        v("gear_detail", gear_detail);
-    }
-};
+using Skill = UpgradeData<SkillKeys>;
+using Gear = UpgradeData<GearKeys>;
 
 struct BoostData {
     int32_t id = 0;

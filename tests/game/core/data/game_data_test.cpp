@@ -24,7 +24,7 @@ EnemyData Boss(int32_t hp) {
 
 Skill FiveStepSkill() {
     Skill skill;
-    for (int k = 1; k <= 5; ++k) skill.skill_detail.push_back({0.1f * k, 3, 10 * k});
+    for (int k = 1; k <= 5; ++k) skill.steps.push_back({0.1f * k, 3, 10 * k});
     return skill;
 }
 
@@ -156,6 +156,27 @@ TEST_F(ContentFolder, ShippedContentLoadsWithEveryTable) {
     EXPECT_EQ(config.max_weapons_level, 30);
     EXPECT_EQ(config.max_shield_level, 16);
     EXPECT_EQ(config.max_trinket_level, 6);
+}
+
+TEST_F(ContentFolder, SkillsAndGearReadTheIdAndStepsOfTheirOwnFile) {
+    // Each file also carries the other file's keys: only its own may be read.
+    WriteFile(folder_ / "hero_skills.json",
+              R"([{"ability_id":4,"gear_id":9,"skill_detail":[{"value":0.5,"price":7}],)"
+              R"("gear_detail":[{},{}]}])");
+    WriteFile(folder_ / "gears.json",
+              R"([{"gear_id":3,"ability_id":9,"gear_detail":[{"price":1},{"price":2}],)"
+              R"("skill_detail":[{}]}])");
+    GameDataResult result = GameData::Load(folder_.string());
+    ASSERT_TRUE(result.value) << result.error;
+    const Skill& skill = *result.value->GetSkillByIndex(0);
+    EXPECT_EQ(skill.id, 4);
+    ASSERT_EQ(skill.steps.size(), 1u);
+    EXPECT_EQ(skill.steps[0].price, 7);
+    EXPECT_EQ(skill.steps[0].value, 0.5f);
+    const Gear& gear = *result.value->GetGearSkillByIndex(0);
+    EXPECT_EQ(gear.id, 3);
+    ASSERT_EQ(gear.steps.size(), 2u);
+    EXPECT_EQ(GameData::GetDataGearDetail(gear, 2).price, 2);
 }
 
 TEST_F(ContentFolder, BrokenTableNamesItsFileAndElement) {
