@@ -17,14 +17,17 @@ void Append(std::vector<int32_t>* levels, int32_t level) {
     if (levels != nullptr) levels->push_back(level);
 }
 
-const PlayerSupportData* FindEntry(const std::vector<PlayerSupportData>& entries, int32_t id) {
+// Owned skills and owned gear are two lists of the same entries, read and written alike.
+// An id never bought reads as level 0 and value 0.
+PlayerSupportData OwnedEntry(const std::vector<PlayerSupportData>& entries, int32_t id) {
     for (const PlayerSupportData& entry : entries) {
-        if (entry.id == id) return &entry;
+        if (entry.id == id) return entry;
     }
-    return nullptr;
+    return PlayerSupportData{id, 0, 0.0f};
 }
 
-void SetEntry(std::vector<PlayerSupportData>& entries, int32_t id, int32_t level, float value) {
+void SetOwnedEntry(std::vector<PlayerSupportData>& entries, int32_t id, int32_t level,
+                   float value) {
     for (PlayerSupportData& entry : entries) {
         if (entry.id == id) {
             entry.level = level;
@@ -82,31 +85,23 @@ const PlayerSupportData* UserData::GetSkill(int32_t index) const {
 }
 
 float UserData::GetValueSkill(int32_t ability_id) const {
-    const PlayerSupportData* entry = FindEntry(player_skill_data, ability_id);
-    return entry != nullptr ? entry->value : 0.0f;
+    return OwnedEntry(player_skill_data, ability_id).value;
 }
-
 int32_t UserData::GetLevelSkill(int32_t ability_id) const {
-    const PlayerSupportData* entry = FindEntry(player_skill_data, ability_id);
-    return entry != nullptr ? entry->level : 0;
+    return OwnedEntry(player_skill_data, ability_id).level;
 }
-
 void UserData::SetSkill(int32_t ability_id, int32_t level, float value) {
-    SetEntry(player_skill_data, ability_id, level, value);
+    SetOwnedEntry(player_skill_data, ability_id, level, value);
 }
 
 float UserData::GetValueGear(int32_t gear_id) const {
-    const PlayerSupportData* entry = FindEntry(player_gear_data, gear_id);
-    return entry != nullptr ? entry->value : 0.0f;
+    return OwnedEntry(player_gear_data, gear_id).value;
 }
-
 int32_t UserData::GetLevelGear(int32_t gear_id) const {
-    const PlayerSupportData* entry = FindEntry(player_gear_data, gear_id);
-    return entry != nullptr ? entry->level : 0;
+    return OwnedEntry(player_gear_data, gear_id).level;
 }
-
 void UserData::SetGear(int32_t gear_id, int32_t level, float value) {
-    SetEntry(player_gear_data, gear_id, level, value);
+    SetOwnedEntry(player_gear_data, gear_id, level, value);
 }
 
 bool UserData::IsTutorialCompleted(int32_t id) const {

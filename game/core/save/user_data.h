@@ -94,6 +94,8 @@ struct UserData {
 
     int32_t GetSizeHeroSkill() const { return static_cast<int32_t>(player_skill_data.size()); }
     const PlayerSupportData* GetSkill(int32_t index) const;
+    // Owned skills and gear by id, read alike: a level and value of 0 for one never bought;
+    // setting overwrites the entry or appends the first one.
     float GetValueSkill(int32_t ability_id) const;
     int32_t GetLevelSkill(int32_t ability_id) const;
     void SetSkill(int32_t ability_id, int32_t level, float value);
