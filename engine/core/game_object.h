@@ -16,7 +16,7 @@ class Scene;
 class SceneManager;
 
 class Transform {
-public:
+  public:
     explicit Transform(GameObject& owner) : owner_(owner) {}
 
     GameObject& gameObject() const { return owner_; }
@@ -39,12 +39,12 @@ public:
     Vector3 TransformPoint(Vector3 local) const;
     Vector3 InverseTransformPoint(Vector3 world) const;
 
-private:
+  private:
     GameObject& owner_;
 };
 
 class GameObject : public Object {
-public:
+  public:
     GameObject(std::string name, Scene* scene);
     ~GameObject() override;
 
@@ -110,13 +110,12 @@ public:
 
     bool IsMarkedForDestroy() const { return marked_for_destroy_; }
 
-private:
+  private:
     friend class Transform;
     friend class World;
     friend class Scene;
     friend class SceneManager;
     friend GameObject& CreateGameObject(std::string, Transform*);
-class SceneManager;
     void Attach(std::unique_ptr<Component> component);
     void UpdateActiveInHierarchy(bool parent_active);
     void SetScene(Scene* scene);

@@ -1,5 +1,5 @@
-// A texture: pixels in memory plus the slot where a drawing backend keeps its own copy.
-// Headless nothing uploads it; the pixels stay shared and read-only once made.
+// A texture: pixels in memory, shared and read-only once made. A drawing backend keeps its own
+// copies apart, keyed by the texture and dropped once it dies; headless nothing uploads it.
 #pragma once
 
 #include <memory>
@@ -18,9 +18,6 @@ class Texture : public Object {
     int width() const { return pixels_ ? pixels_->width : 0; }
     int height() const { return pixels_ ? pixels_->height : 0; }
     const std::shared_ptr<const Bitmap>& pixels() const { return pixels_; }
-
-    // Owned by the backend that uploaded the pixels; it frees it, the engine never reads it.
-    void* backend = nullptr;
 
   private:
     std::shared_ptr<const Bitmap> pixels_;

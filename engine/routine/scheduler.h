@@ -30,7 +30,7 @@ struct RoutineState {
 }  // namespace detail
 
 class RoutineScheduler {
-public:
+  public:
     RoutineScheduler();
     ~RoutineScheduler();
 
@@ -42,16 +42,15 @@ public:
 
     // Once per frame, after the normal-phase tweens.
     void Step(float delta_time, float unscaled_delta_time, int frame);
-    // Where the awaiters report their wait; set by the scheduler while a routine runs.
-    static int current_frame;
 
-private:
+  private:
     void Resume(detail::RoutineState& state);
     void Finish(detail::RoutineState& state);
     void Compact();
 
     std::vector<std::unique_ptr<detail::RoutineState>> entries_;
-    std::vector<std::unique_ptr<detail::RoutineState>> spare_;  // reused, so steady state allocates nothing
+    // Reused, so steady state allocates nothing.
+    std::vector<std::unique_ptr<detail::RoutineState>> spare_;
     uint64_t next_id_ = 1;
     size_t live_ = 0;
     bool stepping_ = false;
