@@ -68,7 +68,10 @@ TEST_P(BattleEnemyStepTest, NormalEnemiesGrowFromLevelOneBossesOnlyPastTheirTabl
 
 INSTANTIATE_TEST_SUITE_P(Cases, BattleEnemyStepTest,
                          ::testing::Values(StepCase{1, 0, 0}, StepCase{3, 2, 0}, StepCase{5, 4, 0},
-                                           StepCase{7, 6, 2}));
+                                           StepCase{7, 6, 2}),
+                         [](const auto& info) {
+                             return "level_" + std::to_string(info.param.level);
+                         });
 
 class BattleEnemyTest : public ::testing::Test {
   protected:
@@ -182,7 +185,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, BattleEnemyLevelTest,
                          ::testing::Values(LevelCase{false, 1, 100, 4, 10, 10},
                                            LevelCase{false, 3, 120, 8, 20, 20},
                                            LevelCase{true, 5, 100, 4, 10, 10},
-                                           LevelCase{true, 7, 200, 4, 10, 10}));
+                                           LevelCase{true, 7, 200, 4, 10, 10}),
+                         [](const auto& info) {
+                             return (info.param.boss ? "boss_level_" : "enemy_level_") +
+                                    std::to_string(info.param.level);
+                         });
 
 TEST_F(BattleEnemyTest, AFixedRecordReplacesTheGivenOne) {
     NormalEnemies& enemy = MakeEnemy<NormalEnemies>();

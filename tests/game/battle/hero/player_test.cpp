@@ -300,6 +300,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 struct DisplayCase {
+    const char* name;
     int32_t dmg, d;
     const char* text;
     PoolEnums::PoolFxId fx;
@@ -313,12 +314,13 @@ TEST_P(BattlePlayerDisplayTest, ALandedBlowShowsItsNumberOrItsWord) {
     EXPECT_EQ(shown.fx, GetParam().fx);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, BattlePlayerDisplayTest,
-                         ::testing::Values(DisplayCase{0, 0, "Block", PoolEnums::PoolFxId::None},
-                                           DisplayCase{12, 12, "12", PoolEnums::PoolFxId::fx_hit},
-                                           DisplayCase{10, 15,
-                                                       "<color=#FF001F>Critical!</color>\n15",
-                                                       PoolEnums::PoolFxId::fx_hit_critical}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BattlePlayerDisplayTest,
+    ::testing::Values(DisplayCase{"blocked", 0, 0, "Block", PoolEnums::PoolFxId::None},
+                      DisplayCase{"plain", 12, 12, "12", PoolEnums::PoolFxId::fx_hit},
+                      DisplayCase{"critical", 10, 15, "<color=#FF001F>Critical!</color>\n15",
+                                  PoolEnums::PoolFxId::fx_hit_critical}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(BattlePlayerTest, AKillingBlowKillsTheTargetAndDropsIt) {
     Player& hero = MakeHero();
@@ -332,6 +334,7 @@ TEST_F(BattlePlayerTest, AKillingBlowKillsTheTargetAndDropsIt) {
 }
 
 struct HitCase {
+    const char* name;
     int32_t damage;
     float hp_after;
     State state_after;
@@ -351,9 +354,11 @@ TEST_P(BattlePlayerHitTest, AHitLowersHealthNeverBelowZeroAndNeverHeals) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, BattlePlayerHitTest,
-                         ::testing::Values(HitCase{20, 30, State::IDLE},
-                                           HitCase{-5, 50, State::IDLE}, HitCase{50, 0, State::DIE},
-                                           HitCase{80, 0, State::DIE}));
+                         ::testing::Values(HitCase{"wounded", 20, 30, State::IDLE},
+                                           HitCase{"negative_never_heals", -5, 50, State::IDLE},
+                                           HitCase{"exactly_fatal", 50, 0, State::DIE},
+                                           HitCase{"overkill_stops_at_zero", 80, 0, State::DIE}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(BattlePlayerTest, HealingStopsAtTheMaximum) {
     MakeReadyHero();

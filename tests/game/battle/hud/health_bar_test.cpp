@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 #include "engine/assets/templates.h"
 #include "engine/core/world.h"
@@ -39,6 +40,7 @@ class BattleHealthBarTest : public ::testing::Test {
 };
 
 struct ShowCase {
+    const char* name;
     float value;
     bool shown;
 };
@@ -55,8 +57,11 @@ TEST_P(BattleHealthBarShowTest, OnlyAFillBelowFullShowsAHiddenBar) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, BattleHealthBarShowTest,
-                         ::testing::Values(ShowCase{1, false}, ShowCase{0.99f, true},
-                                           ShowCase{0, true}, ShowCase{-0.3f, true}));
+                         ::testing::Values(ShowCase{"full_stays_hidden", 1, false},
+                                           ShowCase{"just_below_full", 0.99f, true},
+                                           ShowCase{"empty", 0, true},
+                                           ShowCase{"below_empty", -0.3f, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(BattleHealthBarTest, AFillNeverHidesAShownBar) {
     HpView& view = MakeBar();

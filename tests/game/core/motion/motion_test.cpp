@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "engine/core/world.h"
 #include "game/core/flow/app_manager.h"
@@ -152,7 +153,11 @@ TEST_P(ArcTimingTest, FliesPointZeroSixSecondsPerUnitAndEndsAtTheTarget) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Distances, ArcTimingTest,
-                         ::testing::Values(ArcCase{3, 11}, ArcCase{4, 15}, ArcCase{1, 4}));
+                         ::testing::Values(ArcCase{3, 11}, ArcCase{4, 15}, ArcCase{1, 4}),
+                         [](const auto& info) {
+                             return "units_" +
+                                    std::to_string(static_cast<int>(info.param.distance));
+                         });
 
 TEST_F(MotionTest, ArcToItsOwnPlaceCompletesAtOnceWithoutMoving) {
     MakeAppManager();

@@ -135,6 +135,7 @@ TEST_F(CurrencyTest, APaymentWithoutCallbackOrDispatcherStillTakesAndSaves) {
 }
 
 struct RefusalText {
+    const char* name;
     Id id;
     const char* text;
 };
@@ -147,8 +148,10 @@ TEST_P(RefusalTextTest, EachCurrencyHasItsWords) {
 
 INSTANTIATE_TEST_SUITE_P(
     Currencies, RefusalTextTest,
-    ::testing::Values(RefusalText{Id::Ads,
+    ::testing::Values(RefusalText{"Ads", Id::Ads,
                                   "Ad is not ready at the moment! Please try again later!"},
-                      RefusalText{Id::Gems, "Not enough coin!"},
-                      RefusalText{Id::Coins, "Not enough coin!"}, RefusalText{Id::Free, "Unknown"},
-                      RefusalText{static_cast<Id>(-1), "Unknown"}));
+                      RefusalText{"Gems", Id::Gems, "Not enough coin!"},
+                      RefusalText{"Coins", Id::Coins, "Not enough coin!"},
+                      RefusalText{"Free", Id::Free, "Unknown"},
+                      RefusalText{"NoSuchCurrency", static_cast<Id>(-1), "Unknown"}),
+    [](const auto& info) { return std::string(info.param.name); });

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 #include "engine/core/world.h"
 #include "engine/render/sprite.h"
@@ -15,6 +16,7 @@
 namespace {
 
 struct FitCase {
+    const char* name;
     float width, height;  // sprite, in pixels; the box is 100 x 100
     float scale;          // of a world sprite
     engine::Vector2 image_size;
@@ -49,9 +51,10 @@ TEST_P(FitTest, TheLargerRelativeSideDecides) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sprites, FitTest,
-                         ::testing::Values(FitCase{200, 100, 0.5f, {50, 50}},
-                                           FitCase{50, 25, 2, {200, 200}},
-                                           FitCase{100, 400, 0.25f, {25, 25}}));
+                         ::testing::Values(FitCase{"wide_shrinks", 200, 100, 0.5f, {50, 50}},
+                                           FitCase{"small_grows", 50, 25, 2, {200, 200}},
+                                           FitCase{"tall_shrinks", 100, 400, 0.25f, {25, 25}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(FitNothingTest, NoSpriteOrAnEmptyOneLeavesTheIconAsItWas) {
     engine::World world{engine::WorldOptions{.seed = 1, .data_dir = {}, .echo_log = false}};

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <any>
+#include <string>
 #include <vector>
 
 #include "engine/core/game_object.h"
@@ -95,6 +96,7 @@ TEST_F(CraftTest, ChargesComeOnePerCooldownUntilTheStockIsFull) {
 }
 
 struct GearCase {
+    const char* name;
     float gear_value;
     float configured;
     float cooldown;
@@ -120,9 +122,11 @@ TEST_P(CraftGearTest, GearBoughtEarlierShortensTheCooldownFromTheStart) {
 
 INSTANTIATE_TEST_SUITE_P(
     Values, CraftGearTest,
-    ::testing::Values(GearCase{0, 6, 6, 0}, GearCase{0.5f, 6, 3, 3}, GearCase{0.25f, 8, 6, 2},
+    ::testing::Values(GearCase{"no_gear", 0, 6, 6, 0}, GearCase{"half", 0.5f, 6, 3, 3},
+                      GearCase{"quarter", 0.25f, 8, 6, 2},
                       // more than the whole cooldown: none left, never negative
-                      GearCase{1.5f, 6, 0, 9}));
+                      GearCase{"more_than_the_cooldown", 1.5f, 6, 0, 9}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CraftTest, GearBoughtDuringACountdownCutsItAtOnce) {
     Build(false);

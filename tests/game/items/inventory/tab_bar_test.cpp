@@ -113,6 +113,7 @@ TEST_F(TabBarTest, GearsBoughtEarlierAddTheirPlacesAtStart) {
 }
 
 struct SlotGearCase {
+    const char* name;
     int32_t gear_id;
     Tab tab;
     int32_t* added;
@@ -145,10 +146,12 @@ TEST_P(TabBarGearTest, BuyingASlotGearRedrawsOnlyItsTab) {
 
 INSTANTIATE_TEST_SUITE_P(
     Gears, TabBarGearTest,
-    ::testing::Values(SlotGearCase{2, Tab::Armor, &Contains::Inventory_armor_quantity_added},
-                      SlotGearCase{3, Tab::Shield, &Contains::Inventory_shield_quantity_added},
-                      SlotGearCase{4, Tab::Trinket, &Contains::Inventory_trinket_quantity_added},
-                      SlotGearCase{5, Tab::Weapons, &Contains::Inventory_weapon_quantity_added}));
+    ::testing::Values(
+        SlotGearCase{"Armor", 2, Tab::Armor, &Contains::Inventory_armor_quantity_added},
+        SlotGearCase{"Shield", 3, Tab::Shield, &Contains::Inventory_shield_quantity_added},
+        SlotGearCase{"Trinket", 4, Tab::Trinket, &Contains::Inventory_trinket_quantity_added},
+        SlotGearCase{"Weapons", 5, Tab::Weapons, &Contains::Inventory_weapon_quantity_added}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TabBarTest, CooldownGearAndOtherParametersChangeNoPlace) {
     Build(false);
