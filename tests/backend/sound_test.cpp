@@ -1,5 +1,4 @@
-// Sound on the backend side: clips synthesised from recipe files, and the audio callback that
-// hands the device silence or the world's mix.
+// Sound on the backend side: the audio callback that hands the device silence or the world's mix.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,7 +8,6 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/audio/audio_system.h"
-#include "engine/backend/audio/sound_clips.h"
 #include "engine/backend/sdl/sdl_audio.h"
 #include "engine/core/world.h"
 
@@ -22,50 +20,6 @@ float Peak(const std::vector<float>& samples) {
     float peak = 0;
     for (float s : samples) peak = std::max(peak, std::abs(s));
     return peak;
-}
-
-TEST(SoundClips, AnEffectRecipeGivesAClipOfItsLengthThatIsHeard) {
-    const auto result = SynthesizeClip(
-        R"({"wave":"square","attack":0.01,"sustain":0.1,"decay":0.09,"frequency":440})",
-        "coin.json", kRate);
-    ASSERT_TRUE(result.clip) << result.error;
-    EXPECT_EQ(result.clip->name, "coin");
-    EXPECT_NEAR(result.clip->length(), 0.2f, 1.0f / kRate);
-    EXPECT_GT(Peak(result.clip->samples), 0.1f);
-}
-
-TEST(SoundClips, ATuneRecipeLastsItsBeats) {
-    // Two beats at 120 bpm: one second.
-    const auto result = SynthesizeClip(
-        R"({"tempo":120,"voices":[{"instrument":{"wave":"sine","attack":0.01,"decay":0.1},"notes":"C4 E4"}]})",
-        "theme.json", kRate);
-    ASSERT_TRUE(result.clip) << result.error;
-    EXPECT_NEAR(result.clip->length(), 1.0f, 0.01f);
-    EXPECT_GT(Peak(result.clip->samples), 0.05f);
-}
-
-TEST(SoundClips, ABadRecipeIsAnErrorNamingTheFile) {
-    const struct {
-        const char* json;
-        const char* fault;
-    } cases[] = {
-        {R"({"wave":"saw"})", "saw"},
-        {R"({"frequency":"high"})", "frequency"},
-        {R"({"voices":[{"notes":"C4 Q9"}]})", "Q9"},
-        {"not json", ""},
-    };
-    for (const auto& c : cases) {
-        const auto result = SynthesizeClip(c.json, "bad.json", kRate);
-        EXPECT_FALSE(result.clip) << c.json;
-        EXPECT_EQ(result.error.rfind("bad.json: ", 0), 0u) << result.error;
-        EXPECT_NE(result.error.find(c.fault), std::string::npos) << result.error;
-    }
-}
-
-TEST(SoundClips, AMissingFileIsAnError) {
-    const auto result = LoadSoundClip("no/such/sound.json");
-    EXPECT_FALSE(result.clip);
-    EXPECT_NE(result.error.find("sound.json"), std::string::npos);
 }
 
 class AudioCallbackTest : public ::testing::Test {

@@ -1,5 +1,5 @@
 // Clips made from the recipes in content/sound, synthesised once at load.
-#include "engine/backend/audio/sound_clips.h"
+#include "engine/audio/sound_clips.h"
 
 #include <filesystem>
 

@@ -1,5 +1,5 @@
 // Sprites from the project's pixel-art files, one per frame.
-#include "engine/backend/render/art_sprites.h"
+#include "engine/render/art_sprites.h"
 
 #include "engine/render/pixel_art.h"
 #include "engine/storage/files.h"
