@@ -8,9 +8,8 @@
 #include <map>
 #include <optional>
 
-#include "engine/audio/synth.h"
+#include "engine/audio/sound_clips.h"
 #include "engine/core/game_object.h"
-#include "engine/json/record.h"
 #include "engine/render/texture.h"
 #include "engine/storage/files.h"
 
@@ -150,25 +149,12 @@ std::string LoadSounds(Library& library, const std::filesystem::path& folder) {
     std::error_code error;
     for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
         if (entry.path().extension() != ".json") continue;
-        const std::string name = entry.path().stem().string();
-        const std::string file = "sound/" + entry.path().filename().string();
+        const std::string file_name = entry.path().filename().string();
         const std::optional<std::string> text = engine::files::ReadText(entry.path());
-        if (!text) return file + ": cannot be read";
-        std::vector<float> samples;
-        if (name == "Background") {
-            auto recipe = engine::json::Parse<engine::MusicRecipe>(*text);
-            if (!recipe.value) return file + ": " + recipe.error;
-            if (std::string fault = engine::CheckMusicRecipe(*recipe.value); !fault.empty())
-                return file + ": " + fault;
-            samples = engine::SynthesizeMusic(*recipe.value);
-        } else {
-            auto recipe = engine::json::Parse<engine::SoundRecipe>(*text);
-            if (!recipe.value) return file + ": " + recipe.error;
-            if (std::string fault = engine::CheckSoundRecipe(*recipe.value); !fault.empty())
-                return file + ": " + fault;
-            samples = engine::Synthesize(*recipe.value);
-        }
-        library.sounds[name] = std::make_shared<engine::AudioClip>(name, std::move(samples));
+        if (!text) return "sound/" + file_name + ": cannot be read";
+        engine::SoundClipResult sound = engine::SynthesizeClip(*text, file_name);
+        if (!sound.clip) return "sound/" + sound.error;
+        library.sounds[sound.clip->name] = std::move(sound.clip);
     }
     if (error) return "sound: " + error.message();
     return {};

@@ -1,12 +1,16 @@
 // The art library over the game's own content: the hero's clips raise their events where the
-// hero's code listens, every sound id has a clip, and the templates the battle needs exist.
+// hero's code listens, every sound id has a clip (the tune as music), and the templates the
+// battle needs exist.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
 
 #include "engine/assets/templates.h"
+#include "engine/audio/synth.h"
 #include "engine/core/world.h"
+#include "engine/json/record.h"
+#include "engine/storage/files.h"
 #include "game/art/art_library.h"
 #include "game/battle/fighter_templates.h"
 #include "game/battle/hero/held_item_templates.h"
@@ -57,6 +61,33 @@ TEST_F(ArtLibraryTest, EverySoundAndTheMusicIsSynthesised) {
         EXPECT_GT(clip->length(), 0) << name;
     }
     EXPECT_FALSE(ArtLibrary::GetSound("Fx_Nothing"));
+}
+
+// A recipe with voices is music, whatever its name; in the shipped content that is the tune alone.
+TEST_F(ArtLibraryTest, TheTuneIsSynthesisedAsMusicAndEveryOtherRecipeAsAnEffect) {
+    ASSERT_EQ(error_, "");
+    const std::filesystem::path folder = std::filesystem::path(BRINDLEMOOR_CONTENT_DIR) / "sound";
+    int files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        if (entry.path().extension() != ".json") continue;
+        ++files;
+        const std::string name = entry.path().stem().string();
+        const auto text = engine::files::ReadText(entry.path());
+        ASSERT_TRUE(text) << name;
+        const auto music = engine::json::Parse<engine::MusicRecipe>(*text);
+        ASSERT_TRUE(music.value) << name;
+        EXPECT_EQ(!music.value->voices.empty(), name == "Background") << name;
+        const auto clip = ArtLibrary::GetSound(name);
+        ASSERT_TRUE(clip) << name;
+        if (!music.value->voices.empty()) {
+            EXPECT_EQ(clip->samples, engine::SynthesizeMusic(*music.value)) << name;
+        } else {
+            const auto effect = engine::json::Parse<engine::SoundRecipe>(*text);
+            ASSERT_TRUE(effect.value) << name;
+            EXPECT_EQ(clip->samples, engine::Synthesize(*effect.value)) << name;
+        }
+    }
+    EXPECT_GT(files, 14);
 }
 
 TEST_F(ArtLibraryTest, TemplatesCoverEveryLookLevelAndEffect) {
