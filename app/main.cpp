@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "app/commands.h"
+#include "engine/backend/sdl_platform.h"
 
 int main(int argc, char** argv) {
     CLI::App cli{"Brindlemoor: a one-finger idle RPG"};
@@ -15,5 +16,6 @@ int main(int argc, char** argv) {
         // Help exits 0; a bad option prints its message and exits 2.
         return cli.exit(error) == 0 ? 0 : 2;
     }
+    engine::SdlPlatform::Install();
     return run();
 }

@@ -1,5 +1,5 @@
-// The backend that drives the world and shows it: at most one at a time, reachable from static
-// entry points such as Screenshot::Capture.
+// The backend that drives the world and shows it, the window or the headless runner: at most
+// one at a time. The SDL platform takes the screenshots the engine asks for from it.
 #pragma once
 
 #include <filesystem>

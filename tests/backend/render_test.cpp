@@ -9,8 +9,9 @@
 #include <string>
 
 #include "engine/backend/render/software_canvas.h"
-#include "engine/backend/screenshot.h"
+#include "engine/backend/sdl_platform.h"
 #include "engine/core/world.h"
+#include "engine/platform/screenshot.h"
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
 #include "engine/render/sprite_renderer.h"
@@ -57,6 +58,7 @@ std::shared_ptr<Sprite> SplitSprite(Color left, Color right, int side = 16) {
 class RenderTest : public ::testing::Test {
   protected:
     RenderTest() {
+        SdlPlatform::Install();
         auto& camera = CreateGameObject("camera").AddComponent<Camera>();
         camera.backgroundColor = kBackground;
     }

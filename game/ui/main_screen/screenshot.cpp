@@ -5,10 +5,10 @@
 #include <system_error>
 
 #include "engine/app/application.h"
-#include "engine/backend/screenshot.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/input/input.h"
+#include "engine/platform/screenshot.h"
 
 void Screenshot::Update() {
     if (!engine::Input::GetKeyDown("space")) return;

@@ -1,5 +1,5 @@
-// Screenshots: the current frame as a PNG, from the window or, headless, rendered in software.
-// Without a running backend the world is rendered in software at the reference size.
+// Screenshots: the current frame as a PNG, taken by the installed platform (the window, the
+// headless runner, or a software render at the reference size); the null platform refuses.
 #pragma once
 
 #include <filesystem>

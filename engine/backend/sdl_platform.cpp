@@ -1,0 +1,23 @@
+// The SDL library's platform: screenshots from the running backend or a one-off software render.
+#include "engine/backend/sdl_platform.h"
+
+#include <memory>
+
+#include "engine/backend/backend.h"
+#include "engine/backend/render/software_canvas.h"
+#include "engine/platform/screenshot.h"
+
+namespace engine {
+
+void SdlPlatform::Install() {
+    Platform::Install(std::make_unique<SdlPlatform>());
+}
+
+bool SdlPlatform::CaptureFrame(const std::filesystem::path& path) {
+    if (Backend* backend = Backend::Current()) return backend->CaptureFrame(path);
+    SoftwareCanvas canvas(Screenshot::kDefaultWidth, Screenshot::kDefaultHeight);
+    canvas.Render();
+    return canvas.SavePng(path);
+}
+
+}  // namespace engine

@@ -1,0 +1,35 @@
+// The installed platform, and the null one that draws nothing, for runs with no display library.
+#include "engine/platform/platform.h"
+
+#include <string>
+
+#include "engine/core/log.h"
+
+namespace engine {
+namespace {
+
+class NullPlatform : public Platform {
+  public:
+    bool CaptureFrame(const std::filesystem::path& path) override {
+        Log("screenshot " + path.string() + ": no platform to draw it");
+        return false;
+    }
+};
+
+std::unique_ptr<Platform>& Installed() {
+    static std::unique_ptr<Platform> platform;
+    return platform;
+}
+
+}  // namespace
+
+Platform& Platform::Current() {
+    static NullPlatform null_platform;
+    return Installed() ? *Installed() : null_platform;
+}
+
+void Platform::Install(std::unique_ptr<Platform> platform) {
+    Installed() = std::move(platform);
+}
+
+}  // namespace engine
