@@ -9,6 +9,7 @@
 #include "engine/core/color.h"
 #include "engine/core/game_object.h"
 #include "engine/core/math.h"
+#include "engine/core/object.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -39,5 +40,13 @@ engine::Button& MakeButton(std::string handler_name, engine::Transform& parent,
                            engine::Vector2 position, engine::Vector2 size,
                            std::shared_ptr<engine::Sprite> sprite, std::function<void()> on_click,
                            engine::Color color = {});
+
+// A click handler that calls `method` on `target` while it lives and does nothing after.
+template <class C, class M>
+std::function<void()> Call(C& target, M method) {
+    return [ref = engine::Ref<C>(&target), method] {
+        if (ref) (ref.get()->*method)();
+    };
+}
 
 }  // namespace UIBuild

@@ -1,5 +1,5 @@
-// The pieces the inventory's part of the battle screen is built from, one builder per panel;
-// each hands back the component it made so the others can be wired to it.
+// What the inventory's layout and its node templates share: sorting orders, node sizes, the
+// icon tables and the plain-colour backdrops.
 #pragma once
 
 #include <memory>
@@ -10,11 +10,6 @@
 #include "game/core/data/icon_tables.h"
 #include "game/core/data/tab_inventory_id.h"
 #include "game/items/equipment/item_icons.h"
-
-class Inventory;
-class UIBottom;
-class UIInventory;
-class UIMid;
 
 namespace InventoryParts {
 
@@ -36,11 +31,5 @@ void MakeBackdrop(engine::Transform& parent, const char* name, float bottom, flo
 
 // Node templates of the four kinds and the box, and the register that fills their pools.
 void MakeNodePools(engine::Transform& parent);
-
-Inventory& MakeInventory(engine::Transform& parent);
-UIMid& MakeEquipmentPanel(engine::Transform& canvas);
-UIInventory& MakeTabBar(engine::Transform& canvas);
-UIBottom& MakeBottomBar(engine::Transform& canvas);
-void MakeDialogs(engine::Transform& canvas);
 
 }  // namespace InventoryParts

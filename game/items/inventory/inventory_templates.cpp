@@ -12,7 +12,7 @@
 #include "game/framework/pools/pool_global.h"
 #include "game/items/equipment/equipment_items.h"
 #include "game/items/inventory/box_gift.h"
-#include "game/items/inventory/inventory_panels.h"
+#include "game/items/inventory/inventory_layout.h"
 #include "game/items/inventory/inventory_parts.h"
 
 namespace {

@@ -15,11 +15,13 @@
 #include "game/core/state/contains.h"
 #include "game/framework/events/action_event_dispatcher.h"
 #include "game/framework/pools/pool_global.h"
+#include "game/items/crafting/bottom_bar_layout.h"
 #include "game/items/crafting/ui_bottom.h"
 #include "game/items/equipment/ui_mid.h"
 #include "game/items/inventory/inventory.h"
-#include "game/items/inventory/inventory_panels.h"
+#include "game/items/inventory/inventory_layout.h"
 #include "game/ui/dialogs/dialog.h"
+#include "game/ui/dialogs/dialogs_layout.h"
 #include "game/ui/ui_build.h"
 
 namespace {
@@ -44,7 +46,9 @@ class PanelsTest : public ::testing::Test {
             engine::CreateGameObject("Events").AddComponent<ActionEventDispatcher>();
             engine::CreateGameObject("PoolGlobal").AddComponent<PoolGlobal>();
             engine::GameObject& canvas = UIBuild::MakeCanvas("Canvas", nullptr, 0);
-            BuildInventoryPanels(canvas.transform());
+            BuildInventory(canvas.transform());
+            BuildBottomBar(canvas.transform());
+            BuildDialogs(canvas.transform());
         }
         world.Tick(1.0f / 60);
         for (const auto& root : engine::SceneManager::GetActiveScene().GetRootGameObjects())

@@ -1,10 +1,9 @@
-// The inventory's part of the battle screen: the equipment panel, the tab bar, the placement
-// region with its four tab containers, and the order in which they are put together.
+// The inventory's part of the battle screen: the panel backdrops, the equipment panel, the tab
+// bar, the placement region with its four tab containers, and the held node's view.
 
-#include "game/items/inventory/inventory_panels.h"
+#include "game/items/inventory/inventory_layout.h"
 
 #include <algorithm>
-#include <cmath>
 #include <string>
 
 #include "engine/render/camera.h"
@@ -12,7 +11,7 @@
 #include "engine/render/texture.h"
 #include "engine/ui/rect_transform.h"
 #include "game/art/art_library.h"
-#include "game/framework/animation/fit_image_render.h"
+#include "game/items/equipment/equipment_layout.h"
 #include "game/items/equipment/ui_mid.h"
 #include "game/items/inventory/held_node_view.h"
 #include "game/items/inventory/inventory.h"
@@ -24,15 +23,14 @@
 namespace {
 
 using namespace ScreenLayout;
+using namespace InventoryParts;
 
 constexpr engine::Color kPanelColor{0.16f, 0.13f, 0.11f, 1};
 constexpr engine::Color kRegionColor{0.22f, 0.18f, 0.15f, 1};
 constexpr engine::Color kTextColor{1, 0.96f, 0.86f, 1};
 
-constexpr float kSlotSize = 1.2f;
 // Above the screen's own canvas: a carried item shows over the slots, the bin and the tab bar.
 constexpr int kHeldNodeCanvasOrder = 1;
-constexpr float kSlotY = (kEquipmentBottom + kEquipmentTop) / 2;
 
 // A framed tab sprite: the active one bright, the others dim; the atlas holds both.
 std::shared_ptr<engine::Sprite> MakeTabFrame(const char* name, engine::Color fill,
@@ -47,34 +45,6 @@ std::shared_ptr<engine::Sprite> MakeTabFrame(const char* name, engine::Color fil
                                             16.0f, name);
 }
 
-template <class C, class M>
-std::function<void()> Call(C& target, M method) {
-    return [ref = engine::Ref<C>(&target), method] {
-        if (ref) (ref.get()->*method)();
-    };
-}
-
-// The fitter divides its box by the sprite's pixel size and then the box by that factor, so a
-// box of sqrt(drawn side × icon pixels) gives an icon of the art's size the drawn side.
-engine::Vector2 SlotFitBox(float drawn, const char* sample_sprite) {
-    const auto sample = ArtLibrary::GetSprite(sample_sprite);
-    const float pixels = sample ? std::max(sample->rect.width, sample->rect.height) : 0;
-    const float side = pixels > 0 ? std::sqrt(drawn * pixels) : drawn;
-    return {side, side};
-}
-
-engine::Image& MakeSlot(engine::Transform& panel, const char* name, float x,
-                        const char* sample_sprite) {
-    UIBuild::MakeImage(std::string(name) + "Frame", panel, {x, kSlotY}, {kSlotSize, kSlotSize},
-                       ArtLibrary::GetSprite("slot_empty"));
-    const float drawn = kSlotSize * 0.8f;
-    engine::Image& icon = UIBuild::MakeImage(name, panel, {x, kSlotY}, {drawn, drawn}, nullptr);
-    icon.preserveAspect = true;
-    icon.gameObject().AddComponent<FitImageRender>().size = SlotFitBox(drawn, sample_sprite);
-    icon.gameObject().SetActive(false);
-    return icon;
-}
-
 // Made after the inventory, so it copies the held node after the inventory has moved it.
 void MakeHeldNodeView(engine::Transform* parent) {
     engine::GameObject& canvas =
@@ -84,27 +54,6 @@ void MakeHeldNodeView(engine::Transform* parent) {
     ghost.raycastTarget = false;
     ghost.gameObject().SetActive(false);
     canvas.AddComponent<HeldNodeView>().image = &ghost;
-}
-
-}  // namespace
-
-namespace InventoryParts {
-
-void MakeBackdrop(engine::Transform& parent, const char* name, float bottom, float top,
-                  engine::Color color) {
-    // Drawn at its own size, so no scaling is asked of the renderer.
-    constexpr float kPixelsPerUnit = 10;
-    const int width = static_cast<int>(2 * kHalfWidth * kPixelsPerUnit);
-    const int height = std::max(1, static_cast<int>((top - bottom) * kPixelsPerUnit + 0.5f));
-    auto pixels =
-        std::make_shared<engine::Bitmap>(width, height, engine::PackPixel(color.ToBytes()));
-    auto texture = std::make_shared<engine::Texture>(pixels, name);
-    engine::GameObject& quad = engine::CreateGameObject(name, &parent);
-    quad.transform().localPosition = {0, (bottom + top) / 2, 0};
-    auto& renderer = quad.AddComponent<engine::SpriteRenderer>();
-    renderer.sprite = std::make_shared<engine::Sprite>(
-        texture, engine::Rect{}, engine::Vector2{0.5f, 0.5f}, kPixelsPerUnit, name);
-    renderer.sortingOrder = kBackdropOrder;
 }
 
 Inventory& MakeInventory(engine::Transform& parent) {
@@ -134,37 +83,6 @@ Inventory& MakeInventory(engine::Transform& parent) {
     inventory.trinket_icons = IconTable(TabInventoryId::Trinket);
     inventory.sprites = ArtLookup();
     return inventory;
-}
-
-UIMid& MakeEquipmentPanel(engine::Transform& canvas) {
-    engine::GameObject& panel =
-        UIBuild::MakeRect("UIMid", canvas, {0, 0}, {2 * kHalfWidth, 2 * kHalfHeight});
-    auto& mid = panel.AddComponent<UIMid>();
-    mid.half_width_bag_icon = kSlotSize / 2;
-    mid.half_height_bag_icon = kSlotSize / 2;
-
-    // Character and settings stacked at the left, the slots in a row, the delete icon at the right.
-    const float button = 0.72f;
-    UIBuild::MakeButton("InteractCharInformation", panel.transform(), {-3.95f, kSlotY + 0.42f},
-                        {button, button}, ArtLibrary::GetSprite("button_character"),
-                        Call(mid, &UIMid::InteractCharInformation));
-    UIBuild::MakeButton("InteractSetting", panel.transform(), {-3.95f, kSlotY - 0.42f},
-                        {button, button}, ArtLibrary::GetSprite("button_settings"),
-                        Call(mid, &UIMid::InteractSetting));
-    mid.image_icon_weapons = &MakeSlot(panel.transform(), "SlotWeapons", -2.55f, "weapon_01");
-    mid.image_icon_armor = &MakeSlot(panel.transform(), "SlotArmor", -1.15f, "armor_01");
-    mid.image_icon_shield = &MakeSlot(panel.transform(), "SlotShield", 0.25f, "shield_01");
-    mid.image_icon_trinkets = &MakeSlot(panel.transform(), "SlotTrinket", 1.65f, "trinket_01");
-    mid.deleteIcon =
-        &UIBuild::MakeImage("DeleteIcon", panel.transform(), {3.5f, kSlotY}, {kSlotSize, kSlotSize},
-                            ArtLibrary::GetSprite("icon_delete"));
-
-    mid.weapon_icons = IconTable(TabInventoryId::Weapons);
-    mid.armor_icons = IconTable(TabInventoryId::Armor);
-    mid.shield_icons = IconTable(TabInventoryId::Shield);
-    mid.trinket_icons = IconTable(TabInventoryId::Trinket);
-    mid.sprites = ArtLookup();
-    return mid;
 }
 
 UIInventory& MakeTabBar(engine::Transform& canvas) {
@@ -204,7 +122,7 @@ UIInventory& MakeTabBar(engine::Transform& canvas) {
         const float x = -kHalfWidth + width * (i + 0.5f);
         engine::Button& button =
             UIBuild::MakeButton(tab.handler, bar.transform(), {x, y}, {width - 0.08f, height},
-                                view.icon_tab_deactive, Call(view, tab.press));
+                                view.icon_tab_deactive, UIBuild::Call(view, tab.press));
         view.*tab.button = button.gameObject().GetComponent<engine::Image>();
         engine::Image& icon =
             UIBuild::MakeImage(std::string(tab.icon), button.transform(), {-0.62f, 0},
@@ -217,9 +135,30 @@ UIInventory& MakeTabBar(engine::Transform& canvas) {
     return view;
 }
 
+}  // namespace
+
+namespace InventoryParts {
+
+void MakeBackdrop(engine::Transform& parent, const char* name, float bottom, float top,
+                  engine::Color color) {
+    // Drawn at its own size, so no scaling is asked of the renderer.
+    constexpr float kPixelsPerUnit = 10;
+    const int width = static_cast<int>(2 * kHalfWidth * kPixelsPerUnit);
+    const int height = std::max(1, static_cast<int>((top - bottom) * kPixelsPerUnit + 0.5f));
+    auto pixels =
+        std::make_shared<engine::Bitmap>(width, height, engine::PackPixel(color.ToBytes()));
+    auto texture = std::make_shared<engine::Texture>(pixels, name);
+    engine::GameObject& quad = engine::CreateGameObject(name, &parent);
+    quad.transform().localPosition = {0, (bottom + top) / 2, 0};
+    auto& renderer = quad.AddComponent<engine::SpriteRenderer>();
+    renderer.sprite = std::make_shared<engine::Sprite>(
+        texture, engine::Rect{}, engine::Vector2{0.5f, 0.5f}, kPixelsPerUnit, name);
+    renderer.sortingOrder = kBackdropOrder;
+}
+
 }  // namespace InventoryParts
 
-void BuildInventoryPanels(engine::Transform& canvas) {
+void BuildInventory(engine::Transform& canvas) {
     using namespace InventoryParts;
     // World pieces sit beside the canvas, so the nodes draw above their backdrops.
     engine::Transform* world_parent = canvas.parent();
@@ -231,12 +170,10 @@ void BuildInventoryPanels(engine::Transform& canvas) {
                  kPanelColor);
     MakeNodePools(world_root.transform());
 
-    UIMid& mid = MakeEquipmentPanel(canvas);
+    UIMid& mid = BuildEquipmentPanel(canvas);
     UIInventory& tabs = MakeTabBar(canvas);
     Inventory& inventory = MakeInventory(world_root.transform());
     inventory._UiMid = &mid;
     inventory._UiInventory = &tabs;
     MakeHeldNodeView(world_parent);
-    MakeBottomBar(canvas);
-    MakeDialogs(canvas);
 }

@@ -1,0 +1,4 @@
+// The landscape's managers: the parallax speed and the backgrounds, one per landscape.
+#pragma once
+
+void BuildLandscape();

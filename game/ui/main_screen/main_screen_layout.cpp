@@ -1,0 +1,50 @@
+// The main screen put together in drawing order, each part from its own feature's layout.
+
+#include "game/ui/main_screen/main_screen_layout.h"
+
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
+#include "game/art/art_library.h"
+#include "game/items/crafting/bottom_bar_layout.h"
+#include "game/items/crafting/ui_bottom.h"
+#include "game/items/equipment/ui_mid.h"
+#include "game/items/inventory/inventory_layout.h"
+#include "game/ui/dialogs/dialogs_layout.h"
+#include "game/ui/main_screen/play_overlay_layout.h"
+#include "game/ui/main_screen/top_bar_layout.h"
+#include "game/ui/main_screen/ui_game.h"
+#include "game/ui/main_screen/ui_helper.h"
+#include "game/ui/main_screen/ui_play.h"
+#include "game/ui/main_screen/ui_top.h"
+#include "game/ui/messages/messages_layout.h"
+#include "game/ui/ui_build.h"
+
+namespace {
+
+constexpr int kScreenSortingOrder = 0;
+constexpr int kTransitionSortingOrder = 500;  // above the screen, below the loading screen
+
+}  // namespace
+
+UIGame& BuildMainScreen() {
+    engine::GameObject& canvas = UIBuild::MakeCanvas("Canvas", nullptr, kScreenSortingOrder);
+    engine::GameObject& safe = UIBuild::MakeRect("SafeZone", canvas.transform(), {0, 0}, {9, 16});
+    auto& helper = canvas.AddComponent<UIHelper>();
+    helper.transform_for_zone_safe = safe.GetComponent<engine::RectTransform>();
+    helper.canvas = canvas.GetComponent<engine::Canvas>();
+
+    auto& game = canvas.AddComponent<UIGame>();
+    game.ui_top = &BuildTopBar(canvas.transform());
+    game.ui_play = &BuildPlayOverlay(canvas.transform());
+    BuildInventory(canvas.transform());
+    game.ui_mid = canvas.GetComponentInChildren<UIMid>(true);
+    game.ui_bottom = &BuildBottomBar(canvas.transform());
+    BuildDialogs(canvas.transform());
+    BuildMessages(canvas.transform());
+
+    engine::GameObject& fade = UIBuild::MakeCanvas("Transition", nullptr, kTransitionSortingOrder);
+    game.image_transition =
+        &UIBuild::MakeImage("Image", fade.transform(), {0, 0}, {9, 16}, ArtLibrary::WhiteSprite(),
+                            engine::Color{0, 0, 0, 0});
+    return game;
+}
