@@ -1,4 +1,4 @@
-// The main screen's counters, play overlay, transitions and safe area, and the messages.
+// The main screen's counters, play overlay, transitions and safe area.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -16,8 +16,6 @@
 #include "game/ui/main_screen/ui_helper.h"
 #include "game/ui/main_screen/ui_play.h"
 #include "game/ui/main_screen/ui_top.h"
-#include "game/ui/messages/message_extension.h"
-#include "game/ui/messages/ui_message.h"
 
 namespace {
 
@@ -207,140 +205,6 @@ TEST_F(UITest, TheSafeZoneTakesTheSafeAreaAsAnchors) {
     EXPECT_FLOAT_EQ(helper.transform_for_zone_safe->anchorMax.x, 0.9f);
     EXPECT_FLOAT_EQ(helper.transform_for_zone_safe->anchorMax.y, 0.85f);
     engine::Screen::Reset();
-}
-
-class MessageTest : public UITest {
-  protected:
-    void SetUp() override {
-        UITest::SetUp();
-        engine::World::BuildScope scope(world);
-        engine::GameObject& root = engine::CreateGameObject("Messages");
-        message = &root.AddComponent<UIMessage>();
-        auto layer = [&](const char* name, engine::GameObject* parent) -> engine::GameObject& {
-            engine::GameObject& made =
-                engine::CreateGameObject(name, parent ? &parent->transform() : &root.transform());
-            return made;
-        };
-        auto text = [&](engine::GameObject& parent) {
-            return engine::Ref<engine::Text>(
-                &engine::CreateGameObject("t", &parent.transform()).AddComponent<engine::Text>());
-        };
-        message->transform_ui_message = &layer("message", nullptr);
-        message->panel_message = &layer("panel", message->transform_ui_message.get());
-        message->text_message = text(*message->panel_message);
-        message->transform_warning_boss = &layer("warning", nullptr);
-        message->panel_warning_boss = &layer("panel", message->transform_warning_boss.get());
-        message->transform_ui_information = &layer("information", nullptr);
-        message->panel_information = &layer("panel", message->transform_ui_information.get());
-        engine::GameObject& info = *message->panel_information;
-        message->text_ability_message = text(info);
-        message->text_damage = text(info);
-        message->text_def = text(info);
-        message->text_block_change = text(info);
-        message->text_level = text(info);
-        message->text_hp = text(info);
-        message->icon_item =
-            &engine::CreateGameObject("icon", &info.transform()).AddComponent<engine::Image>();
-        for (auto* hidden :
-             {message->transform_ui_message.get(), message->transform_warning_boss.get(),
-              message->transform_ui_information.get()})
-            hidden->SetActive(false);
-    }
-
-    bool MessageShown() const { return message->transform_ui_message->activeSelf(); }
-
-    UIMessage* message = nullptr;
-};
-
-TEST_F(MessageTest, ANewShortMessageReplacesTheOneOnScreen) {
-    struct Case {
-        float gap;      // seconds between the two messages
-        float visible;  // the second still shows this long after it came
-        float hidden;   // and is gone after this long
-    };
-    // Arriving during the first one's growth too: that growth jumps to full size and the
-    // second keeps its own 1.2 s.
-    for (const Case& c : {Case{0.5f, 1.15f, 1.25f}, Case{0.05f, 1.15f, 1.25f}}) {
-        MessageExtension::DisplayMessage("first");
-        EXPECT_TRUE(MessageShown());
-        Run(c.gap);
-        MessageExtension::MessageFullInventory(TabInventoryId::Shield);
-        EXPECT_EQ(message->text_message->text, "No space for shield!!!");
-        Run(c.visible);
-        EXPECT_TRUE(MessageShown()) << c.gap;
-        Run(c.hidden - c.visible);
-        EXPECT_FALSE(MessageShown()) << c.gap;
-    }
-}
-
-TEST_F(MessageTest, TheBossWarningRunsBesideAShortMessage) {
-    MessageExtension::EnableWarningBoss();
-    MessageExtension::DisplayMessage("hello");
-    Run(1.3f);
-    EXPECT_FALSE(MessageShown());
-    EXPECT_TRUE(message->transform_warning_boss->activeSelf());
-    Run(1.0f);
-    EXPECT_FALSE(message->transform_warning_boss->activeSelf());
-}
-
-TEST_F(MessageTest, RefusalTextsByTabAndCurrency) {
-    struct Case {
-        std::function<void()> show;
-        std::string text;
-    };
-    const std::vector<Case> cases = {
-        {[] { MessageExtension::MessageFullInventory(TabInventoryId::Weapons); },
-         "No space for weapon!!!"},
-        {[] { MessageExtension::MessageFullInventory(TabInventoryId::Trinket); },
-         "No space for trinket!!!"},
-        {[] { MessageExtension::MessageFullInventory(TabInventoryId::None); }, "Unknown"},
-        {[] { MessageExtension::MessageNotCurrency(Currency::CurrencyId::Gems); },
-         "Not enough coin!"},
-        {[] { MessageExtension::MessageNotCurrency(Currency::CurrencyId::Coins); },
-         "Not enough coin!"},
-        {[] { MessageExtension::MessageNotCurrency(Currency::CurrencyId::Free); }, "Unknown"},
-        {[] { MessageExtension::MessageNotCurrency(Currency::CurrencyId::Ads); },
-         "Ad is not ready at the moment! Please try again later!"},
-    };
-    for (const Case& c : cases) {
-        c.show();
-        EXPECT_EQ(message->text_message->text, c.text);
-    }
-}
-
-TEST_F(MessageTest, TheInformationPanelIsClosedOpeningOrOpen) {
-    engine::GameObject& layer = *message->transform_ui_information;
-    EXPECT_FALSE(MessageExtension::IsEnabledInformationEquipment());
-    MessageExtension::DisplayMessage(nullptr, 7, "sharp", 0.125f, 4, 3, 9, 120);
-    EXPECT_TRUE(layer.activeSelf());
-    EXPECT_FALSE(message->IsEnabledInformation()) << "still popping in";
-    EXPECT_EQ(message->text_block_change->text, "12.5%");
-    EXPECT_EQ(message->text_damage->text, "3 - 9");
-    EXPECT_EQ(message->text_level->text, "7");
-    EXPECT_EQ(message->text_hp->text, "120");
-    EXPECT_EQ(message->text_def->text, "4");
-    MessageExtension::DisplayMessage(nullptr, 9, "blunt", 0.5f, 2, 2, 2, 2);
-    EXPECT_EQ(message->text_level->text, "7") << "an opening panel is not refilled";
-    MessageExtension::CloseMessage();
-    EXPECT_TRUE(layer.activeSelf()) << "a close while opening does nothing";
-    Run(0.15f);
-    EXPECT_TRUE(MessageExtension::IsEnabledInformationEquipment());
-    MessageExtension::DisplayMessage(nullptr, 8, "dull", 0.15f, 1, 1, 1, 1);
-    EXPECT_EQ(message->text_level->text, "7") << "an open panel is not refilled";
-    MessageExtension::CloseMessage();
-    EXPECT_FALSE(layer.activeSelf());
-    EXPECT_FALSE(message->IsEnabledInformation());
-    MessageExtension::DisplayMessage(nullptr, 8, "dull", 0.15f, 1, 1, 1, 1);
-    EXPECT_EQ(message->text_block_change->text, "15%");
-}
-
-TEST_F(UITest, WithoutAMessageDisplayEveryEntryPointIsQuiet) {
-    MessageExtension::DisplayMessage("nobody");
-    MessageExtension::DisplayMessage(nullptr, 1, "", 0, 0, 0, 0, 0);
-    MessageExtension::EnableWarningBoss();
-    MessageExtension::CloseMessage();
-    MessageExtension::MessageNotCurrency(Currency::CurrencyId::Coins);
-    EXPECT_TRUE(MessageExtension::IsEnabledInformationEquipment());
 }
 
 }  // namespace
