@@ -1,0 +1,32 @@
+// The loop read from the game manager, the enemy from the fighter it holds.
+
+#include "game/battle/loop/battle_describe.h"
+
+#include "game/battle/enemies/enemy.h"
+#include "game/battle/loop/game_manager.h"
+#include "game/core/save/user_data.h"
+#include "game/ui/main_screen/ui_play.h"
+
+engine::json::Document DescribeBattle() {
+    GameManager* game = GameManager::Instance.get();
+    if (!game) return nullptr;
+    engine::json::Document enemy = nullptr;
+    if (auto* fighter = dynamic_cast<Enemy*>(game->enemy.get())) {
+        enemy = {
+            {"boss", fighter->IsBoss()},    {"hp", fighter->_hp},
+            {"max_hp", fighter->_max_hp},   {"min_dmg", fighter->_min_dmg},
+            {"max_dmg", fighter->_max_dmg}, {"def", fighter->_def},
+            {"gold", fighter->_gold},       {"x", fighter->GetPosition().x},
+        };
+    }
+    const UIPlay* play = game->ui_play.get();
+    return {
+        {"level", UserData::Instance.level_process},
+        {"number_enemy_killed", game->number_enemy_killed},
+        {"max_enemy_each_lvl", game->max_enemy_each_lvl},
+        {"is_ready", game->is_ready},
+        {"is_stop_moving", game->is_stop_moving},
+        {"boss_notice", play && play->tf_boss_notice && play->tf_boss_notice->activeSelf()},
+        {"enemy", enemy},
+    };
+}

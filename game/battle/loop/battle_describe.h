@@ -1,0 +1,8 @@
+// The battle's dump member: the level, the kill quota, the flags of the loop, the boss notice and
+// the enemy in the fight.
+#pragma once
+
+#include "engine/json/document.h"
+
+// Null outside the battle.
+engine::json::Document DescribeBattle();

@@ -1,0 +1,80 @@
+// Nodes by level and place, read from the live inventory and the equipment panel.
+
+#include "game/items/inventory/inventory_describe.h"
+
+#include <string>
+#include <vector>
+
+#include "game/core/save/user_data.h"
+#include "game/items/equipment/ui_mid.h"
+#include "game/items/inventory/inode.h"
+#include "game/items/inventory/inventory.h"
+
+namespace {
+
+constexpr TabInventoryId kTabs[] = {TabInventoryId::Weapons, TabInventoryId::Armor,
+                                    TabInventoryId::Shield, TabInventoryId::Trinket};
+
+const char* TabName(TabInventoryId id) {
+    switch (id) {
+        case TabInventoryId::Weapons:
+            return "Weapons";
+        case TabInventoryId::Armor:
+            return "Armor";
+        case TabInventoryId::Shield:
+            return "Shield";
+        case TabInventoryId::Trinket:
+            return "Trinket";
+        default:
+            return "None";
+    }
+}
+
+engine::json::Document Point(engine::Vector3 p) {
+    return {{"x", p.x}, {"y", p.y}};
+}
+
+engine::json::Document Nodes(const std::vector<engine::Ref<INode>>* nodes) {
+    engine::json::Document out = engine::json::Document::array();
+    if (!nodes) return out;
+    for (const engine::Ref<INode>& node : *nodes)
+        if (node)
+            out.push_back(
+                {{"level", node->GetLevel()}, {"x", node->position.x}, {"y", node->position.y}});
+    return out;
+}
+
+}  // namespace
+
+engine::json::Document DescribeInventory() {
+    const Inventory* inventory = Inventory::Instance.get();
+    if (!inventory) return nullptr;
+    engine::json::Document out;
+    out["tab"] = TabName(inventory->GetTabId());
+    engine::json::Document tabs, equipped, slots;
+    const UIMid* mid = inventory->_UiMid.get();
+    for (TabInventoryId id : kTabs) {
+        tabs[TabName(id)] = {{"items", Nodes(inventory->GetItemList(id))},
+                             {"boxes", Nodes(inventory->GetBoxList(id))},
+                             {"count", Inventory::GetCount(id)},
+                             {"capacity", Inventory::GetCapacity(id)}};
+        equipped[TabName(id)] = UserData::Instance.GetEquippedLevel(id);
+        slots[TabName(id)] = mid ? Point(mid->GetBagPosition(id)) : engine::json::Document();
+    }
+    out["tabs"] = tabs;
+    out["equipped"] = equipped;
+    out["slots"] = slots;
+    out["delete"] = mid ? Point(mid->GetDeletePosition()) : engine::json::Document();
+    const INode* held = inventory->isHoldItem ? inventory->nodeHold.get() : nullptr;
+    engine::json::Document holding;
+    if (held) {
+        // Where it is drawn: a held node follows the pointer, away from its resting place.
+        const engine::Vector3 drawn = held->GetRendererPosition();
+        holding = {{"level", held->GetLevel()},
+                   {"x", drawn.x},
+                   {"y", drawn.y},
+                   {"from_bag", inventory->isFromBags}};
+    }
+    out["holding"] = holding;
+    return out;
+}

@@ -1,0 +1,36 @@
+// The first open dialog of the manager, by name.
+
+#include "game/ui/dialogs/dialog_describe.h"
+
+#include "game/ui/dialogs/dialog.h"
+
+namespace {
+
+const char* DialogName(int32_t id) {
+    switch (static_cast<DialogEnum::DialogId>(id)) {
+        case DialogEnum::DialogId::Shop:
+            return "Shop";
+        case DialogEnum::DialogId::Gears:
+            return "Gears";
+        case DialogEnum::DialogId::Skills:
+            return "Skills";
+        case DialogEnum::DialogId::Setting:
+            return "Setting";
+        case DialogEnum::DialogId::CharInfor:
+            return "CharInfor";
+        case DialogEnum::DialogId::Boost:
+            return "Boost";
+        default:
+            return "None";
+    }
+}
+
+}  // namespace
+
+engine::json::Document DescribeDialog() {
+    const Dialog* manager = Dialog::Instance.get();
+    if (!manager || !Dialog::IsEnabled) return nullptr;
+    for (const auto& [id, dialog] : manager->dialogs)
+        if (dialog && dialog->IsEnabled()) return DialogName(id);
+    return nullptr;
+}
