@@ -10,6 +10,7 @@
 #include "engine/app/application.h"
 #include "engine/backend/render/software_canvas.h"
 #include "engine/backend/sdl/sdl_app.h"
+#include "engine/core/guard.h"
 #include "engine/core/scene.h"
 #include "engine/core/world.h"
 #include "engine/platform/screenshot.h"
@@ -62,7 +63,7 @@ class SmokeTestProbe : public engine::Behaviour {
         const engine::Vector2 center = rect->WorldRect().center();
         if (!Covers(*target, engine::UIEventSystem::RaycastAt(center))) return;
         announced_ = true;
-        button->onClick.AddListener([this] { Clicked(); });
+        button->onClick.AddListener(engine::Guarded(this, &SmokeTestProbe::Clicked));
         const engine::Vector3 screen = camera->WorldToScreenPoint({center.x, center.y, 0});
         const engine::Vector2 at = window->ToWindow({screen.x, screen.y});
         std::printf("target %d %d\n", static_cast<int>(at.x), static_cast<int>(at.y));

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/audio/audio_source.h"
+#include "engine/core/guard.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
 #include "engine/render/material.h"
@@ -208,6 +209,33 @@ TEST_F(TweenTest, ATweenWhoseOwnerDiedIsDroppedWithoutCallbacks) {
     EXPECT_FALSE(Tweens::IsTweening(&t));
     Ticks(20, 0.1f);  // a setter call now would write freed memory; ASan would see it
     EXPECT_EQ(completions, 0);
+}
+
+// The tween moves the probe; only its callbacks belong to the listener, which may die first.
+TEST_F(TweenTest, GuardedCallbacksGoSilentOnceTheirListenerDies) {
+    struct Listener : Behaviour {
+        int* completions = nullptr;
+        void Done() { ++*completions; }
+    };
+    struct Case {
+        bool listener_dies;
+        int updates, completions;
+    };
+    for (const Case& c : {Case{false, 7, 1}, Case{true, 4, 0}}) {
+        Probe probe;
+        Listener& listener = CreateGameObject("listener").AddComponent<Listener>();
+        int updates = 0, completions = 0;
+        listener.completions = &completions;
+        probe.To(1, 1)
+            .OnUpdate(Guarded(&listener, [&updates](Listener&) { ++updates; }))
+            .OnComplete(Guarded(&listener, &Listener::Done));
+        Ticks(3, 0.125f);
+        if (c.listener_dies) Destroy(&listener.gameObject());  // gone at the end of the next frame
+        Ticks(10, 0.125f);
+        EXPECT_EQ(probe.value, 1.0f) << c.listener_dies;  // the tween runs to its end either way
+        EXPECT_EQ(updates, c.updates) << c.listener_dies;
+        EXPECT_EQ(completions, c.completions) << c.listener_dies;
+    }
 }
 
 TEST_F(TweenTest, KillingOrCompletingFromInsideCallbacksIsSafe) {

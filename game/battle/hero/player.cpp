@@ -39,8 +39,8 @@ void Player::ResetStats() {
 }
 
 void Player::Awake() {
-    ActionExtension::RegisterActionEvent(ActionEnums::ActionID::EquipItem,
-                                         ActionCallback::Bind(this, &Player::OnEquipItem));
+    on_equip_item_ = ActionExtension::RegisterActionEvent(
+        ActionEnums::ActionID::EquipItem, ActionCallback::Bind(this, &Player::OnEquipItem));
     RefreshEquipmentVisual(TabInventoryId::Shield);
     RefreshEquipmentVisual(TabInventoryId::Weapons);
     ReplaceAdHolder();
@@ -48,8 +48,6 @@ void Player::Awake() {
 }
 
 void Player::OnDestroy() {
-    ActionExtension::RemoveActionEvent(ActionEnums::ActionID::EquipItem,
-                                       ActionCallback::Bind(this, &Player::OnEquipItem));
     // Lets the running state drop its animation subscriptions before the helper outlives us.
     if (player_state && player_state->GetCurrentState()) player_state->GetCurrentState()->End();
 }

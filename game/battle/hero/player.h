@@ -18,6 +18,7 @@
 #include "game/core/data/equipment_data.h"
 #include "game/core/data/tab_inventory_id.h"
 #include "game/framework/animation/animation_helper.h"
+#include "game/framework/events/subscription.h"
 #include "game/framework/pools/pool_enums.h"
 #include "game/framework/state_machine.h"
 
@@ -139,4 +140,6 @@ class Player : public engine::Behaviour {
     void UpdateHpBar();
     void DoFlash();
     void FillHpBar();
+
+    Subscription on_equip_item_;
 };

@@ -7,7 +7,11 @@
 
 namespace {
 
-using Handler = Callback<>;
+// A state is no engine object: its subscriptions are its own members, so they end with it.
+template <class State>
+Callback<> Handler(State* state, void (State::*method)()) {
+    return Callback<>::Unguarded(state, method);
+}
 
 void PlayOn(Player& hero, int32_t hash) {
     if (AnimationHelper* helper = hero.GetAnimationHelper()) helper->PlayAnimation(hash, 0);
@@ -32,19 +36,21 @@ void PlayerAttack::EnterState() {
     animator = param->GetAnimationHelper();
     if (animator) {
         animator->SetSpeed(Player::SPD.Value());
-        animator->OnStartAnimation.Add(Handler::Bind(this, &PlayerAttack::OnStartAnimation));
-        animator->OnActionAnimation.Add(Handler::Bind(this, &PlayerAttack::OnActionAnimation));
-        animator->OnEndAnimation.Add(Handler::Bind(this, &PlayerAttack::OnEndAnimation));
+        on_start_ =
+            animator->OnStartAnimation.Subscribe(Handler(this, &PlayerAttack::OnStartAnimation));
+        on_action_ =
+            animator->OnActionAnimation.Subscribe(Handler(this, &PlayerAttack::OnActionAnimation));
+        on_end_ = animator->OnEndAnimation.Subscribe(Handler(this, &PlayerAttack::OnEndAnimation));
     }
     enemy = param->GetTargetEnemy();
     PlayOn(*param, param->GetAnimationAttackKey());
 }
 
 void PlayerAttack::End() {
+    on_start_ = {};
+    on_action_ = {};
+    on_end_ = {};
     if (!animator) return;
-    animator->OnStartAnimation.Remove(Handler::Bind(this, &PlayerAttack::OnStartAnimation));
-    animator->OnActionAnimation.Remove(Handler::Bind(this, &PlayerAttack::OnActionAnimation));
-    animator->OnEndAnimation.Remove(Handler::Bind(this, &PlayerAttack::OnEndAnimation));
     animator->SetSpeed(1);
     animator = nullptr;
 }
@@ -67,13 +73,13 @@ void PlayerAttack::OnEndAnimation() {
 
 void PlayerDie::EnterState() {
     animation = param->GetAnimationHelper();
-    if (animation) animation->OnEndAnimation.Add(Handler::Bind(this, &PlayerDie::OnEndAnimation));
+    if (animation)
+        on_end_ = animation->OnEndAnimation.Subscribe(Handler(this, &PlayerDie::OnEndAnimation));
     PlayOn(*param, param->GetAnimationDieKey());
 }
 
 void PlayerDie::End() {
-    if (animation)
-        animation->OnEndAnimation.Remove(Handler::Bind(this, &PlayerDie::OnEndAnimation));
+    on_end_ = {};
     animation = nullptr;
 }
 

@@ -6,6 +6,7 @@
 
 #include "engine/core/object.h"
 #include "game/battle/hero/player.h"
+#include "game/framework/events/subscription.h"
 #include "game/framework/state_machine.h"
 
 class PlayerState : public IState<Player> {
@@ -44,6 +45,8 @@ class PlayerAttack final : public PlayerState {
     void OnStartAnimation();
     void OnActionAnimation();
     void OnEndAnimation();
+
+    Subscription on_start_, on_action_, on_end_;
 };
 
 class PlayerDie final : public PlayerState {
@@ -56,4 +59,6 @@ class PlayerDie final : public PlayerState {
 
   private:
     void OnEndAnimation();
+
+    Subscription on_end_;
 };

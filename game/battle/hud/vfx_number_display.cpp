@@ -2,6 +2,7 @@
 #include "game/battle/hud/vfx_number_display.h"
 
 #include "engine/core/game_object.h"
+#include "engine/core/guard.h"
 #include "engine/tween/transform_tweens.h"
 
 void VFXNumberDisplay::Enable(engine::Vector2 position, std::string_view value) {
@@ -15,7 +16,7 @@ void VFXNumberDisplay::Enable(engine::Vector2 position, std::string_view value) 
     engine::DOScale(node, kShrinkScale, kPopDuration).SetDelay(kPopDuration).SetOwner(this);
     engine::DOMoveY(node, position.y + kRiseHeight, kRiseDuration)
         .SetOwner(this)
-        .OnComplete([this] { ReturnToPool(); });
+        .OnComplete(engine::Guarded(this, &VFXNumberDisplay::ReturnToPool));
 }
 
 void VFXNumberDisplay::ReturnToPool() {

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "engine/assets/templates.h"
+#include "engine/core/guard.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
@@ -46,15 +47,10 @@ void GameManager::Awake() {
     if (Instance.get() != this) return;  // a duplicate on its way out builds no battle
     InitParameter();
     InitGame();
-    ActionExtension::RegisterActionEvent(ActionEnums::ActionID::RefreshAbility,
-                                         ActionCallback::Bind(this, &GameManager::RefreshAbility));
+    on_refresh_ability_ = ActionExtension::RegisterActionEvent(
+        ActionEnums::ActionID::RefreshAbility,
+        ActionCallback::Bind(this, &GameManager::RefreshAbility));
     InitStart();
-}
-
-void GameManager::OnDestroy() {
-    ActionExtension::RemoveActionEvent(ActionEnums::ActionID::RefreshAbility,
-                                       ActionCallback::Bind(this, &GameManager::RefreshAbility));
-    Singleton<GameManager>::OnDestroy();
 }
 
 void GameManager::InitParameter() {
@@ -251,10 +247,7 @@ engine::Routine GameManager::RefreshAfterDeath(bool is_use_animation) {
     if (is_use_animation) co_await engine::Seconds{1};
     UIGame* screen = UIGame::InstanceAwake();
     if (!screen) co_return;
-    engine::Ref<GameManager> self = this;
-    screen->DoTransition([self] {
-        if (self) self->InitGame();
-    });
+    screen->DoTransition(engine::Guarded(this, &GameManager::InitGame));
 }
 
 engine::RoutineHandle GameManager::RunTime(float time, std::function<void()> OnCompleted,

@@ -14,6 +14,7 @@
 #include "engine/core/object.h"
 #include "engine/routine/routine.h"
 #include "game/battle/enemies/i_enemies.h"
+#include "game/framework/events/subscription.h"
 #include "game/framework/pools/pool_enums.h"
 #include "game/framework/singleton.h"
 
@@ -74,7 +75,6 @@ class GameManager : public Singleton<GameManager> {
 
   protected:
     void Awake() override;
-    void OnDestroy() override;
     void Update() override;
     void LateUpdate() override;
 
@@ -101,4 +101,5 @@ class GameManager : public Singleton<GameManager> {
     // Set once the black screen has asked for the next landscape, so the wait for it does not
     // mistake the old landscape for the new one.
     bool is_next_bg_requested_ = false;
+    Subscription on_refresh_ability_;
 };

@@ -1,19 +1,15 @@
 // The event table's operations and the null-safe entry points to it.
 #include "game/framework/events/action_event_dispatcher.h"
 
-ActionEventDispatcher& ActionEventDispatcher::RegisterEvent(ActionEnums::ActionID actionID,
-                                                            const ActionCallback& action) {
-    _PoolEvent[actionID].Add(action);
-    return *this;
+Subscription ActionEventDispatcher::RegisterEvent(ActionEnums::ActionID actionID,
+                                                  const ActionCallback& action) {
+    return _PoolEvent[actionID].Subscribe(action);
 }
 
 ActionEventDispatcher& ActionEventDispatcher::RemoveEvent(ActionEnums::ActionID actionID,
                                                           const ActionCallback& action) {
     auto entry = _PoolEvent.find(actionID);
-    if (entry == _PoolEvent.end()) return *this;
-    paramOut = entry->second;
-    paramOut.Remove(action);
-    entry->second = paramOut;
+    if (entry != _PoolEvent.end()) entry->second.Remove(action);
     return *this;
 }
 
@@ -25,8 +21,7 @@ ActionEventDispatcher& ActionEventDispatcher::PostEvent(ActionEnums::ActionID ac
         _PoolEvent.erase(entry);
         return *this;
     }
-    paramOut = entry->second;
-    paramOut.Invoke(param);
+    entry->second.Invoke(param);  // safe even if a callback clears the table
     return *this;
 }
 
@@ -35,11 +30,10 @@ ActionEventDispatcher& ActionEventDispatcher::Clear() {
     return *this;
 }
 
-ActionEventDispatcher* ActionExtension::RegisterActionEvent(ActionEnums::ActionID actionID,
-                                                            const ActionCallback& callback) {
+Subscription ActionExtension::RegisterActionEvent(ActionEnums::ActionID actionID,
+                                                  const ActionCallback& callback) {
     ActionEventDispatcher* dispatcher = ActionEventDispatcher::InstanceAwake();
-    if (dispatcher) dispatcher->RegisterEvent(actionID, callback);
-    return dispatcher;
+    return dispatcher ? dispatcher->RegisterEvent(actionID, callback) : Subscription{};
 }
 
 ActionEventDispatcher* ActionExtension::RemoveActionEvent(ActionEnums::ActionID actionID,

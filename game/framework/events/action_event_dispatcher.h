@@ -1,5 +1,6 @@
 // The game's publish/subscribe table: an event identifier posted with one parameter calls,
-// at once and in registration order, every callback registered for it.
+// at once and in registration order, every callback registered for it. A registration lasts
+// as long as the handle it returns.
 #pragma once
 
 #include <any>
@@ -14,9 +15,9 @@ using ActionChain = CallbackChain<const std::any&>;
 
 class ActionEventDispatcher : public Singleton<ActionEventDispatcher> {
   public:
-    ActionEventDispatcher& RegisterEvent(ActionEnums::ActionID actionID,
-                                         const ActionCallback& action);
-    // The identifier keeps its entry even when its chain becomes empty.
+    Subscription RegisterEvent(ActionEnums::ActionID actionID, const ActionCallback& action);
+    // Removes the last equal registration before its handle does. The identifier keeps its
+    // entry even when its chain becomes empty.
     ActionEventDispatcher& RemoveEvent(ActionEnums::ActionID actionID,
                                        const ActionCallback& action);
     // Changes made by a callback during the post take effect from the next post on.
@@ -26,17 +27,15 @@ class ActionEventDispatcher : public Singleton<ActionEventDispatcher> {
     bool HasEntry(ActionEnums::ActionID actionID) const { return _PoolEvent.count(actionID) > 0; }
 
   private:
+    // Node-based: a chain stays where it is while others come and go.
     std::unordered_map<ActionEnums::ActionID, ActionChain> _PoolEvent;
-    // Working slot of the current operation; a nested post overwrites it, which is harmless
-    // because a chain being called holds its own list.
-    ActionChain paramOut;
 };
 
 // The way the rest of the game reaches the dispatcher: without one, each call does nothing
-// and answers null.
+// and answers null (an empty handle for a registration).
 struct ActionExtension {
-    static ActionEventDispatcher* RegisterActionEvent(ActionEnums::ActionID actionID,
-                                                      const ActionCallback& callback);
+    static Subscription RegisterActionEvent(ActionEnums::ActionID actionID,
+                                            const ActionCallback& callback);
     static ActionEventDispatcher* RemoveActionEvent(ActionEnums::ActionID actionID,
                                                     const ActionCallback& callback);
     static ActionEventDispatcher* PostActionEvent(ActionEnums::ActionID actionID,

@@ -1,5 +1,9 @@
 // A callback bound to one object and one of its member functions. Two callbacks built for the
 // same object and method compare equal, so a listener can unsubscribe with a fresh one.
+//
+// Bind takes an engine object and falls silent once it has died. Anything else must be bound
+// with Unguarded, which says that the caller keeps the target alive for as long as the
+// callback can be called (its subscription is a member of the target, say).
 #pragma once
 
 #include <array>
@@ -15,18 +19,17 @@ class Callback {
     Callback() = default;
 
     template <class C, class M>
-    requires std::is_member_function_pointer_v<M> && std::is_invocable_v<M, C*, Args...>
+    requires std::is_member_function_pointer_v<M> && std::is_invocable_v<M, C*, Args...> &&
+        std::is_base_of_v<engine::Object, C>
     static Callback Bind(C* target, M method) {
-        static_assert(sizeof(M) <= kMethodBytes, "member function pointer too large");
-        Callback callback;
-        if (!target || !method) return callback;
-        callback.target_ = const_cast<void*>(static_cast<const void*>(target));
-        std::memcpy(callback.method_.data(), &method, sizeof(M));
-        callback.thunk_ = &Call<C, M>;
-        // An engine object may die while still subscribed; its callback then falls silent.
-        if constexpr (std::is_base_of_v<engine::Object, C>) callback.life_ = target->liveness();
+        Callback callback = Make(target, method);
+        if (callback) callback.life_ = target->liveness();
         return callback;
     }
+
+    template <class C, class M>
+    requires std::is_member_function_pointer_v<M> && std::is_invocable_v<M, C*, Args...>
+    static Callback Unguarded(C* target, M method) { return Make(target, method); }
 
     explicit operator bool() const { return thunk_ != nullptr; }
 
@@ -43,6 +46,17 @@ class Callback {
     static constexpr size_t kMethodBytes = 4 * sizeof(void*);
     using MethodBytes = std::array<unsigned char, kMethodBytes>;
     using Thunk = void (*)(void*, const MethodBytes&, Args...);
+
+    template <class C, class M>
+    static Callback Make(C* target, M method) {
+        static_assert(sizeof(M) <= kMethodBytes, "member function pointer too large");
+        Callback callback;
+        if (!target || !method) return callback;
+        callback.target_ = const_cast<void*>(static_cast<const void*>(target));
+        std::memcpy(callback.method_.data(), &method, sizeof(M));
+        callback.thunk_ = &Call<C, M>;
+        return callback;
+    }
 
     template <class C, class M>
     static void Call(void* target, const MethodBytes& bytes, Args... args) {

@@ -1,48 +1,83 @@
-// An ordered list of callbacks that is never changed in place: adding or removing makes a new
-// list, so a call in progress keeps walking the list it started with.
+// An ordered list of callbacks that is never changed in place: subscribing or removing makes a
+// new list, so a call in progress keeps walking the list it started with.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
 #include "game/framework/events/callback.h"
+#include "game/framework/events/subscription.h"
 
 template <class... Args>
 class CallbackChain {
   public:
     using Item = Callback<Args...>;
 
-    // A callback added twice is called twice.
-    void Add(const Item& callback) {
-        if (!callback) return;
-        auto next = items_ ? std::make_shared<std::vector<Item>>(*items_)
-                           : std::make_shared<std::vector<Item>>();
-        next->push_back(callback);
-        items_ = std::move(next);
+    CallbackChain() = default;
+    // Its subscriptions point at it: it stays where it was made.
+    CallbackChain(const CallbackChain&) = delete;
+    CallbackChain& operator=(const CallbackChain&) = delete;
+
+    // Called until the handle is dropped; a callback subscribed twice is called twice. An empty
+    // callback makes an empty handle. A handle that outlives the chain has nothing to do.
+    Subscription Subscribe(const Item& callback) {
+        if (!callback) return {};
+        const uint64_t token = next_token_++;
+        Replace([&](std::vector<Entry>& entries) { entries.push_back({callback, token}); });
+        if (!anchor_) anchor_ = std::make_shared<CallbackChain*>(this);
+        return Subscription([anchor = std::weak_ptr<CallbackChain*>(anchor_), token] {
+            if (auto chain = anchor.lock()) (*chain)->Unsubscribe(token);
+        });
     }
 
     // Removes the last equal occurrence; an unknown callback changes nothing.
     void Remove(const Item& callback) {
-        if (!items_) return;
-        for (size_t i = items_->size(); i-- > 0;) {
-            if (!((*items_)[i] == callback)) continue;
-            auto next = std::make_shared<std::vector<Item>>(*items_);
-            next->erase(next->begin() + static_cast<std::ptrdiff_t>(i));
-            items_ = std::move(next);
+        RemoveLast([&](const Entry& entry) { return entry.callback == callback; });
+    }
+
+    bool empty() const { return !entries_ || entries_->empty(); }
+    size_t size() const { return entries_ ? entries_->size() : 0; }
+
+    void Invoke(Args... args) const {
+        // Held here so that a callback replacing (or destroying) this chain cannot free the
+        // list being walked; nothing of the chain is read after this line.
+        const std::shared_ptr<const std::vector<Entry>> entries = entries_;
+        if (!entries) return;
+        for (const Entry& entry : *entries) entry.callback(args...);
+    }
+
+  private:
+    struct Entry {
+        Item callback;
+        uint64_t token;
+    };
+
+    template <class Edit>
+    void Replace(Edit edit) {
+        auto next = entries_ ? std::make_shared<std::vector<Entry>>(*entries_)
+                             : std::make_shared<std::vector<Entry>>();
+        edit(*next);
+        entries_ = std::move(next);
+    }
+
+    template <class Match>
+    void RemoveLast(Match match) {
+        if (!entries_) return;
+        for (size_t i = entries_->size(); i-- > 0;) {
+            if (!match((*entries_)[i])) continue;
+            Replace([i](std::vector<Entry>& entries) {
+                entries.erase(entries.begin() + static_cast<std::ptrdiff_t>(i));
+            });
             return;
         }
     }
 
-    bool empty() const { return !items_ || items_->empty(); }
-    size_t size() const { return items_ ? items_->size() : 0; }
-
-    void Invoke(Args... args) const {
-        // Held here so that a callback replacing this chain cannot free the list being walked.
-        const std::shared_ptr<const std::vector<Item>> items = items_;
-        if (!items) return;
-        for (const Item& callback : *items) callback(args...);
+    void Unsubscribe(uint64_t token) {
+        RemoveLast([token](const Entry& entry) { return entry.token == token; });
     }
 
-  private:
-    std::shared_ptr<const std::vector<Item>> items_;
+    std::shared_ptr<const std::vector<Entry>> entries_;
+    std::shared_ptr<CallbackChain*> anchor_;  // what the handles hold weakly
+    uint64_t next_token_ = 1;
 };

@@ -5,6 +5,7 @@
 
 #include "engine/audio/audio_settings.h"
 #include "engine/core/game_object.h"
+#include "engine/core/guard.h"
 #include "engine/core/random.h"
 #include "engine/tween/component_tweens.h"
 #include "engine/tween/tween.h"
@@ -91,9 +92,10 @@ void SoundManager::PlayMusic(AudioEnums::MusicId id, bool IsLoop, bool IsReset, 
         clips[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(clips.size())))];
     const auto& current = _MusicSource->clip;
     if (current && !IsReset && current->name == chosen->name) return;
-    engine::DOFade(*_MusicSource, 0, kFadeSeconds).OnComplete([this, chosen, IsLoop, IsAnalyze] {
-        StartChosenMusic(chosen, IsLoop, IsAnalyze);
-    });
+    engine::DOFade(*_MusicSource, 0, kFadeSeconds)
+        .OnComplete(engine::Guarded(this, [chosen, IsLoop, IsAnalyze](SoundManager& self) {
+            self.StartChosenMusic(chosen, IsLoop, IsAnalyze);
+        }));
 }
 
 void SoundManager::StartChosenMusic(std::shared_ptr<engine::AudioClip> clip, bool IsLoop,

@@ -27,16 +27,9 @@ void UIBottom::Start() {
     max_item_craft = GameConfig::Instance.maximum_item_craft;
     is_ready = true;
     ShowCharges();
-    registered_ = ActionExtension::RegisterActionEvent(
-                      ActionEnums::ActionID::RefreshGear,
-                      ActionCallback::Bind(this, &UIBottom::RefreshGear)) != nullptr;
+    on_refresh_gear_ = ActionExtension::RegisterActionEvent(
+        ActionEnums::ActionID::RefreshGear, ActionCallback::Bind(this, &UIBottom::RefreshGear));
     ApplyCooldownGear();
-}
-
-void UIBottom::OnDestroy() {
-    if (registered_)
-        ActionExtension::RemoveActionEvent(ActionEnums::ActionID::RefreshGear,
-                                           ActionCallback::Bind(this, &UIBottom::RefreshGear));
 }
 
 void UIBottom::LateUpdate() {

@@ -9,6 +9,7 @@
 #include "engine/core/math.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/framework/events/subscription.h"
 
 class UIBottom : public engine::Behaviour {
   public:
@@ -37,10 +38,9 @@ class UIBottom : public engine::Behaviour {
   protected:
     void Start() override;
     void LateUpdate() override;
-    void OnDestroy() override;
 
   private:
     void ShowCharges();
     void ApplyCooldownGear();
-    bool registered_ = false;
+    Subscription on_refresh_gear_;
 };

@@ -36,23 +36,15 @@ void UIInventory::Start() {
                               TabInventoryId::Shield, TabInventoryId::Trinket})
         if (engine::Image* button = ButtonOf(id)) button->sprite = icon_tab_deactive;
 
-    registered_ = ActionExtension::RegisterActionEvent(
-                      ActionEnums::ActionID::RefreshInventoryCount,
-                      ActionCallback::Bind(this, &UIInventory::RefreshInventory)) != nullptr;
-    ActionExtension::RegisterActionEvent(ActionEnums::ActionID::RefreshGear,
-                                         ActionCallback::Bind(this, &UIInventory::RefreshGear));
+    on_refresh_inventory_ = ActionExtension::RegisterActionEvent(
+        ActionEnums::ActionID::RefreshInventoryCount,
+        ActionCallback::Bind(this, &UIInventory::RefreshInventory));
+    on_refresh_gear_ = ActionExtension::RegisterActionEvent(
+        ActionEnums::ActionID::RefreshGear, ActionCallback::Bind(this, &UIInventory::RefreshGear));
     for (const SlotGear& gear : kSlotGears) RefreshGear(std::any{gear.gear_id});
 
     image_icon_tab = nullptr;
     MarkCurrent(ButtonOf(TabInventoryId::Weapons));
-}
-
-void UIInventory::OnDestroy() {
-    if (!registered_) return;
-    ActionExtension::RemoveActionEvent(ActionEnums::ActionID::RefreshInventoryCount,
-                                       ActionCallback::Bind(this, &UIInventory::RefreshInventory));
-    ActionExtension::RemoveActionEvent(ActionEnums::ActionID::RefreshGear,
-                                       ActionCallback::Bind(this, &UIInventory::RefreshGear));
 }
 
 void UIInventory::SwitchTab(TabInventoryId id) {

@@ -11,6 +11,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/core/data/tab_inventory_id.h"
+#include "game/framework/events/subscription.h"
 
 class UIInventory : public engine::Behaviour {
   public:
@@ -45,7 +46,6 @@ class UIInventory : public engine::Behaviour {
 
   protected:
     void Start() override;
-    void OnDestroy() override;
 
   private:
     engine::Image* ButtonOf(TabInventoryId id) const;
@@ -53,5 +53,5 @@ class UIInventory : public engine::Behaviour {
     void MarkCurrent(engine::Image* button);
     void InteractTab(TabInventoryId id);
     void RedrawTab(TabInventoryId id);
-    bool registered_ = false;
+    Subscription on_refresh_inventory_, on_refresh_gear_;
 };

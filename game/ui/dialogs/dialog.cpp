@@ -3,8 +3,9 @@
 #include "game/ui/dialogs/dialog.h"
 
 #include "game/framework/sound/sound_manager.h"
+#include "game/ui/dialogs/dialog_base.h"
 
-bool Dialog::RegisterDialog(DialogEnum::DialogId id, DialogInterface* dialog) {
+bool Dialog::RegisterDialog(DialogEnum::DialogId id, DialogBase* dialog) {
     if (!dialog) return false;
     return dialogs.emplace(static_cast<int32_t>(id), dialog).second;
 }
@@ -12,7 +13,6 @@ bool Dialog::RegisterDialog(DialogEnum::DialogId id, DialogInterface* dialog) {
 void Dialog::UnRegisterDialog(DialogEnum::DialogId id) {
     auto it = dialogs.find(static_cast<int32_t>(id));
     if (it == dialogs.end()) return;
-    // A dialog going away must not be closed again later through a stale pointer.
     if (dialog_base == it->second) dialog_base = nullptr;
     dialogs.erase(it);
 }
@@ -20,7 +20,7 @@ void Dialog::UnRegisterDialog(DialogEnum::DialogId id) {
 void Dialog::EnableDialog(DialogEnum::DialogId id) {
     IsEnabled = false;
     DisableLastDialog();
-    DialogInterface* dialog = Find(id);
+    DialogBase* dialog = Find(id);
     if (!dialog) return;
     dialog_base = dialog;
     dialog->Enable();
@@ -28,7 +28,7 @@ void Dialog::EnableDialog(DialogEnum::DialogId id) {
 }
 
 void Dialog::DisableDialog(DialogEnum::DialogId id) {
-    if (DialogInterface* dialog = Find(id)) dialog->Disable();
+    if (DialogBase* dialog = Find(id)) dialog->Disable();
     IsEnabled = false;
 }
 
@@ -38,7 +38,7 @@ void Dialog::DisableLastDialog() {
 }
 
 bool Dialog::IsDialogEnabled(DialogEnum::DialogId id) const {
-    const DialogInterface* dialog = Find(id);
+    const DialogBase* dialog = Find(id);
     return dialog && dialog->IsEnabled();
 }
 
@@ -50,12 +50,12 @@ void Dialog::OnDestroy() {
     Singleton<Dialog>::OnDestroy();
 }
 
-DialogInterface* Dialog::Find(DialogEnum::DialogId id) const {
+DialogBase* Dialog::Find(DialogEnum::DialogId id) const {
     auto it = dialogs.find(static_cast<int32_t>(id));
-    return it == dialogs.end() ? nullptr : it->second;
+    return it == dialogs.end() ? nullptr : it->second.get();
 }
 
-void DialogExtension::RegisterDialog(DialogEnum::DialogId id, DialogInterface* dialog) {
+void DialogExtension::RegisterDialog(DialogEnum::DialogId id, DialogBase* dialog) {
     if (Dialog* manager = Dialog::InstanceAwake()) manager->RegisterDialog(id, dialog);
 }
 

@@ -5,7 +5,10 @@
 #include <cstdint>
 #include <unordered_map>
 
+#include "engine/core/object.h"
 #include "game/framework/singleton.h"
+
+class DialogBase;
 
 struct DialogEnum {
     enum class DialogId : int32_t {
@@ -19,28 +22,19 @@ struct DialogEnum {
     };
 };
 
-// What the manager needs of a dialog.
-class DialogInterface {
-  public:
-    virtual ~DialogInterface() = default;
-    virtual void Enable() = 0;
-    virtual void Disable() = 0;
-    virtual int32_t GetId() const = 0;
-    virtual bool IsEnabled() const = 0;
-};
-
 class Dialog : public Singleton<Dialog> {
   public:
     // A dialog is open; read by the inventory's touch handling and the tutorial.
     static inline bool IsEnabled = false;
     static void ResetIsEnabled() { IsEnabled = false; }
 
-    // The dialog opened last; kept after it closes, dropped when it unregisters.
-    DialogInterface* dialog_base = nullptr;
-    std::unordered_map<int32_t, DialogInterface*> dialogs;
+    // The dialog opened last; kept after it closes, dropped when it unregisters. Both hold
+    // dialogs weakly: one destroyed without unregistering reads as absent.
+    engine::Ref<DialogBase> dialog_base;
+    std::unordered_map<int32_t, engine::Ref<DialogBase>> dialogs;
 
     // Two dialogs must not share an identifier: the second is refused (false).
-    bool RegisterDialog(DialogEnum::DialogId id, DialogInterface* dialog);
+    bool RegisterDialog(DialogEnum::DialogId id, DialogBase* dialog);
     void UnRegisterDialog(DialogEnum::DialogId id);
     void EnableDialog(DialogEnum::DialogId id);
     void DisableDialog(DialogEnum::DialogId id);
@@ -52,12 +46,12 @@ class Dialog : public Singleton<Dialog> {
     void OnDestroy() override;
 
   private:
-    DialogInterface* Find(DialogEnum::DialogId id) const;
+    DialogBase* Find(DialogEnum::DialogId id) const;
 };
 
 struct DialogExtension {
     // These two may find the manager among the scene's objects; the rest use the registered one.
-    static void RegisterDialog(DialogEnum::DialogId id, DialogInterface* dialog);
+    static void RegisterDialog(DialogEnum::DialogId id, DialogBase* dialog);
     static void UnRegisterDialog(DialogEnum::DialogId id);
     static void EnableDialog(DialogEnum::DialogId id);
     static void DisableDialog(DialogEnum::DialogId id);

@@ -8,7 +8,7 @@
 #include "engine/core/game_object.h"
 #include "game/ui/dialogs/dialog.h"
 
-class DialogBase : public engine::Behaviour, public DialogInterface {
+class DialogBase : public engine::Behaviour {
   public:
     // Scene data.
     engine::Ref<engine::GameObject> transform_ui;
@@ -20,11 +20,11 @@ class DialogBase : public engine::Behaviour, public DialogInterface {
     void Register();
     void UnRegister();
 
-    int32_t GetId() const final { return id; }
-    bool IsEnabled() const final { return is_enabled; }
+    int32_t GetId() const { return id; }
+    bool IsEnabled() const { return is_enabled; }
     virtual void Init();
-    void Enable() override;
-    void Disable() override;
+    virtual void Enable();
+    virtual void Disable();
 
     // The close button of the frame.
     void InteractClose();

@@ -2,7 +2,7 @@
 
 #include "game/ui/dialogs/dialog_describe.h"
 
-#include "game/ui/dialogs/dialog.h"
+#include "game/ui/dialogs/dialog_base.h"
 
 namespace {
 

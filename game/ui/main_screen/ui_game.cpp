@@ -1,6 +1,7 @@
 // The main screen's transitions and icon positions.
 #include "game/ui/main_screen/ui_game.h"
 
+#include "engine/core/guard.h"
 #include "engine/tween/component_tweens.h"
 #include "game/items/crafting/ui_bottom.h"
 #include "game/items/equipment/ui_mid.h"
@@ -17,10 +18,12 @@ void UIGame::DoTransition(std::function<void()> on_started) {
         if (on_started) on_started();
         return;
     }
-    FadeTransition(1).OnComplete([this, on_started = std::move(on_started)] {
-        if (on_started) on_started();
-        if (image_transition) FadeTransition(0);
-    });
+    // The fade may outlive this screen (it sits on its own canvas): the screen's death ends it.
+    FadeTransition(1).OnComplete(
+        engine::Guarded(this, [on_started = std::move(on_started)](UIGame& self) {
+            if (on_started) on_started();
+            if (self.image_transition) self.FadeTransition(0);
+        }));
 }
 
 void UIGame::DoBlackScreen(std::function<void()> onCompleted) {

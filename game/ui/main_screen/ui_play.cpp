@@ -12,13 +12,8 @@
 
 void UIPlay::Awake() {
     boost_display.clear();
-    ActionExtension::RegisterActionEvent(ActionEnums::ActionID::RefreshBoost,
-                                         ActionCallback::Bind(this, &UIPlay::EventBoost));
-}
-
-void UIPlay::OnDestroy() {
-    ActionExtension::RemoveActionEvent(ActionEnums::ActionID::RefreshBoost,
-                                       ActionCallback::Bind(this, &UIPlay::EventBoost));
+    on_refresh_boost_ = ActionExtension::RegisterActionEvent(
+        ActionEnums::ActionID::RefreshBoost, ActionCallback::Bind(this, &UIPlay::EventBoost));
 }
 
 void UIPlay::UpdateLevel(int32_t level) {

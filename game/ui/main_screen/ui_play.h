@@ -13,6 +13,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/core/data/icon_tables.h"
+#include "game/framework/events/subscription.h"
 
 class UIPlay : public engine::Behaviour {
   public:
@@ -43,9 +44,10 @@ class UIPlay : public engine::Behaviour {
     void EventBoost(const std::any& param);
 
     void Awake() override;
-    void OnDestroy() override;
 
   private:
     void RemoveBoostIcon(size_t index);
     void AddBoostIcon(int32_t id);
+
+    Subscription on_refresh_boost_;
 };

@@ -32,27 +32,16 @@ void PlanCountUp(int32_t shown, int32_t& target, int32_t saved, int32_t share, i
 
 void UITop::Awake() {
     InitParameter();
-    ActionExtension::RegisterActionEvent(Action::AddDiamondUI,
-                                         ActionCallback::Bind(this, &UITop::AddDiamondUI));
-    ActionExtension::RegisterActionEvent(Action::AddCoinUI,
-                                         ActionCallback::Bind(this, &UITop::AddCoinUI));
-    ActionExtension::RegisterActionEvent(Action::RefreshCoin,
-                                         ActionCallback::Bind(this, &UITop::RefreshUICoins));
-    ActionExtension::RegisterActionEvent(Action::RefreshDiamond,
-                                         ActionCallback::Bind(this, &UITop::RefreshUIDiamond));
+    on_add_diamond_ = ActionExtension::RegisterActionEvent(
+        Action::AddDiamondUI, ActionCallback::Bind(this, &UITop::AddDiamondUI));
+    on_add_coin_ = ActionExtension::RegisterActionEvent(
+        Action::AddCoinUI, ActionCallback::Bind(this, &UITop::AddCoinUI));
+    on_refresh_coin_ = ActionExtension::RegisterActionEvent(
+        Action::RefreshCoin, ActionCallback::Bind(this, &UITop::RefreshUICoins));
+    on_refresh_diamond_ = ActionExtension::RegisterActionEvent(
+        Action::RefreshDiamond, ActionCallback::Bind(this, &UITop::RefreshUIDiamond));
     RefreshUICoins({});
     RefreshUIDiamond({});
-}
-
-void UITop::OnDestroy() {
-    ActionExtension::RemoveActionEvent(Action::AddDiamondUI,
-                                       ActionCallback::Bind(this, &UITop::AddDiamondUI));
-    ActionExtension::RemoveActionEvent(Action::AddCoinUI,
-                                       ActionCallback::Bind(this, &UITop::AddCoinUI));
-    ActionExtension::RemoveActionEvent(Action::RefreshCoin,
-                                       ActionCallback::Bind(this, &UITop::RefreshUICoins));
-    ActionExtension::RemoveActionEvent(Action::RefreshDiamond,
-                                       ActionCallback::Bind(this, &UITop::RefreshUIDiamond));
 }
 
 void UITop::InitParameter() {

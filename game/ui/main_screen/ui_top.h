@@ -9,6 +9,7 @@
 #include "engine/core/object.h"
 #include "engine/routine/routine.h"
 #include "engine/ui/text.h"
+#include "game/framework/events/subscription.h"
 
 class UITop : public engine::Behaviour {
   public:
@@ -42,7 +43,6 @@ class UITop : public engine::Behaviour {
     void InitParameter();
 
     void Awake() override;
-    void OnDestroy() override;
 
   private:
     engine::Routine CountUpCoin();
@@ -51,4 +51,5 @@ class UITop : public engine::Behaviour {
 
     engine::RoutineHandle coin_routine;
     engine::RoutineHandle diamond_routine;
+    Subscription on_add_diamond_, on_add_coin_, on_refresh_coin_, on_refresh_diamond_;
 };

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "engine/core/guard.h"
 #include "engine/tween/transform_tweens.h"
 #include "engine/tween/tween.h"
 #include "game/core/texts/text_format.h"
@@ -66,9 +67,10 @@ void UIMessage::DisplayMessage(std::shared_ptr<engine::Sprite> icon, int32_t lvl
     if (panel_information) {
         engine::Transform& pop = panel_information->transform();
         pop.localScale = engine::Vector3::zero();
-        engine::DOScale(pop, 1, kPopSeconds).SetEase(engine::Ease::OutBack).OnComplete([this] {
-            is_enabled_information = true;
-        });
+        engine::DOScale(pop, 1, kPopSeconds)
+            .SetEase(engine::Ease::OutBack)
+            .OnComplete(
+                engine::Guarded(this, [](UIMessage& self) { self.is_enabled_information = true; }));
     } else {
         is_enabled_information = true;
     }

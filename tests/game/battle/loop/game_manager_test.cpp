@@ -355,8 +355,8 @@ TEST_F(GameManagerTest, CountdownReportsEachSecondAndCompletes) {
 TEST_F(GameManagerTest, CoinsFlyInSharesThatAddUpToTheValue) {
     Build();
     CoinCounter& counter = engine::CreateGameObject("counter").AddComponent<CoinCounter>();
-    ActionExtension::RegisterActionEvent(ActionEnums::ActionID::AddCoinUI,
-                                         ActionCallback::Bind(&counter, &CoinCounter::OnCoin));
+    Subscription coins = ActionExtension::RegisterActionEvent(
+        ActionEnums::ActionID::AddCoinUI, ActionCallback::Bind(&counter, &CoinCounter::OnCoin));
     struct Case {
         int32_t value, size;
         std::vector<int32_t> shares;

@@ -51,10 +51,10 @@ class CurrencyTest : public ::testing::Test {
         UserData::ResetInstance();
         ActionEventDispatcher& events =
             engine::CreateGameObject("events").AddComponent<ActionEventDispatcher>();
-        events.RegisterEvent(Event::RefreshCoin,
-                             ActionCallback::Bind(&trace_, &Trace::OnRefreshCoin));
-        events.RegisterEvent(Event::RefreshDiamond,
-                             ActionCallback::Bind(&trace_, &Trace::OnRefreshDiamond));
+        on_coin_ = events.RegisterEvent(Event::RefreshCoin,
+                                        ActionCallback::Bind(&trace_, &Trace::OnRefreshCoin));
+        on_diamond_ = events.RegisterEvent(Event::RefreshDiamond,
+                                           ActionCallback::Bind(&trace_, &Trace::OnRefreshDiamond));
     }
     void TearDown() override {
         ActionEventDispatcher::ResetInstance();
@@ -68,6 +68,7 @@ class CurrencyTest : public ::testing::Test {
     engine::World world_{engine::WorldOptions{.seed = 1, .data_dir = {}, .echo_log = false}};
     fs::path folder_;
     Trace& trace_ = engine::CreateGameObject("trace").AddComponent<Trace>();
+    Subscription on_coin_, on_diamond_;
 };
 
 }  // namespace

@@ -37,9 +37,12 @@ class AnimationHelperTest : public ::testing::Test {
         helper->controller = animator;
     }
     void Subscribe() {
-        helper->OnStartAnimation.Add(Callback<>::Bind(&hero, &Hero::Started));
-        helper->OnActionAnimation.Add(Callback<>::Bind(&hero, &Hero::Acted));
-        helper->OnEndAnimation.Add(Callback<>::Bind(&hero, &Hero::Ended));
+        handles.push_back(
+            helper->OnStartAnimation.Subscribe(Callback<>::Unguarded(&hero, &Hero::Started)));
+        handles.push_back(
+            helper->OnActionAnimation.Subscribe(Callback<>::Unguarded(&hero, &Hero::Acted)));
+        handles.push_back(
+            helper->OnEndAnimation.Subscribe(Callback<>::Unguarded(&hero, &Hero::Ended)));
     }
     void Run(float seconds) {
         for (int i = 0; i < static_cast<int>(seconds * 60 + 0.5f); ++i) world.Tick(1.0f / 60);
@@ -49,6 +52,7 @@ class AnimationHelperTest : public ::testing::Test {
     engine::Animator* animator = nullptr;
     AnimationHelper* helper = nullptr;
     Hero hero;
+    std::vector<Subscription> handles;
 };
 
 TEST_F(AnimationHelperTest, TheClipsThreeEventsBecomeCallbacksInClipOrder) {
@@ -71,12 +75,13 @@ TEST_F(AnimationHelperTest, SpeedReachesTheAnimator) {
 }
 
 TEST_F(AnimationHelperTest, TwiceSubscribedRunsTwiceAndAFreshCallbackUnsubscribes) {
-    helper->OnActionAnimation.Add(Callback<>::Bind(&hero, &Hero::Acted));
-    helper->OnActionAnimation.Add(Callback<>::Bind(&hero, &Hero::Acted));
+    for (int i = 0; i < 2; ++i)
+        handles.push_back(
+            helper->OnActionAnimation.Subscribe(Callback<>::Unguarded(&hero, &Hero::Acted)));
     helper->ActionAnimation();
     EXPECT_EQ(hero.heard.size(), 2u);
-    helper->OnActionAnimation.Remove(Callback<>::Bind(&hero, &Hero::Acted));
-    helper->OnActionAnimation.Remove(Callback<>::Bind(&hero, &Hero::Acted));
+    helper->OnActionAnimation.Remove(Callback<>::Unguarded(&hero, &Hero::Acted));
+    helper->OnActionAnimation.Remove(Callback<>::Unguarded(&hero, &Hero::Acted));
     helper->ActionAnimation();
     helper->StartAnimation();  // no subscriber: nothing
     EXPECT_EQ(hero.heard.size(), 2u);

@@ -26,7 +26,7 @@ struct Listener {
         if (also) also(param);
     }
     void OnOther(const std::any&) { calls.push_back(name + ".other"); }
-    ActionCallback Event() { return ActionCallback::Bind(this, &Listener::OnEvent); }
+    ActionCallback Event() { return ActionCallback::Unguarded(this, &Listener::OnEvent); }
 };
 
 class DispatcherTest : public ::testing::Test {
@@ -35,16 +35,19 @@ class DispatcherTest : public ::testing::Test {
     ActionEventDispatcher& MakeDispatcher() {
         return engine::CreateGameObject("events").AddComponent<ActionEventDispatcher>();
     }
+    // Registers for the rest of the test.
+    void Keep(Subscription handle) { handles.push_back(std::move(handle)); }
     engine::World world{engine::WorldOptions{.seed = 1, .data_dir = {}, .echo_log = false}};
+    std::vector<Subscription> handles;
 };
 
 TEST_F(DispatcherTest, CallbacksRunInRegistrationOrderOncePerOccurrence) {
     ActionEventDispatcher& events = MakeDispatcher();
     Listener a{"a"}, b{"b"};
-    events.RegisterEvent(ID::RefreshCoin, a.Event())
-        .RegisterEvent(ID::RefreshCoin, b.Event())
-        .RegisterEvent(ID::RefreshCoin, a.Event())
-        .RegisterEvent(ID::RefreshDiamond, b.Event());
+    Keep(events.RegisterEvent(ID::RefreshCoin, a.Event()));
+    Keep(events.RegisterEvent(ID::RefreshCoin, b.Event()));
+    Keep(events.RegisterEvent(ID::RefreshCoin, a.Event()));
+    Keep(events.RegisterEvent(ID::RefreshDiamond, b.Event()));
     events.PostEvent(ID::RefreshCoin);
     EXPECT_EQ(calls, (std::vector<std::string>{"a", "b", "a"}));
 }
@@ -64,12 +67,12 @@ TEST_P(DispatcherRemovalTest, AFreshCallbackForTheSameObjectAndMethodRemovesTheL
     ActionEventDispatcher& events = MakeDispatcher();
     Listener a{"a"}, b{"b"};
     for (int i = 0; i < c.registrations; ++i) {
-        events.RegisterEvent(ID::AddCoinUI, a.Event());
-        if (i == 0) events.RegisterEvent(ID::AddCoinUI, b.Event());
+        Keep(events.RegisterEvent(ID::AddCoinUI, a.Event()));
+        if (i == 0) Keep(events.RegisterEvent(ID::AddCoinUI, b.Event()));
     }
     events.RemoveEvent(ID::AddCoinUI, c.remove_other_method
-                                          ? ActionCallback::Bind(&a, &Listener::OnOther)
-                                          : ActionCallback::Bind(&a, &Listener::OnEvent));
+                                          ? ActionCallback::Unguarded(&a, &Listener::OnOther)
+                                          : ActionCallback::Unguarded(&a, &Listener::OnEvent));
     events.PostEvent(ID::AddCoinUI, int32_t{5});
     EXPECT_EQ(calls, c.expected);
 }
@@ -84,12 +87,14 @@ INSTANTIATE_TEST_SUITE_P(Cases, DispatcherRemovalTest,
 TEST_F(DispatcherTest, EmptyEntryStaysUntilPostedThenIsDeletedAndCanBeMadeAgain) {
     ActionEventDispatcher& events = MakeDispatcher();
     Listener a{"a"};
-    events.RegisterEvent(ID::RefreshGear, a.Event()).RemoveEvent(ID::RefreshGear, a.Event());
+    Keep(events.RegisterEvent(ID::RefreshGear, a.Event()));
+    events.RemoveEvent(ID::RefreshGear, a.Event());
     EXPECT_TRUE(events.HasEntry(ID::RefreshGear));
     events.PostEvent(ID::RefreshGear, int32_t{1});
     EXPECT_FALSE(events.HasEntry(ID::RefreshGear));
     EXPECT_TRUE(calls.empty());
-    events.RegisterEvent(ID::RefreshGear, a.Event()).PostEvent(ID::RefreshGear, int32_t{1});
+    Keep(events.RegisterEvent(ID::RefreshGear, a.Event()));
+    events.PostEvent(ID::RefreshGear, int32_t{1});
     EXPECT_EQ(calls, (std::vector<std::string>{"a"}));
 }
 
@@ -97,10 +102,10 @@ TEST_F(DispatcherTest, NestedPostRunsToCompletionBeforeTheOuterChainContinues) {
     ActionEventDispatcher& events = MakeDispatcher();
     Listener outer{"outer"}, inner1{"inner1"}, inner2{"inner2"}, last{"last"};
     outer.also = [&](const std::any&) { events.PostEvent(ID::RefreshDiamond); };
-    events.RegisterEvent(ID::RefreshCoin, outer.Event())
-        .RegisterEvent(ID::RefreshCoin, last.Event());
-    events.RegisterEvent(ID::RefreshDiamond, inner1.Event())
-        .RegisterEvent(ID::RefreshDiamond, inner2.Event());
+    Keep(events.RegisterEvent(ID::RefreshCoin, outer.Event()));
+    Keep(events.RegisterEvent(ID::RefreshCoin, last.Event()));
+    Keep(events.RegisterEvent(ID::RefreshDiamond, inner1.Event()));
+    Keep(events.RegisterEvent(ID::RefreshDiamond, inner2.Event()));
     events.PostEvent(ID::RefreshCoin);
     EXPECT_EQ(calls, (std::vector<std::string>{"outer", "inner1", "inner2", "last"}));
 }
@@ -110,11 +115,11 @@ TEST_F(DispatcherTest, ChangesMadeDuringAPostApplyFromTheNextPost) {
     Listener first{"first"}, removed{"removed"}, added{"added"};
     first.also = [&](const std::any&) {
         events.RemoveEvent(ID::RefreshBoost, removed.Event());
-        events.RegisterEvent(ID::RefreshBoost, added.Event());
+        Keep(events.RegisterEvent(ID::RefreshBoost, added.Event()));
         first.also = nullptr;
     };
-    events.RegisterEvent(ID::RefreshBoost, first.Event())
-        .RegisterEvent(ID::RefreshBoost, removed.Event());
+    Keep(events.RegisterEvent(ID::RefreshBoost, first.Event()));
+    Keep(events.RegisterEvent(ID::RefreshBoost, removed.Event()));
     events.PostEvent(ID::RefreshBoost, int32_t{2});
     EXPECT_EQ(calls, (std::vector<std::string>{"first", "removed"}));
     calls.clear();
@@ -127,8 +132,8 @@ TEST_F(DispatcherTest, ListenersReadTheExactParameterTypeAndAFailureEndsThePost)
     TabInventoryId tab = TabInventoryId::None;
     Listener reader{"reader"}, after{"after"};
     reader.also = [&](const std::any& p) { tab = std::any_cast<TabInventoryId>(p); };
-    events.RegisterEvent(ID::RefreshInventoryCount, reader.Event())
-        .RegisterEvent(ID::RefreshInventoryCount, after.Event());
+    Keep(events.RegisterEvent(ID::RefreshInventoryCount, reader.Event()));
+    Keep(events.RegisterEvent(ID::RefreshInventoryCount, after.Event()));
     events.PostEvent(ID::RefreshInventoryCount, TabInventoryId::Shield);
     EXPECT_EQ(tab, TabInventoryId::Shield);
     calls.clear();
@@ -138,13 +143,14 @@ TEST_F(DispatcherTest, ListenersReadTheExactParameterTypeAndAFailureEndsThePost)
 
 TEST_F(DispatcherTest, WithoutADispatcherTheEntryPointsDoNothingAndForgetRegistrations) {
     Listener a{"a"};
-    EXPECT_EQ(ActionExtension::RegisterActionEvent(ID::RefreshCoin, a.Event()), nullptr);
+    EXPECT_FALSE(ActionExtension::RegisterActionEvent(ID::RefreshCoin, a.Event()));
     EXPECT_EQ(ActionExtension::PostActionEvent(ID::RefreshCoin), nullptr);
     EXPECT_EQ(ActionExtension::RemoveActionEvent(ID::RefreshCoin, a.Event()), nullptr);
     ActionEventDispatcher& events = MakeDispatcher();
     EXPECT_EQ(ActionExtension::PostActionEvent(ID::RefreshCoin), &events);
     EXPECT_TRUE(calls.empty());
-    EXPECT_EQ(ActionExtension::RegisterActionEvent(ID::RefreshCoin, a.Event()), &events);
+    Subscription registered = ActionExtension::RegisterActionEvent(ID::RefreshCoin, a.Event());
+    EXPECT_TRUE(registered);
     ActionExtension::PostActionEvent(ID::RefreshCoin);
     EXPECT_EQ(calls, (std::vector<std::string>{"a"}));
 }
@@ -158,8 +164,8 @@ TEST_F(DispatcherTest, ADestroyedListenerThatForgotToUnsubscribeIsNotCalled) {
     ActionEventDispatcher& events = MakeDispatcher();
     engine::GameObject& view = engine::CreateGameObject("view");
     auto& listener = view.AddComponent<ListenerBehaviour>();
-    events.RegisterEvent(ID::AddCoinUI,
-                         ActionCallback::Bind(&listener, &ListenerBehaviour::OnEvent));
+    Keep(events.RegisterEvent(ID::AddCoinUI,
+                              ActionCallback::Bind(&listener, &ListenerBehaviour::OnEvent)));
     ListenerBehaviour::heard = 0;
     events.PostEvent(ID::AddCoinUI, int32_t{1});
     EXPECT_EQ(ListenerBehaviour::heard, 1);

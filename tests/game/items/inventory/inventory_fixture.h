@@ -59,11 +59,13 @@ struct EventLog : engine::Behaviour {
     void OnEquip(const std::any& p) { equip.push_back(std::any_cast<int32_t>(p)); }
     void OnRefresh(const std::any& p) { refresh.push_back(std::any_cast<Tab>(p)); }
     void Awake() override {
-        ActionExtension::RegisterActionEvent(ActionEnums::ActionID::EquipItem,
-                                             ActionCallback::Bind(this, &EventLog::OnEquip));
-        ActionExtension::RegisterActionEvent(ActionEnums::ActionID::RefreshInventoryCount,
-                                             ActionCallback::Bind(this, &EventLog::OnRefresh));
+        on_equip = ActionExtension::RegisterActionEvent(
+            ActionEnums::ActionID::EquipItem, ActionCallback::Bind(this, &EventLog::OnEquip));
+        on_refresh =
+            ActionExtension::RegisterActionEvent(ActionEnums::ActionID::RefreshInventoryCount,
+                                                 ActionCallback::Bind(this, &EventLog::OnRefresh));
     }
+    Subscription on_equip, on_refresh;
 };
 
 template <class Node>

@@ -124,17 +124,11 @@ TEST_F(DialogTest, RefreshClosesTheLastAgainWithoutChange) {
 TEST_F(DialogTest, SecondDialogUnderOneIdIsRefused) {
     MakeManager();
     DialogBase& first = MakeDialog(Id::Shop);
-    struct Other : DialogInterface {
-        void Enable() override { opened = true; }
-        void Disable() override {}
-        int32_t GetId() const override { return 0; }
-        bool IsEnabled() const override { return opened; }
-        bool opened = false;
-    } other;
+    DialogBase& other = engine::CreateGameObject("Other").AddComponent<DialogBase>();
     EXPECT_FALSE(Dialog::Instance->RegisterDialog(Id::Shop, &other));
     DialogExtension::EnableDialog(Id::Shop);
     EXPECT_TRUE(first.IsEnabled());
-    EXPECT_FALSE(other.opened);
+    EXPECT_FALSE(other.IsEnabled());
 }
 
 TEST_F(DialogTest, DestroyedDialogLeavesTheTableAndIsNotClosedAgain) {
@@ -148,6 +142,23 @@ TEST_F(DialogTest, DestroyedDialogLeavesTheTableAndIsNotClosedAgain) {
     EXPECT_FALSE(DialogExtension::IsDialogEnabled(Id::Shop));
     DialogExtension::EnableDialog(Id::Gears);  // would close the destroyed shop first
     EXPECT_TRUE(dialogs.at(Id::Gears)->IsEnabled());
+}
+
+// Listed under another identifier than its own, a dialog leaves that entry behind when it is
+// destroyed: the manager skips it instead of reaching a dead dialog.
+TEST_F(DialogTest, ADestroyedDialogStillListedIsSkipped) {
+    MakeManager();
+    DialogBase& gears = MakeDialog(Id::Gears);
+    ASSERT_TRUE(Dialog::Instance->RegisterDialog(Id::Skills, &gears));
+    DialogExtension::EnableDialog(Id::Skills);
+    EXPECT_TRUE(DialogExtension::IsDialogEnabled(Id::Skills));
+    engine::Destroy(&gears.gameObject());
+    world.Tick(1.0f / 60);
+    dialogs.erase(Id::Gears);
+    EXPECT_FALSE(DialogExtension::IsDialogEnabled(Id::Skills));
+    DialogExtension::EnableDialog(Id::Skills);
+    DialogExtension::RefreshDialog();
+    EXPECT_FALSE(Dialog::IsEnabled);
 }
 
 TEST_F(DialogTest, WithoutManagerNothingOpens) {

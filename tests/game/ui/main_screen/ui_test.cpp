@@ -189,6 +189,23 @@ TEST_F(UITest, ABlackScreenStaysUntilTheNextTransitionClearsIt) {
     EXPECT_EQ(game.GetBagEquipmentPosition(TabInventoryId::None), engine::Vector3::zero());
 }
 
+// The screen and its fade live on two canvases: the screen may go while its fade still runs.
+TEST_F(UITest, ATransitionWhoseScreenIsDestroyedMidFadeEndsQuietly) {
+    engine::GameObject& canvas = engine::CreateGameObject("Canvas");
+    auto& game = canvas.AddComponent<UIGame>();
+    engine::Ref<engine::Image> fade =
+        &engine::CreateGameObject("Transition").AddComponent<engine::Image>();
+    fade->color.a = 0;
+    game.image_transition = fade;
+    int started = 0;
+    game.DoTransition([&] { ++started; });
+    Run(0.1f);
+    engine::Destroy(&canvas);
+    Run(1.0f);
+    EXPECT_EQ(started, 0);
+    EXPECT_TRUE(fade);
+}
+
 TEST_F(UITest, TheSafeZoneTakesTheSafeAreaAsAnchors) {
     engine::Screen::SetSize(1000, 2000);
     engine::Screen::SetSafeArea({100, 200, 800, 1500});

@@ -1,0 +1,81 @@
+// Subscription handles: dropping one unsubscribes, moving one keeps the subscription, and one
+// that outlives its chain or dispatcher has nothing left to do.
+#include "game/framework/events/subscription.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <utility>
+
+#include "engine/core/game_object.h"
+#include "engine/core/world.h"
+#include "game/framework/events/action_event_dispatcher.h"
+#include "game/framework/events/callback_chain.h"
+
+namespace {
+
+struct Counter {
+    int calls = 0;
+    void Hear() { ++calls; }
+    void HearEvent(const std::any&) { ++calls; }
+};
+
+TEST(SubscriptionTest, ADroppedHandleEndsItsSubscriptionAndAMovedOneKeepsIt) {
+    CallbackChain<> chain;
+    Counter kept, dropped;
+    Subscription keep = chain.Subscribe(Callback<>::Unguarded(&kept, &Counter::Hear));
+    {
+        Subscription scoped = chain.Subscribe(Callback<>::Unguarded(&dropped, &Counter::Hear));
+        chain.Invoke();
+        Subscription moved = std::move(keep);  // keep is empty now; moved ends at this brace
+        EXPECT_FALSE(keep);
+        keep = std::move(moved);
+    }
+    chain.Invoke();
+    EXPECT_EQ(kept.calls, 2);
+    EXPECT_EQ(dropped.calls, 1);
+    EXPECT_EQ(chain.size(), 1u);
+    keep = {};
+    EXPECT_TRUE(chain.empty());
+}
+
+TEST(SubscriptionTest, AHandleDroppedDuringACallTakesEffectFromTheNextCall) {
+    CallbackChain<> chain;
+    Counter first, second;
+    std::optional<Subscription> second_handle;
+    struct Dropper {
+        std::optional<Subscription>* handle;
+        void Drop() { handle->reset(); }
+    } dropper{&second_handle};
+    Subscription a = chain.Subscribe(Callback<>::Unguarded(&dropper, &Dropper::Drop));
+    Subscription b = chain.Subscribe(Callback<>::Unguarded(&first, &Counter::Hear));
+    second_handle = chain.Subscribe(Callback<>::Unguarded(&second, &Counter::Hear));
+    chain.Invoke();
+    chain.Invoke();
+    EXPECT_EQ(first.calls, 2);
+    EXPECT_EQ(second.calls, 1);
+}
+
+TEST(SubscriptionTest, AHandleThatOutlivesItsSourceIsHarmless) {
+    Counter counter;
+    Subscription from_chain;
+    {
+        CallbackChain<> chain;
+        from_chain = chain.Subscribe(Callback<>::Unguarded(&counter, &Counter::Hear));
+    }
+    from_chain = {};  // the chain is gone: nothing to remove, nothing touched
+
+    Subscription from_dispatcher;
+    {
+        engine::World world{engine::WorldOptions{.seed = 1, .data_dir = {}, .echo_log = false}};
+        auto& events = engine::CreateGameObject("events").AddComponent<ActionEventDispatcher>();
+        from_dispatcher =
+            events.RegisterEvent(ActionEnums::ActionID::RefreshCoin,
+                                 ActionCallback::Unguarded(&counter, &Counter::HearEvent));
+        events.PostEvent(ActionEnums::ActionID::RefreshCoin);
+    }
+    from_dispatcher = {};
+    EXPECT_EQ(counter.calls, 1);
+}
+
+}  // namespace
