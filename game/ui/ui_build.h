@@ -41,12 +41,4 @@ engine::Button& MakeButton(std::string handler_name, engine::Transform& parent,
                            std::shared_ptr<engine::Sprite> sprite, std::function<void()> on_click,
                            engine::Color color = {});
 
-// A click handler that calls `method` on `target` while it lives and does nothing after.
-template <class C, class M>
-std::function<void()> Call(C& target, M method) {
-    return [ref = engine::Ref<C>(&target), method] {
-        if (ref) (ref.get()->*method)();
-    };
-}
-
 }  // namespace UIBuild

@@ -3,6 +3,7 @@
 
 #include "game/items/crafting/bottom_bar_layout.h"
 
+#include "engine/core/guard.h"
 #include "engine/ui/image.h"
 #include "game/art/art_library.h"
 #include "game/items/crafting/ui_bottom.h"
@@ -27,21 +28,22 @@ UIBottom& BuildBottomBar(engine::Transform& canvas) {
 
     UIBuild::MakeButton("InteractShop", bar.transform(), {-3.55f, y}, {side, side},
                         ArtLibrary::GetSprite("icon_coin"),
-                        UIBuild::Call(bottom, &UIBottom::InteractShop));
+                        engine::Guarded(&bottom, &UIBottom::InteractShop));
     UIBuild::MakeButton("InteractGears", bar.transform(), {-1.95f, y}, {side, side},
                         ArtLibrary::GetSprite("gear_craft_cooldown"),
-                        UIBuild::Call(bottom, &UIBottom::InteractGears));
+                        engine::Guarded(&bottom, &UIBottom::InteractGears));
     UIBuild::MakeButton("InteractSkills", bar.transform(), {1.95f, y}, {side, side},
                         ArtLibrary::GetSprite("skill_damage"),
-                        UIBuild::Call(bottom, &UIBottom::InteractSkills));
+                        engine::Guarded(&bottom, &UIBottom::InteractSkills));
     UIBuild::MakeButton("InteractBoost", bar.transform(), {3.55f, y}, {side, side},
                         ArtLibrary::GetSprite("boost_damage"),
-                        UIBuild::Call(bottom, &UIBottom::InteractBoost));
+                        engine::Guarded(&bottom, &UIBottom::InteractBoost));
 
     const float craft = 1.8f;
-    engine::Button& button = UIBuild::MakeButton(
-        "InteractCraftItem", bar.transform(), {0, y}, {craft, craft},
-        ArtLibrary::GetSprite("button_craft"), UIBuild::Call(bottom, &UIBottom::InteractCraftItem));
+    engine::Button& button =
+        UIBuild::MakeButton("InteractCraftItem", bar.transform(), {0, y}, {craft, craft},
+                            ArtLibrary::GetSprite("button_craft"),
+                            engine::Guarded(&bottom, &UIBottom::InteractCraftItem));
     // The shade sweeps away as the next charge comes.
     engine::Image& shade =
         UIBuild::MakeImage("CraftProcess", button.transform(), {0, 0}, {craft, craft},

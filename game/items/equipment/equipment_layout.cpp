@@ -7,6 +7,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/core/guard.h"
 #include "game/art/art_library.h"
 #include "game/framework/animation/fit_image_render.h"
 #include "game/items/equipment/ui_mid.h"
@@ -57,10 +58,10 @@ UIMid& BuildEquipmentPanel(engine::Transform& canvas) {
     const float button = 0.72f;
     UIBuild::MakeButton("InteractCharInformation", panel.transform(), {-3.95f, kSlotY + 0.42f},
                         {button, button}, ArtLibrary::GetSprite("button_character"),
-                        UIBuild::Call(mid, &UIMid::InteractCharInformation));
+                        engine::Guarded(&mid, &UIMid::InteractCharInformation));
     UIBuild::MakeButton("InteractSetting", panel.transform(), {-3.95f, kSlotY - 0.42f},
                         {button, button}, ArtLibrary::GetSprite("button_settings"),
-                        UIBuild::Call(mid, &UIMid::InteractSetting));
+                        engine::Guarded(&mid, &UIMid::InteractSetting));
     mid.image_icon_weapons = &MakeSlot(panel.transform(), "SlotWeapons", -2.55f, "weapon_01");
     mid.image_icon_armor = &MakeSlot(panel.transform(), "SlotArmor", -1.15f, "armor_01");
     mid.image_icon_shield = &MakeSlot(panel.transform(), "SlotShield", 0.25f, "shield_01");

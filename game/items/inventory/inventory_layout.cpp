@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/core/guard.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/texture.h"
@@ -122,7 +123,7 @@ UIInventory& MakeTabBar(engine::Transform& canvas) {
         const float x = -kHalfWidth + width * (i + 0.5f);
         engine::Button& button =
             UIBuild::MakeButton(tab.handler, bar.transform(), {x, y}, {width - 0.08f, height},
-                                view.icon_tab_deactive, UIBuild::Call(view, tab.press));
+                                view.icon_tab_deactive, engine::Guarded(&view, tab.press));
         view.*tab.button = button.gameObject().GetComponent<engine::Image>();
         engine::Image& icon =
             UIBuild::MakeImage(std::string(tab.icon), button.transform(), {-0.62f, 0},

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "engine/core/guard.h"
 #include "engine/ui/image.h"
 #include "game/art/art_library.h"
 #include "game/ui/dialogs/dialog.h"
@@ -59,7 +60,7 @@ void MakeFrame(engine::Transform& canvas, const Frame& frame) {
     UIBuild::MakeButton(std::string("InteractClose") + frame.name, root.transform(),
                         {kHalfWidth - 0.7f, top - 0.7f}, {0.9f, 0.9f},
                         ArtLibrary::GetSprite("button_close"),
-                        UIBuild::Call(dialog, &DialogBase::InteractClose));
+                        engine::Guarded(&dialog, &DialogBase::InteractClose));
     root.SetActive(false);
 }
 

@@ -2,6 +2,7 @@
 
 #include "game/ui/main_screen/play_overlay_layout.h"
 
+#include "engine/core/guard.h"
 #include "engine/ui/layout_group.h"
 #include "game/art/art_library.h"
 #include "game/core/flow/app_manager.h"
@@ -28,9 +29,9 @@ UIPlay& BuildPlayOverlay(engine::Transform& canvas) {
     fill.fillAmount = 0;
     play.img_lvl_process_bar = &fill;
 
-    engine::Button& boss = UIBuild::MakeButton("InteractReleaseBoss", root, {3.55f, row - 1.15f},
-                                               {1.3f, 1.3f}, ArtLibrary::GetSprite("button_boss"),
-                                               UIBuild::Call(play, &UIPlay::InteractReleaseBoss));
+    engine::Button& boss = UIBuild::MakeButton(
+        "InteractReleaseBoss", root, {3.55f, row - 1.15f}, {1.3f, 1.3f},
+        ArtLibrary::GetSprite("button_boss"), engine::Guarded(&play, &UIPlay::InteractReleaseBoss));
     UIBuild::MakeText("Label", boss.gameObject().transform(), {0, -0.85f}, {1.8f, 0.4f}, "BOSS",
                       0.32f, true, Color::FromHex("#ffd34d"));
     play.tf_boss_notice = &boss.gameObject();

@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "engine/core/guard.h"
 #include "game/art/art_library.h"
 #include "game/ui/main_screen/ui_top.h"
 #include "game/ui/screen_layout.h"
@@ -42,9 +43,9 @@ UITop& BuildTopBar(engine::Transform& canvas) {
                        ArtLibrary::WhiteSprite(), Color::FromHex("#171c2a"));
     top.text_value_coins =
         &MakeCounter(bar.transform(), "InteractCoins", -2.3f, "icon_coin",
-                     UIBuild::Call(top, &UITop::InteractCoins), top.transform_coin);
+                     engine::Guarded(&top, &UITop::InteractCoins), top.transform_coin);
     top.text_value_diamond =
         &MakeCounter(bar.transform(), "InteractDiamonds", 2.3f, "icon_gem",
-                     UIBuild::Call(top, &UITop::InteractDiamonds), top.transform_diamond);
+                     engine::Guarded(&top, &UITop::InteractDiamonds), top.transform_diamond);
     return top;
 }
