@@ -43,6 +43,8 @@ struct Library {
     std::shared_ptr<engine::SpriteAtlas> atlas = std::make_shared<engine::SpriteAtlas>();
 };
 
+// Not game state: the art is content, built once from the files and only read afterwards, so a
+// new game keeps it.
 std::optional<Library>& Loaded() {
     static std::optional<Library> library;
     return library;

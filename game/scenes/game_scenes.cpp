@@ -9,6 +9,7 @@
 #include "game/core/flow/helper_scene.h"
 #include "game/core/flow/scene_enum.h"
 #include "game/core/save/save_game.h"
+#include "game/core/state/game_state.h"
 
 void RegisterGameScenes() {
     using Id = SceneEnum::SceneId;
@@ -21,6 +22,7 @@ void RegisterGameScenes() {
 }
 
 std::string StartGame(const std::string& content_folder) {
+    game_state.Reset();  // a new game, whatever an earlier one in this process left behind
     SaveGame::Load();
     const std::string data_folder = content_folder + "/data";
     if (std::string error = AppManager::LoadGameData(data_folder); !error.empty())

@@ -21,7 +21,8 @@ void SetSceneInitContentFolder(const std::string& folder);
 void RegisterGameScenes();
 void RegisterGameTemplates();
 
-// In order: reads the save into UserData::Instance, loads the game data and the art from
-// `content_folder`, registers scenes and templates, and loads "1.Scene-Init" (whatever scene
-// was active). Answers the fault that stops the game (nothing has been written then), or empty.
+// In order: sets the game state back to a new game's, reads the save into UserData::Instance, loads
+// the game data and the art from `content_folder`, registers scenes and templates, and loads
+// "1.Scene-Init" (whatever scene was active). Answers the fault that stops the game (nothing has
+// been written then), or empty.
 std::string StartGame(const std::string& content_folder);

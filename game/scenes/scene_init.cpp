@@ -5,22 +5,14 @@
 #include "game/core/flow/app_manager.h"
 #include "game/core/flow/loading_screen_layout.h"
 #include "game/core/flow/scene_instance.h"
+#include "game/core/state/game_state.h"
 #include "game/framework/events/action_event_dispatcher.h"
 #include "game/framework/sound/sound_manager_layout.h"
 #include "game/scenes/game_scenes.h"
 #include "game/scenes/scene_common.h"
 
-namespace {
-
-std::string& ContentFolder() {
-    static std::string folder;
-    return folder;
-}
-
-}  // namespace
-
 void SetSceneInitContentFolder(const std::string& folder) {
-    ContentFolder() = folder;
+    game_state.content_folder = folder;
 }
 
 void BuildSceneInit(engine::Scene&) {
@@ -30,7 +22,7 @@ void BuildSceneInit(engine::Scene&) {
         ._IsPersistent = true;
     auto& app = engine::CreateGameObject("AppManager").AddComponent<AppManager>();
     app._IsPersistent = true;
-    app.content_folder = ContentFolder();
+    app.content_folder = game_state.content_folder;
     BuildSoundManager();
     BuildLoadingScreen();
     BuildCamera();

@@ -21,6 +21,7 @@
 #include "game/core/rules/rounding.h"
 #include "game/core/save/user_data.h"
 #include "game/core/state/contains.h"
+#include "game/core/state/game_state.h"
 #include "game/core/texts/app_languages.h"
 #include "game/core/texts/text_format.h"
 #include "game/framework/events/action_event_dispatcher.h"
@@ -33,10 +34,17 @@ constexpr std::string_view kHealText = "+{0: 0.00}";
 
 }  // namespace
 
-void Player::ResetStats() {
-    for (CharacterStat* stat : PlayerEquipment::AllStats()) *stat = CharacterStat{};
-    CURRENT_HP = 0;
-}
+CharacterStat& Player::MIN_DAMAGE = game_state.hero.MIN_DAMAGE;
+CharacterStat& Player::MAX_DAMAGE = game_state.hero.MAX_DAMAGE;
+CharacterStat& Player::PHYSIC_DEFENSE = game_state.hero.PHYSIC_DEFENSE;
+CharacterStat& Player::BLOCK_CHANGE = game_state.hero.BLOCK_CHANGE;
+CharacterStat& Player::CRITICAL_CHANGE = game_state.hero.CRITICAL_CHANGE;
+CharacterStat& Player::CRITICAL_DAMAGE = game_state.hero.CRITICAL_DAMAGE;
+CharacterStat& Player::HP = game_state.hero.HP;
+CharacterStat& Player::SPD = game_state.hero.SPD;
+CharacterStat& Player::LEECH_LIFE = game_state.hero.LEECH_LIFE;
+CharacterStat& Player::EARN_COIN = game_state.hero.EARN_COIN;
+float& Player::CURRENT_HP = game_state.hero.CURRENT_HP;
 
 void Player::Awake() {
     on_equip_item_ = ActionExtension::RegisterActionEvent(

@@ -30,19 +30,19 @@ class Player : public engine::Behaviour {
   public:
     enum class PlayerState : int32_t { IDLE = 0, ATTACK = 1, WALK = 2, DIE = 3 };
 
-    // Class-wide: every hero shares them, and they outlive any one hero.
-    static inline CharacterStat MIN_DAMAGE;
-    static inline CharacterStat MAX_DAMAGE;
-    static inline CharacterStat PHYSIC_DEFENSE;
-    static inline CharacterStat BLOCK_CHANGE;
-    static inline CharacterStat CRITICAL_CHANGE;
-    static inline CharacterStat CRITICAL_DAMAGE;
-    static inline CharacterStat HP;
-    static inline CharacterStat SPD;
-    static inline CharacterStat LEECH_LIFE;
-    static inline CharacterStat EARN_COIN;
-    static inline float CURRENT_HP = 0;
-    static void ResetStats();
+    // Class-wide: every hero shares them, and they outlive any one hero (the game state's
+    // HeroStats).
+    static CharacterStat& MIN_DAMAGE;
+    static CharacterStat& MAX_DAMAGE;
+    static CharacterStat& PHYSIC_DEFENSE;
+    static CharacterStat& BLOCK_CHANGE;
+    static CharacterStat& CRITICAL_CHANGE;
+    static CharacterStat& CRITICAL_DAMAGE;
+    static CharacterStat& HP;
+    static CharacterStat& SPD;
+    static CharacterStat& LEECH_LIFE;
+    static CharacterStat& EARN_COIN;
+    static float& CURRENT_HP;
 
     // Scene data.
     engine::Ref<AnimationHelper> animation_helper;

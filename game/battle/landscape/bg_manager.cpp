@@ -3,6 +3,9 @@
 
 #include "engine/assets/assets.h"
 #include "engine/core/random.h"
+#include "game/core/state/game_state.h"
+
+bool& BgManager::IsLoadedBG = game_state.is_loaded_bg;
 
 void BgManager::LoadBg() {
     IsLoadedBG = false;

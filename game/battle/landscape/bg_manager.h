@@ -21,9 +21,8 @@ class BgManager : public Singleton<BgManager> {
     int32_t indexBg = 0;
     int32_t lastLevel = 0;
 
-    // The current landscape has finished loading.
-    static inline bool IsLoadedBG = false;
-    static void ResetIsLoadedBG() { IsLoadedBG = false; }
+    // The current landscape has finished loading (in the game state).
+    static bool& IsLoadedBG;
 
     void LoadBg();
     void LoadNextBg(int32_t currentLevel);

@@ -3,8 +3,9 @@
 
 #include "engine/json/record.h"
 #include "engine/storage/files.h"
+#include "game/core/state/game_state.h"
 
-GameConfig GameConfig::Instance;
+GameConfig& GameConfig::Instance = game_state.config;
 
 GameConfig GameConfig::Read(const std::string& path) {
     // A missing or broken configuration is not worth stopping the game for.

@@ -43,9 +43,8 @@ struct GameConfig {
         v("rate_def_to_effect_dmg", rate_def_to_effect_dmg);
     }
 
-    // The configuration every system reads; set at start-up.
-    static GameConfig Instance;
-    static void ResetInstance() { Instance = GameConfig{}; }
+    // The configuration every system reads (in the game state); set at start-up.
+    static GameConfig& Instance;
 
     // The configuration in the text at `path`; the defaults when it is missing or unreadable.
     static GameConfig Read(const std::string& path);

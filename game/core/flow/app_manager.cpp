@@ -9,6 +9,7 @@
 #include "game/core/rules/damage_rules.h"
 #include "game/core/save/save_game.h"
 #include "game/core/save/user_data.h"
+#include "game/core/state/game_state.h"
 #include "game/framework/events/action_event_dispatcher.h"
 #include "game/ui/messages/message_extension.h"
 
@@ -47,6 +48,8 @@ void PayWithAd(const std::function<void()>& OnCompleted) {
 }
 
 }  // namespace
+
+std::optional<GameData>& AppManager::data_ = game_state.data;
 
 std::string AppManager::LoadGameData(const std::string& folder) {
     GameDataResult loaded = GameData::Load(folder);

@@ -24,7 +24,6 @@ class AppManager : public Singleton<AppManager> {
     // naming the file and the element at fault, or empty; on error nothing changes.
     static std::string LoadGameData(const std::string& folder);
     static bool IsGameDataLoaded() { return data_.has_value(); }
-    static void ResetGameData() { data_.reset(); }
     // The loaded tables; empty ones before any load.
     static const GameData& Data();
 
@@ -84,5 +83,6 @@ class AppManager : public Singleton<AppManager> {
     engine::Routine SaveSystem();
     engine::Routine CleanSystem();
 
-    static inline std::optional<GameData> data_;
+    // The game state's tables.
+    static std::optional<GameData>& data_;
 };

@@ -8,8 +8,9 @@
 #include "engine/storage/data_folder.h"
 #include "engine/storage/files.h"
 #include "game/core/save/user_data.h"
+#include "game/core/state/game_state.h"
 
-std::string SaveGame::file_path;
+std::string& SaveGame::file_path = game_state.save_path;
 
 namespace {
 

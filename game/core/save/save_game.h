@@ -6,8 +6,8 @@
 
 class SaveGame {
   public:
-    // The save file's full path; set by Load and Clean, used by Save.
-    static std::string file_path;
+    // The save file's full path (in the game state); set by Load and Clean, used by Save.
+    static std::string& file_path;
 
     // Fills UserData::Instance from the save in `data_folder`. An unreadable save is kept aside
     // as "data.dat.corrupt" and the backup is used; a new game starts only when neither reads.

@@ -3,7 +3,9 @@
 
 #include <algorithm>
 
-UserData UserData::Instance;
+#include "game/core/state/game_state.h"
+
+UserData& UserData::Instance = game_state.user_data;
 
 namespace {
 

@@ -76,9 +76,8 @@ struct UserData {
         v("tutorial_data", tutorial_data);
     }
 
-    // The progress every system reads and changes; filled by SaveGame::Load.
-    static UserData Instance;
-    static void ResetInstance() { Instance = UserData{}; }
+    // The progress every system reads and changes (in the game state); filled by SaveGame::Load.
+    static UserData& Instance;
 
     // The tab's box or item levels; none for a tab that is not one of the four kinds.
     std::vector<int32_t>* GetBoxArrayLevel(TabInventoryId id);

@@ -3,6 +3,7 @@
 
 #include "engine/storage/player_prefs.h"
 #include "game/core/flow/version.h"
+#include "game/core/state/game_state.h"
 
 namespace {
 
@@ -23,6 +24,26 @@ const std::string kIsNotificationOn = "IsNotificationOn";
 const std::string kVersionUpdate = "VersionUpdate";
 
 }  // namespace
+
+int32_t& Contains::Inventory_armor_quantity = game_state.contains.Inventory_armor_quantity;
+int32_t& Contains::Inventory_weapon_quantity = game_state.contains.Inventory_weapon_quantity;
+int32_t& Contains::Inventory_shield_quantity = game_state.contains.Inventory_shield_quantity;
+int32_t& Contains::Inventory_trinket_quantity = game_state.contains.Inventory_trinket_quantity;
+float& Contains::time_craft_reduced = game_state.contains.time_craft_reduced;
+int32_t& Contains::Inventory_armor_quantity_added =
+    game_state.contains.Inventory_armor_quantity_added;
+int32_t& Contains::Inventory_weapon_quantity_added =
+    game_state.contains.Inventory_weapon_quantity_added;
+int32_t& Contains::Inventory_shield_quantity_added =
+    game_state.contains.Inventory_shield_quantity_added;
+int32_t& Contains::Inventory_trinket_quantity_added =
+    game_state.contains.Inventory_trinket_quantity_added;
+float& Contains::value_boost_gold = game_state.contains.value_boost_gold;
+float& Contains::value_boost_def = game_state.contains.value_boost_def;
+float& Contains::value_boost_dmg = game_state.contains.value_boost_dmg;
+float& Contains::value_boost_rate_drop_gold = game_state.contains.value_boost_rate_drop_gold;
+bool& Contains::is_never_miss = game_state.contains.is_never_miss;
+int32_t& Contains::time_to_push = game_state.contains.time_to_push;
 
 bool Contains::IsSoundOn() {
     return GetFlag(kIsSoundOn, 1);
@@ -67,24 +88,6 @@ std::string Contains::LastVersionUpdate() {
 
 void Contains::SetLastVersionUpdate(const std::string& value) {
     engine::PlayerPrefs::SetString(kVersionUpdate, value);
-}
-
-void Contains::ResetRunTimeValues() {
-    Inventory_armor_quantity = 0;
-    Inventory_weapon_quantity = 0;
-    Inventory_shield_quantity = 0;
-    Inventory_trinket_quantity = 0;
-    time_craft_reduced = 0;
-    Inventory_armor_quantity_added = 0;
-    Inventory_weapon_quantity_added = 0;
-    Inventory_shield_quantity_added = 0;
-    Inventory_trinket_quantity_added = 0;
-    value_boost_gold = 0;
-    value_boost_def = 1;
-    value_boost_dmg = 1;
-    value_boost_rate_drop_gold = 1;
-    is_never_miss = false;
-    time_to_push = 36000;
 }
 
 bool Contains::isBoostOn(int32_t id) {

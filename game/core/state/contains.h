@@ -22,26 +22,23 @@ struct Contains {
     static std::string LastVersionUpdate();
     static void SetLastVersionUpdate(const std::string& value);
 
-    // Run-time values, never saved; their owners re-establish them as the battle is set up.
-    static inline int32_t Inventory_armor_quantity = 0;
-    static inline int32_t Inventory_weapon_quantity = 0;
-    static inline int32_t Inventory_shield_quantity = 0;
-    static inline int32_t Inventory_trinket_quantity = 0;
-    static inline float time_craft_reduced = 0;
-    static inline int32_t Inventory_armor_quantity_added = 0;
-    static inline int32_t Inventory_weapon_quantity_added = 0;
-    static inline int32_t Inventory_shield_quantity_added = 0;
-    static inline int32_t Inventory_trinket_quantity_added = 0;
-    // Boost effects at their neutral values while no boost runs.
-    static inline float value_boost_gold = 0;
-    static inline float value_boost_def = 1;
-    static inline float value_boost_dmg = 1;
-    static inline float value_boost_rate_drop_gold = 1;
-    static inline bool is_never_miss = false;
-    static inline int32_t time_to_push = 36000;
+    // Run-time values, never saved; they live in the game state (SharedValues).
+    static int32_t& Inventory_armor_quantity;
+    static int32_t& Inventory_weapon_quantity;
+    static int32_t& Inventory_shield_quantity;
+    static int32_t& Inventory_trinket_quantity;
+    static float& time_craft_reduced;
+    static int32_t& Inventory_armor_quantity_added;
+    static int32_t& Inventory_weapon_quantity_added;
+    static int32_t& Inventory_shield_quantity_added;
+    static int32_t& Inventory_trinket_quantity_added;
+    static float& value_boost_gold;
+    static float& value_boost_def;
+    static float& value_boost_dmg;
+    static float& value_boost_rate_drop_gold;
+    static bool& is_never_miss;
+    static int32_t& time_to_push;
     static constexpr float ShakeScale = 0.2f;
-
-    static void ResetRunTimeValues();
 
     // True while the boost with that id acts, that is while its value is above the neutral one.
     static bool isBoostOn(int32_t id);

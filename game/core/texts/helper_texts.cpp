@@ -77,7 +77,8 @@ float GearShownValue(int32_t gear_id, float value) {
     }
 }
 
-// Reused between calls so that building a text allocates only its returned copy.
+// Reused between calls so that building a text allocates only its returned copy; it is cleared
+// on every call, so nothing carries over from one text (or one game) to the next.
 std::string& SharedBuffer() {
     static std::string buffer = [] {
         std::string text;

@@ -2,8 +2,11 @@
 
 #include "game/ui/dialogs/dialog.h"
 
+#include "game/core/state/game_state.h"
 #include "game/framework/sound/sound_manager.h"
 #include "game/ui/dialogs/dialog_base.h"
+
+bool& Dialog::IsEnabled = game_state.is_dialog_enabled;
 
 bool Dialog::RegisterDialog(DialogEnum::DialogId id, DialogBase* dialog) {
     if (!dialog) return false;

@@ -24,9 +24,9 @@ struct DialogEnum {
 
 class Dialog : public Singleton<Dialog> {
   public:
-    // A dialog is open; read by the inventory's touch handling and the tutorial.
-    static inline bool IsEnabled = false;
-    static void ResetIsEnabled() { IsEnabled = false; }
+    // A dialog is open (in the game state); read by the inventory's touch handling and the
+    // tutorial.
+    static bool& IsEnabled;
 
     // The dialog opened last; kept after it closes, dropped when it unregisters. Both hold
     // dialogs weakly: one destroyed without unregistering reads as absent.

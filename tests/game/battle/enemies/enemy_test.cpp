@@ -22,6 +22,7 @@
 #include "game/core/flow/app_manager.h"
 #include "game/core/save/user_data.h"
 #include "game/core/state/contains.h"
+#include "tests/game/game_state_fixture.h"
 
 namespace fs = std::filesystem;
 
@@ -73,13 +74,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, BattleEnemyStepTest,
                              return "level_" + std::to_string(info.param.level);
                          });
 
-class BattleEnemyTest : public ::testing::Test {
+class BattleEnemyTest : public GameStateTest {
   protected:
     void SetUp() override {
-        UserData::ResetInstance();
-        GameConfig::ResetInstance();
-        Contains::ResetRunTimeValues();
-        Player::ResetStats();
         fs::copy(fs::path(BRINDLEMOOR_CONTENT_DIR) / "data", content_);
         Put("enemy_bonus.json",
             R"({"PercentDamage": 0.5, "PercentPhysicalDefense": 0.5, "PercentHP": 0.1,
@@ -94,12 +91,7 @@ class BattleEnemyTest : public ::testing::Test {
         GameConfig::Instance.min_gold_drop = 10;
         GameConfig::Instance.max_gold_drop = 20;
     }
-    void TearDown() override {
-        AppManager::ResetGameData();
-        GameConfig::ResetInstance();
-        Player::ResetStats();
-        fs::remove_all(root_);
-    }
+    void TearDown() override { fs::remove_all(root_); }
     void Put(const char* file, const char* text) const { std::ofstream(content_ / file) << text; }
 
     static EnemyData Record() {

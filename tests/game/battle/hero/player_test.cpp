@@ -22,6 +22,7 @@
 #include "game/core/save/user_data.h"
 #include "game/core/state/contains.h"
 #include "game/framework/events/action_event_dispatcher.h"
+#include "tests/game/game_state_fixture.h"
 
 namespace fs = std::filesystem;
 
@@ -75,13 +76,9 @@ void ExpectStats(const Stats& want) {
     EXPECT_NEAR(got.earn, want.earn, 1e-4);
 }
 
-class BattlePlayerTest : public ::testing::Test {
+class BattlePlayerTest : public GameStateTest {
   protected:
     void SetUp() override {
-        UserData::ResetInstance();
-        GameConfig::ResetInstance();
-        Contains::ResetRunTimeValues();
-        Player::ResetStats();
         fs::copy(fs::path(BRINDLEMOOR_CONTENT_DIR) / "data", content_);
         Put("heroes.json", kHeroes);
         Put("weapons.json", kWeapons);
@@ -90,12 +87,7 @@ class BattlePlayerTest : public ::testing::Test {
         Put("trinkets.json", kTrinkets);
         ASSERT_EQ(AppManager::LoadGameData(content_.string()), "");
     }
-    void TearDown() override {
-        AppManager::ResetGameData();
-        GameConfig::ResetInstance();
-        Player::ResetStats();
-        fs::remove_all(root_);
-    }
+    void TearDown() override { fs::remove_all(root_); }
     void Put(const char* file, const char* text) const { std::ofstream(content_ / file) << text; }
 
     Player& MakeHero() {

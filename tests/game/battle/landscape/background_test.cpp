@@ -15,6 +15,7 @@
 #include "game/battle/landscape/bg_vfx.h"
 #include "game/battle/landscape/parallax_layer.h"
 #include "game/battle/landscape/parallax_manager.h"
+#include "tests/game/game_state_fixture.h"
 
 namespace {
 
@@ -22,11 +23,10 @@ constexpr float kStep = 1.0f / 60;
 using engine::Vector2;
 using engine::Vector3;
 
-class BackgroundTest : public ::testing::Test {
+class BackgroundTest : public GameStateTest {
   protected:
     void SetUp() override {
         BgManager::ResetInstance();
-        BgManager::ResetIsLoadedBG();
         ParallaxManager::ResetInstance();
     }
     void TearDown() override {

@@ -34,6 +34,7 @@
 #include "game/framework/sound/sound_manager.h"
 #include "game/ui/main_screen/ui_game.h"
 #include "game/ui/main_screen/ui_play.h"
+#include "tests/game/game_state_fixture.h"
 
 namespace {
 
@@ -68,15 +69,11 @@ void RegisterStubEnemy(const std::string& key, bool is_boss) {
         });
 }
 
-class GameManagerTest : public ::testing::Test {
+class GameManagerTest : public GameStateTest {
   protected:
     void SetUp() override {
         std::filesystem::remove_all(dir_);
         std::filesystem::create_directories(dir_);
-        UserData::ResetInstance();
-        GameConfig::ResetInstance();
-        BgManager::ResetIsLoadedBG();
-        Player::ResetStats();
         ASSERT_EQ(AppManager::LoadGameData(BRINDLEMOOR_CONTENT_DIR "/data"), "");
         SaveGame::Clean(dir_.string());
         engine::LogBuffer::Clear();
@@ -104,12 +101,7 @@ class GameManagerTest : public ::testing::Test {
         }
     }
 
-    void TearDown() override {
-        GameManager::ResetInstance();
-        UserData::ResetInstance();
-        GameConfig::ResetInstance();
-        AppManager::ResetGameData();
-    }
+    void TearDown() override { GameManager::ResetInstance(); }
 
     void Build(const std::string& heroTemplate = "test_hero") {
         engine::World::BuildScope scope(world_);

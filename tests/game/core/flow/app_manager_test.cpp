@@ -18,6 +18,7 @@
 #include "game/core/flow/app_manager.h"
 #include "game/core/save/save_game.h"
 #include "game/core/save/user_data.h"
+#include "tests/game/game_state_fixture.h"
 
 namespace fs = std::filesystem;
 
@@ -25,21 +26,14 @@ namespace {
 
 constexpr float kStep = 0.25f;
 
-class AppManagerTest : public ::testing::Test {
+class AppManagerTest : public GameStateTest {
   protected:
     void SetUp() override {
-        AppManager::ResetGameData();
         AppManager::ResetInstance();
-        GameConfig::ResetInstance();
-        UserData::ResetInstance();
         SaveGame::Load(data_.string());
         fs::copy(fs::path(BRINDLEMOOR_CONTENT_DIR) / "data", content_);
     }
-    void TearDown() override {
-        AppManager::ResetGameData();
-        GameConfig::ResetInstance();
-        fs::remove_all(root_);
-    }
+    void TearDown() override { fs::remove_all(root_); }
 
     AppManager& MakeManager() {
         engine::World::BuildScope scope(world_);

@@ -8,13 +8,14 @@
 #include "engine/core/world.h"
 #include "game/core/flow/app_manager.h"
 #include "game/core/motion/helper_motion.h"
+#include "tests/game/game_state_fixture.h"
 
 namespace {
 
 constexpr float kStep = 1.0f / 60;
 using engine::Vector3;
 
-class MotionTest : public ::testing::Test {
+class MotionTest : public GameStateTest {
   protected:
     void SetUp() override { AppManager::ResetInstance(); }
     void TearDown() override { AppManager::ResetInstance(); }

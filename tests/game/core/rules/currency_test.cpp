@@ -14,6 +14,7 @@
 #include "game/core/save/save_game.h"
 #include "game/core/save/user_data.h"
 #include "game/framework/events/action_event_dispatcher.h"
+#include "tests/game/game_state_fixture.h"
 
 namespace fs = std::filesystem;
 
@@ -39,7 +40,7 @@ struct Trace : engine::Behaviour {
     }
 };
 
-class CurrencyTest : public ::testing::Test {
+class CurrencyTest : public GameStateTest {
   protected:
     void SetUp() override {
         folder_ = fs::temp_directory_path() /
@@ -48,7 +49,6 @@ class CurrencyTest : public ::testing::Test {
         fs::remove_all(folder_);
         fs::create_directories(folder_);
         SaveGame::Load(folder_.string());
-        UserData::ResetInstance();
         ActionEventDispatcher& events =
             engine::CreateGameObject("events").AddComponent<ActionEventDispatcher>();
         on_coin_ = events.RegisterEvent(Event::RefreshCoin,

@@ -13,6 +13,7 @@
 #include "engine/storage/files.h"
 #include "game/core/save/save_game.h"
 #include "game/core/save/user_data.h"
+#include "tests/game/game_state_fixture.h"
 
 namespace fs = std::filesystem;
 
@@ -53,7 +54,7 @@ std::string Text(const UserData& data) {
     return engine::json::Write(data);
 }
 
-class SaveFolder : public ::testing::Test {
+class SaveFolder : public GameStateTest {
   protected:
     void SetUp() override {
         folder_ = fs::temp_directory_path() /
@@ -63,7 +64,6 @@ class SaveFolder : public ::testing::Test {
         fs::create_directories(folder_);
         engine::LogBuffer::SetEcho(false);
         engine::LogBuffer::Clear();
-        UserData::ResetInstance();
     }
     void TearDown() override { fs::remove_all(folder_); }
 
@@ -146,7 +146,7 @@ TEST_F(SaveFolder, EveryFieldSurvivesARoundTrip) {
     LoadFolder();
     UserData::Instance = FullProgress();
     ASSERT_TRUE(SaveGame::Save());
-    UserData::ResetInstance();
+    UserData::Instance = UserData{};  // only the file can bring the progress back
     LoadFolder();
     EXPECT_EQ(Text(UserData::Instance), Text(FullProgress()));
     EXPECT_EQ(UserData::Instance.player_skill_data[0].value, 0.15f);
@@ -262,7 +262,7 @@ TEST_F(SaveFolder, FailedWriteKeepsThePreviousFileAndTheNextSaveTriesAgain) {
     EXPECT_EQ(engine::LogBuffer::Lines().size(), 1u);
 
     ASSERT_TRUE(SaveGame::Save());
-    UserData::ResetInstance();
+    UserData::Instance = UserData{};  // only the file can bring the progress back
     LoadFolder();
     EXPECT_EQ(UserData::Instance.Coin, 20);
 }

@@ -7,10 +7,11 @@
 
 #include "engine/storage/player_prefs.h"
 #include "game/core/data/tag_enum.h"
+#include "tests/game/game_state_fixture.h"
 
 namespace {
 
-class ContainsTest : public ::testing::Test {
+class ContainsTest : public GameStateTest {
   protected:
     void SetUp() override {
         folder_ =
@@ -21,13 +22,11 @@ class ContainsTest : public ::testing::Test {
         std::filesystem::create_directories(folder_);
         store_.emplace(folder_ / "prefs.json");
         engine::PlayerPrefs::Bind(&*store_);
-        Contains::ResetRunTimeValues();
     }
     void TearDown() override {
         engine::PlayerPrefs::Bind(nullptr);
         store_.reset();
         std::filesystem::remove_all(folder_);
-        Contains::ResetRunTimeValues();
     }
 
     std::filesystem::path folder_;
@@ -75,7 +74,7 @@ TEST_F(ContainsTest, ResetBringsBackTheNeutralValues) {
     Contains::value_boost_dmg = 2;
     Contains::value_boost_gold = 0.5f;
     Contains::is_never_miss = true;
-    Contains::ResetRunTimeValues();
+    game_state.Reset();
     EXPECT_EQ(Contains::Inventory_armor_quantity, 0);
     EXPECT_EQ(Contains::Inventory_trinket_quantity_added, 0);
     EXPECT_EQ(Contains::time_craft_reduced, 0.0f);

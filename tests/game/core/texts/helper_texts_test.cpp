@@ -7,14 +7,11 @@
 
 #include "game/core/data/equipment_data.h"
 #include "game/core/data/game_config.h"
+#include "tests/game/game_state_fixture.h"
 
 namespace {
 
-class HelperTexts : public ::testing::Test {
-  protected:
-    void SetUp() override { GameConfig::ResetInstance(); }
-    void TearDown() override { GameConfig::ResetInstance(); }
-};
+class HelperTexts : public GameStateTest {};
 
 TEST_F(HelperTexts, AbilityDescriptionsShowTheFractionAsPercent) {
     EXPECT_EQ(Helper::GetTextDescriptionAbility(2, 0.1f),

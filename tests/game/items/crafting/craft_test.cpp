@@ -16,24 +16,14 @@
 #include "game/items/crafting/ui_bottom.h"
 #include "game/items/inventory/inventory.h"
 #include "game/items/inventory/inventory_parts.h"
+#include "tests/game/game_state_fixture.h"
 
 namespace {
 
 constexpr float kFrame = 1.0f / 60;
 
-class CraftTest : public ::testing::Test {
+class CraftTest : public GameStateTest {
   protected:
-    void SetUp() override {
-        GameConfig::ResetInstance();
-        UserData::ResetInstance();
-        Contains::ResetRunTimeValues();
-    }
-    void TearDown() override {
-        GameConfig::ResetInstance();
-        UserData::ResetInstance();
-        Contains::ResetRunTimeValues();
-    }
-
     // The bar alone, or with an inventory whose box pool works.
     void Build(bool with_inventory) {
         engine::World::BuildScope scope(world);

@@ -32,6 +32,7 @@
 #include "game/items/inventory/inventory.h"
 #include "game/ui/dialogs/dialog.h"
 #include "game/ui/messages/ui_message.h"
+#include "tests/game/game_state_fixture.h"
 
 namespace inventory_test {
 
@@ -84,14 +85,9 @@ void RegisterNodeTemplate(const std::string& key) {
     });
 }
 
-class InventoryFixture : public ::testing::Test {
+class InventoryFixture : public GameStateTest {
   protected:
     void SetUp() override {
-        UserData::ResetInstance();
-        GameConfig::ResetInstance();
-        Contains::ResetRunTimeValues();
-        Dialog::ResetIsEnabled();
-        Player::ResetStats();
         engine::Screen::SetSize(1080, 1920);
         ASSERT_EQ(AppManager::LoadGameData(std::string(BRINDLEMOOR_CONTENT_DIR) + "/data"), "");
         RegisterNodeTemplate<EWeapons>("test_weapon");
@@ -100,8 +96,6 @@ class InventoryFixture : public ::testing::Test {
         RegisterNodeTemplate<ETrinket>("test_trinket");
         RegisterNodeTemplate<GiftBox>("test_box");
     }
-
-    void TearDown() override { AppManager::ResetGameData(); }
 
     // Everything but the inventory's own start; `save` is what the player had.
     void Build() {

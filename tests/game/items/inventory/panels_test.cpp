@@ -23,6 +23,7 @@
 #include "game/ui/dialogs/dialog.h"
 #include "game/ui/dialogs/dialogs_layout.h"
 #include "game/ui/ui_build.h"
+#include "tests/game/game_state_fixture.h"
 
 namespace {
 
@@ -33,13 +34,9 @@ void Collect(engine::GameObject& object, std::multimap<std::string, engine::Game
     for (const auto& child : object.children()) Collect(*child, out);
 }
 
-class PanelsTest : public ::testing::Test {
+class PanelsTest : public GameStateTest {
   protected:
     void SetUp() override {
-        GameConfig::ResetInstance();
-        UserData::ResetInstance();
-        Contains::ResetRunTimeValues();
-        Dialog::ResetIsEnabled();
         {
             engine::World::BuildScope scope(world);
             engine::CreateGameObject("Camera").AddComponent<engine::Camera>();
@@ -53,11 +50,6 @@ class PanelsTest : public ::testing::Test {
         world.Tick(1.0f / 60);
         for (const auto& root : engine::SceneManager::GetActiveScene().GetRootGameObjects())
             Collect(*root, objects);
-    }
-    void TearDown() override {
-        Dialog::ResetIsEnabled();
-        Contains::ResetRunTimeValues();
-        UserData::ResetInstance();
     }
 
     void Press(const std::string& handler) {

@@ -14,21 +14,15 @@
 #include "game/framework/events/action_event_dispatcher.h"
 #include "game/items/inventory/inventory.h"
 #include "game/items/inventory/inventory_view.h"
+#include "tests/game/game_state_fixture.h"
 
 namespace {
 
 using Tab = TabInventoryId;
 using Texts = std::map<Tab, std::string>;
 
-class TabBarTest : public ::testing::Test {
+class TabBarTest : public GameStateTest {
   protected:
-    void SetUp() override {
-        GameConfig::ResetInstance();
-        UserData::ResetInstance();
-        Contains::ResetRunTimeValues();
-    }
-    void TearDown() override { SetUp(); }
-
     void Build(bool with_inventory) {
         engine::World::BuildScope scope(world);
         engine::CreateGameObject("Events").AddComponent<ActionEventDispatcher>();

@@ -9,16 +9,14 @@
 #include "game/items/crafting/ui_bottom.h"
 #include "game/ui/dialogs/dialog.h"
 #include "game/ui/dialogs/dialog_base.h"
+#include "tests/game/game_state_fixture.h"
 
 namespace {
 
 using Id = DialogEnum::DialogId;
 
-class DialogTest : public ::testing::Test {
+class DialogTest : public GameStateTest {
   protected:
-    void SetUp() override { Dialog::ResetIsEnabled(); }
-    void TearDown() override { Dialog::ResetIsEnabled(); }
-
     void MakeManager() {
         engine::World::BuildScope scope(world);
         engine::CreateGameObject("Dialog").AddComponent<Dialog>();

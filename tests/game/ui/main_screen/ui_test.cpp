@@ -16,19 +16,18 @@
 #include "game/ui/main_screen/ui_helper.h"
 #include "game/ui/main_screen/ui_play.h"
 #include "game/ui/main_screen/ui_top.h"
+#include "tests/game/game_state_fixture.h"
 
 namespace {
 
 constexpr float kFrame = 1.0f / 60;
 using Action = ActionEnums::ActionID;
 
-class UITest : public ::testing::Test {
+class UITest : public GameStateTest {
   protected:
     void SetUp() override {
-        UserData::ResetInstance();
         engine::CreateGameObject("Events").AddComponent<ActionEventDispatcher>();
     }
-    void TearDown() override { UserData::ResetInstance(); }
 
     UITop& MakeTop(int32_t coins) {
         UserData::Instance.Coin = coins;

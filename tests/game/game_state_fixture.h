@@ -1,0 +1,15 @@
+// The base of every test that touches the game state: the test starts from a new game's values
+// and hands a new game's values to the next one, in whatever order the tests run. The reset comes
+// before the test's own members (its world) are made and after they are gone, so nothing a world
+// does as it is torn down leaks into the next test.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "game/core/state/game_state.h"
+
+class GameStateTest : public ::testing::Test {
+  protected:
+    GameStateTest() { game_state.Reset(); }
+    ~GameStateTest() override { game_state.Reset(); }
+};
