@@ -12,19 +12,18 @@
 #include "game/framework/events/action_event_dispatcher.h"
 #include "game/ui/messages/message_extension.h"
 #include "game/ui/messages/ui_message.h"
+#include "tests/game/game_state_fixture.h"
 
 namespace {
 
 constexpr float kFrame = 1.0f / 60;
 
 // A world with the event dispatcher and no message display.
-class MessageWorldTest : public ::testing::Test {
+class MessageWorldTest : public GameStateTest {
   protected:
     void SetUp() override {
-        UserData::ResetInstance();
         engine::CreateGameObject("Events").AddComponent<ActionEventDispatcher>();
     }
-    void TearDown() override { UserData::ResetInstance(); }
 
     void Run(float seconds) {
         for (float t = 0; t < seconds; t += kFrame) world.Tick(kFrame);
