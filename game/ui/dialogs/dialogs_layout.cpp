@@ -1,5 +1,5 @@
-// The dialog manager and one empty frame per dialog: a dim backdrop that takes the presses,
-// a panel over the lower two thirds, an icon and a close button.
+// The dialog manager and the dialog frames: each a dimmed band over the inventory region with a
+// framed panel in it, an icon and a close button at its head.
 
 #include "game/ui/dialogs/dialogs_layout.h"
 
@@ -18,12 +18,28 @@ namespace {
 using namespace ScreenLayout;
 
 constexpr engine::Color kDim{0, 0, 0, 0.6f};
+constexpr engine::Color kFrameEdge{0.55f, 0.42f, 0.2f, 1};
 constexpr engine::Color kFrameColor{0.2f, 0.16f, 0.13f, 1};
+
+// The region the frames cover: the tab bar and the placement region.
+constexpr float kRegionBottom = kBottomBarTop, kRegionTop = kEquipmentBottom;
+constexpr engine::Vector2 kRegionSize{2 * kHalfWidth, kRegionTop - kRegionBottom};
+constexpr float kRegionMiddle = (kRegionTop + kRegionBottom) / 2;
+
+// Inside the region, around its middle.
+constexpr float kMargin = 0.1f, kEdge = 0.08f;
+constexpr engine::Vector2 kFrameSize{kRegionSize.x - 2 * kMargin, kRegionSize.y - 2 * kMargin};
+constexpr float kFrameTop = kFrameSize.y / 2;
+constexpr float kHeadHeight = 1.0f, kHeadButton = 0.8f;
+constexpr float kHeadY = kFrameTop - kHeadHeight / 2;
+constexpr float kPanelY = kFrameTop - kHeadHeight - kDialogPanelSize.y / 2;
+static_assert(kPanelY - kDialogPanelSize.y / 2 >= -kFrameTop + kEdge, "the panel leaves the frame");
+static_assert(kDialogPanelSize.x <= kFrameSize.x - 2 * kEdge, "the panel leaves the frame");
 
 struct Frame {
     DialogEnum::DialogId id;
     const char* name;  // object names: "DialogShop", "InteractCloseShop"
-    const char* icon;  // a picture at the head of the empty frame
+    const char* icon;  // the picture at the frame's head
 };
 constexpr Frame kFrames[] = {
     {DialogEnum::DialogId::Shop, "Shop", "icon_coin"},
@@ -33,41 +49,56 @@ constexpr Frame kFrames[] = {
     {DialogEnum::DialogId::CharInfor, "CharInfor", "button_character"},
     {DialogEnum::DialogId::Boost, "Boost", "boost_damage"},
 };
+// The dialogs whose contents are not built yet: their frames stay empty.
+constexpr DialogEnum::DialogId kPlainDialogs[] = {
+    DialogEnum::DialogId::Shop,    DialogEnum::DialogId::Gears,     DialogEnum::DialogId::Skills,
+    DialogEnum::DialogId::Setting, DialogEnum::DialogId::CharInfor, DialogEnum::DialogId::Boost};
 
-void MakeFrame(engine::Transform& canvas, const Frame& frame) {
-    engine::GameObject& holder = UIBuild::MakeRect(std::string("Dialog") + frame.name, canvas,
-                                                   {0, 0}, {2 * kHalfWidth, 2 * kHalfHeight});
-    engine::GameObject& root =
-        UIBuild::MakeRect("Root", holder.transform(), {0, 0}, {2 * kHalfWidth, 2 * kHalfHeight});
-    // The backdrop takes the presses, so nothing behind an open dialog is pressed.
-    UIBuild::MakeImage("Backdrop", root.transform(), {0, 0}, {2 * kHalfWidth, 2 * kHalfHeight},
-                       ArtLibrary::WhiteSprite(), kDim)
-        .raycastTarget = true;
-    // The lower two thirds of the screen.
-    const float top = kHalfHeight - 2 * kHalfHeight / 3;
-    const float height = top + kHalfHeight;
-    engine::Image& panel = UIBuild::MakeImage("Panel", root.transform(), {0, top - height / 2},
-                                              {2 * kHalfWidth - 0.3f, height - 0.15f},
-                                              ArtLibrary::WhiteSprite(), kFrameColor);
-    panel.raycastTarget = true;
-    UIBuild::MakeImage("Icon", root.transform(), {-kHalfWidth + 0.75f, top - 0.7f}, {0.9f, 0.9f},
-                       ArtLibrary::GetSprite(frame.icon))
-        .preserveAspect = true;
-
-    auto& dialog = holder.AddComponent<DialogBase>();
-    dialog.dialog_id = frame.id;
-    dialog.transform_ui = &root;
-    UIBuild::MakeButton(std::string("InteractClose") + frame.name, root.transform(),
-                        {kHalfWidth - 0.7f, top - 0.7f}, {0.9f, 0.9f},
-                        ArtLibrary::GetSprite("button_close"),
-                        engine::Guarded(&dialog, &DialogBase::InteractClose));
-    root.SetActive(false);
+const Frame& FrameOf(DialogEnum::DialogId id) {
+    for (const Frame& frame : kFrames)
+        if (frame.id == id) return frame;
+    return kFrames[0];
 }
 
 }  // namespace
 
+engine::GameObject& MakeDialogHolder(engine::Transform& canvas, DialogEnum::DialogId id) {
+    return UIBuild::MakeRect(std::string("Dialog") + FrameOf(id).name, canvas, {0, kRegionMiddle},
+                             kRegionSize);
+}
+
+engine::Transform& MakeDialogFrame(DialogBase& dialog, DialogEnum::DialogId id) {
+    const Frame& frame = FrameOf(id);
+    engine::GameObject& root =
+        UIBuild::MakeRect("Root", dialog.gameObject().transform(), {0, 0}, kRegionSize);
+    // Presses in the region end here, so nothing of the inventory under an open dialog moves.
+    UIBuild::MakeImage("Backdrop", root.transform(), {0, 0}, kRegionSize, ArtLibrary::WhiteSprite(),
+                       kDim)
+        .raycastTarget = true;
+    UIBuild::MakeImage("FrameEdge", root.transform(), {0, 0}, kFrameSize, ArtLibrary::WhiteSprite(),
+                       kFrameEdge);
+    UIBuild::MakeImage("Frame", root.transform(), {0, 0},
+                       {kFrameSize.x - 2 * kEdge, kFrameSize.y - 2 * kEdge},
+                       ArtLibrary::WhiteSprite(), kFrameColor);
+    const float head_x = kFrameSize.x / 2 - kEdge - 0.15f - kHeadButton / 2;
+    UIBuild::MakeImage("Icon", root.transform(), {-head_x, kHeadY}, {kHeadButton, kHeadButton},
+                       ArtLibrary::GetSprite(frame.icon))
+        .preserveAspect = true;
+    UIBuild::MakeButton(std::string("InteractClose") + frame.name, root.transform(),
+                        {head_x, kHeadY}, {kHeadButton, kHeadButton},
+                        ArtLibrary::GetSprite("button_close"),
+                        engine::Guarded(&dialog, &DialogBase::InteractClose));
+    engine::GameObject& panel =
+        UIBuild::MakeRect("Panel", root.transform(), {0, kPanelY}, kDialogPanelSize);
+
+    dialog.dialog_id = id;
+    dialog.transform_ui = &root;
+    root.SetActive(false);
+    return panel.transform();
+}
+
 Dialog& BuildDialogs(engine::Transform& canvas) {
     auto& dialogs = engine::CreateGameObject("Dialog", &canvas).AddComponent<Dialog>();
-    for (const Frame& frame : kFrames) MakeFrame(canvas, frame);
+    for (DialogEnum::DialogId id : kPlainDialogs) BuildDialogFrame<DialogBase>(canvas, id);
     return dialogs;
 }

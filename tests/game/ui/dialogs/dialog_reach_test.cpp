@@ -1,0 +1,126 @@
+// The main screen with a dialog open: the pointer still reaches both bars and the counters, a
+// bar button opens, switches and closes dialogs, and the inventory under the backdrop is out of
+// reach.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/core/game_object.h"
+#include "engine/core/scene.h"
+#include "engine/core/world.h"
+#include "engine/input/input.h"
+#include "engine/render/camera.h"
+#include "engine/render/screen.h"
+#include "engine/ui/ui_event_system.h"
+#include "game/framework/events/action_event_dispatcher.h"
+#include "game/ui/dialogs/dialog.h"
+#include "game/ui/main_screen/main_screen_layout.h"
+#include "game/ui/screen_layout.h"
+#include "tests/game/game_state_fixture.h"
+
+namespace {
+
+using Id = DialogEnum::DialogId;
+using engine::Vector2;
+
+engine::GameObject* FindNamed(engine::GameObject& object, const std::string& name) {
+    if (object.name == name) return &object;
+    for (const auto& child : object.children())
+        if (engine::GameObject* found = FindNamed(*child, name)) return found;
+    return nullptr;
+}
+
+class DialogReachTest : public GameStateTest {
+  protected:
+    void SetUp() override {
+        engine::Screen::SetSize(540, 960);
+        {
+            engine::World::BuildScope scope(world);
+            engine::CreateGameObject("Camera").AddComponent<engine::Camera>().orthographicSize = 8;
+            engine::CreateGameObject("Events").AddComponent<ActionEventDispatcher>();
+            BuildMainScreen();
+        }
+        world.Tick(kFrame);
+    }
+
+    engine::GameObject* Named(const std::string& name) {
+        for (const auto& root : engine::SceneManager::GetActiveScene().GetRootGameObjects())
+            if (engine::GameObject* found = FindNamed(*root, name)) return found;
+        return nullptr;
+    }
+    Vector2 Centre(const std::string& name) {
+        engine::GameObject* object = Named(name);
+        EXPECT_NE(object, nullptr) << name;
+        return object ? object->transform().position().xy() : Vector2{};
+    }
+    std::string Under(Vector2 point) {
+        engine::GameObject* hit = engine::UIEventSystem::RaycastAt(point);
+        return hit ? hit->name : "";
+    }
+    // A press and a release through the pointer, as a finger gives them.
+    void Tap(Vector2 point) {
+        const Vector2 screen =
+            engine::Camera::main()->WorldToScreenPoint({point.x, point.y, 0}).xy();
+        engine::Input::InjectPointer(true, screen);
+        world.Tick(kFrame);
+        engine::Input::InjectPointer(false, screen);
+        world.Tick(kFrame);
+    }
+    void Tap(const std::string& name) { Tap(Centre(name)); }
+    bool Open(Id id) { return DialogExtension::IsDialogEnabled(id); }
+
+    static constexpr float kFrame = 1.0f / 60;
+    engine::World world{engine::WorldOptions{.seed = 1, .data_dir = {}, .echo_log = false}};
+};
+
+TEST_F(DialogReachTest, BarButtonsOpenSwitchAndCloseWhileADialogIsOpen) {
+    Tap("InteractShop");
+    ASSERT_TRUE(Open(Id::Shop));
+    Tap("InteractGears");
+    EXPECT_TRUE(Open(Id::Gears));
+    EXPECT_FALSE(Open(Id::Shop));
+    EXPECT_TRUE(Dialog::IsEnabled);
+    Tap("InteractGears");
+    EXPECT_FALSE(Open(Id::Gears));
+    EXPECT_FALSE(Dialog::IsEnabled);
+}
+
+// What stays in reach over an open dialog: every button of the bottom bar, the counters and the
+// equipment panel's buttons answer the pointer themselves.
+TEST_F(DialogReachTest, BarsAndCountersAnswerOverAnOpenDialog) {
+    Tap("InteractSkills");
+    ASSERT_TRUE(Open(Id::Skills));
+    for (const char* name :
+         {"InteractShop", "InteractGears", "InteractSkills", "InteractBoost", "InteractCraftItem",
+          "InteractCoins", "InteractDiamonds", "InteractCharInformation", "InteractSetting"})
+        EXPECT_EQ(Under(Centre(name)), name);
+}
+
+// Presses anywhere in the inventory region end on the backdrop and change nothing; above and
+// below it the backdrop is absent.
+TEST_F(DialogReachTest, TheBackdropCoversOnlyTheInventoryRegion) {
+    Tap("InteractBoost");
+    ASSERT_TRUE(Open(Id::Boost));
+    using namespace ScreenLayout;
+    const Vector2 inside[] = {{-4.4f, kEquipmentBottom - 0.02f},
+                              {0, (kTabBarBottom + kTabBarTop) / 2},
+                              {2.5f, -3},
+                              {4.4f, kBottomBarTop + 0.02f}};
+    for (Vector2 point : inside) {
+        EXPECT_EQ(Under(point), "Backdrop") << point.x << ", " << point.y;
+        Tap(point);
+        EXPECT_TRUE(Open(Id::Boost)) << point.x << ", " << point.y;
+    }
+    for (Vector2 point :
+         {Vector2{0, kEquipmentBottom + 0.02f}, Vector2{0, kBottomBarTop - 0.02f}, Vector2{0, 5}})
+        EXPECT_NE(Under(point), "Backdrop") << point.y;
+}
+
+TEST_F(DialogReachTest, TheCoinCounterSwitchesAnOpenDialogToTheShop) {
+    Tap("InteractGears");
+    Tap("InteractCoins");
+    EXPECT_TRUE(Open(Id::Shop));
+    EXPECT_FALSE(Open(Id::Gears));
+}
+
+}  // namespace
