@@ -11,6 +11,7 @@
 #include "game/battle/loop/battle_describe.h"
 #include "game/core/save/save_describe.h"
 #include "game/core/state/contains_describe.h"
+#include "game/items/character/character_describe.h"
 #include "game/items/crafting/craft_describe.h"
 #include "game/items/inventory/inventory_describe.h"
 #include "game/ui/dialogs/dialog_describe.h"
@@ -58,6 +59,7 @@ DumpJson MakeDump() {
     dump["craft"] = DescribeCraft();
     dump["dialog"] = DescribeDialog();
     dump["information"] = DescribeInformation();
+    dump["char_info"] = DescribeCharInfo();
     return dump;
 }
 

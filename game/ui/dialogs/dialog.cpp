@@ -27,7 +27,9 @@ void Dialog::EnableDialog(DialogEnum::DialogId id) {
     if (!dialog) return;
     dialog_base = dialog;
     dialog->Enable();
-    IsEnabled = true;
+    // A dialog may close itself while opening (the character dialog without a hero): the flag
+    // follows what is open.
+    IsEnabled = dialog->IsEnabled();
 }
 
 void Dialog::DisableDialog(DialogEnum::DialogId id) {

@@ -41,12 +41,11 @@ class Dialog : public Singleton<Dialog> {
     void DisableLastDialog();
     bool IsDialogEnabled(DialogEnum::DialogId id) const;
     bool IsDialogEnabled() const { return IsEnabled; }
+    // The live dialog registered under `id`, or null.
+    DialogBase* Find(DialogEnum::DialogId id) const;
 
   protected:
     void OnDestroy() override;
-
-  private:
-    DialogBase* Find(DialogEnum::DialogId id) const;
 };
 
 struct DialogExtension {

@@ -51,8 +51,8 @@ constexpr Frame kFrames[] = {
 };
 // The dialogs whose contents are not built yet: their frames stay empty.
 constexpr DialogEnum::DialogId kPlainDialogs[] = {
-    DialogEnum::DialogId::Shop,    DialogEnum::DialogId::Gears,     DialogEnum::DialogId::Skills,
-    DialogEnum::DialogId::Setting, DialogEnum::DialogId::CharInfor, DialogEnum::DialogId::Boost};
+    DialogEnum::DialogId::Shop, DialogEnum::DialogId::Gears, DialogEnum::DialogId::Skills,
+    DialogEnum::DialogId::Setting, DialogEnum::DialogId::Boost};
 
 const Frame& FrameOf(DialogEnum::DialogId id) {
     for (const Frame& frame : kFrames)

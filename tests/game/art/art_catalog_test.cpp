@@ -108,7 +108,8 @@ TEST(ArtCatalog, EveryIconTheTablesNameExists) {
     std::vector<std::string> names = {
         "item_box",     "button_craft", "icon_delete",  "tab_weapons",      "tab_armor",
         "tab_shield",   "tab_trinket",  "slot_empty",   "button_character", "button_settings",
-        "button_close", "button_boss",  "hand_pointer", "hp_bar_frame",     "hp_bar_fill"};
+        "button_close", "button_boss",  "hand_pointer", "hp_bar_frame",     "hp_bar_fill",
+        "stat_health",  "stat_block"};
     for (const char* table :
          {"currency_icons.json", "skill_icons.json", "gear_icons.json", "boost_icons.json"}) {
         const auto entries =

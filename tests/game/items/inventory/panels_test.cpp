@@ -10,11 +10,14 @@
 #include "engine/core/scene.h"
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
+#include "game/battle/hero/player.h"
+#include "game/battle/loop/game_manager.h"
 #include "game/core/data/game_config.h"
 #include "game/core/save/user_data.h"
 #include "game/core/state/contains.h"
 #include "game/framework/events/action_event_dispatcher.h"
 #include "game/framework/pools/pool_global.h"
+#include "game/items/character/character_layout.h"
 #include "game/items/crafting/bottom_bar_layout.h"
 #include "game/items/crafting/ui_bottom.h"
 #include "game/items/equipment/ui_mid.h"
@@ -46,7 +49,12 @@ class PanelsTest : public GameStateTest {
             BuildInventory(canvas.transform());
             BuildBottomBar(canvas.transform());
             BuildDialogs(canvas.transform());
+            BuildCharInformation(canvas.transform());
+            // The character dialog stays open only while there is a hero.
+            engine::CreateGameObject("Game").AddComponent<GameManager>();
+            hero = &engine::CreateGameObject("Hero").AddComponent<Player>();
         }
+        GameManager::Instance->player = hero;
         world.Tick(1.0f / 60);
         for (const auto& root : engine::SceneManager::GetActiveScene().GetRootGameObjects())
             Collect(*root, objects);
@@ -61,6 +69,7 @@ class PanelsTest : public GameStateTest {
 
     engine::World world{engine::WorldOptions{.seed = 1, .data_dir = {}, .echo_log = false}};
     std::multimap<std::string, engine::GameObject*> objects;
+    Player* hero = nullptr;
 };
 
 TEST_F(PanelsTest, EveryButtonIsNamedAfterItsHandlerOnce) {
