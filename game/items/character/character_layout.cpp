@@ -66,8 +66,8 @@ engine::Text* MakeLine(engine::Transform& panel, const char* name, const char* l
 
 }  // namespace
 
-CharInformation& BuildCharInformation(engine::Transform& canvas) {
-    auto [info, panel] = BuildDialogFrame<CharInformation>(canvas, DialogEnum::DialogId::CharInfor);
+DialogBase& BuildCharInformation(engine::GameObject& holder, engine::Transform& panel) {
+    auto& info = holder.AddComponent<CharInformation>();
     // The same order as the equipment panel.
     info.weapon = &MakeItemSlot(panel, "Weapon", 0);
     info.armor = &MakeItemSlot(panel, "Armor", 1);

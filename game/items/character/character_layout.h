@@ -4,6 +4,7 @@
 
 #include "engine/core/game_object.h"
 
-class CharInformation;
+class DialogBase;
 
-CharInformation& BuildCharInformation(engine::Transform& canvas);
+// The dialog on its frame's holder, its contents in the frame's panel.
+DialogBase& BuildCharInformation(engine::GameObject& holder, engine::Transform& panel);

@@ -8,6 +8,7 @@
 #include "engine/core/guard.h"
 #include "engine/ui/image.h"
 #include "game/art/art_library.h"
+#include "game/items/character/character_layout.h"
 #include "game/ui/dialogs/dialog.h"
 #include "game/ui/dialogs/dialog_base.h"
 #include "game/ui/screen_layout.h"
@@ -36,41 +37,32 @@ constexpr float kPanelY = kFrameTop - kHeadHeight - kDialogPanelSize.y / 2;
 static_assert(kPanelY - kDialogPanelSize.y / 2 >= -kFrameTop + kEdge, "the panel leaves the frame");
 static_assert(kDialogPanelSize.x <= kFrameSize.x - 2 * kEdge, "the panel leaves the frame");
 
+// A feature's dialog on the frame's holder, with its contents in the panel.
+using FillFrame = DialogBase& (*)(engine::GameObject& holder, engine::Transform& panel);
+
+DialogBase& EmptyFrame(engine::GameObject& holder, engine::Transform&) {
+    return holder.AddComponent<DialogBase>();
+}
+
 struct Frame {
     DialogEnum::DialogId id;
     const char* name;  // object names: "DialogShop", "InteractCloseShop"
     const char* icon;  // the picture at the frame's head
+    FillFrame fill = EmptyFrame;
 };
 constexpr Frame kFrames[] = {
     {DialogEnum::DialogId::Shop, "Shop", "icon_coin"},
     {DialogEnum::DialogId::Gears, "Gears", "gear_craft_cooldown"},
     {DialogEnum::DialogId::Skills, "Skills", "skill_damage"},
     {DialogEnum::DialogId::Setting, "Setting", "button_settings"},
-    {DialogEnum::DialogId::CharInfor, "CharInfor", "button_character"},
+    {DialogEnum::DialogId::CharInfor, "CharInfor", "button_character", BuildCharInformation},
     {DialogEnum::DialogId::Boost, "Boost", "boost_damage"},
 };
-// The dialogs whose contents are not built yet: their frames stay empty.
-constexpr DialogEnum::DialogId kPlainDialogs[] = {
-    DialogEnum::DialogId::Shop, DialogEnum::DialogId::Gears, DialogEnum::DialogId::Skills,
-    DialogEnum::DialogId::Setting, DialogEnum::DialogId::Boost};
 
-const Frame& FrameOf(DialogEnum::DialogId id) {
-    for (const Frame& frame : kFrames)
-        if (frame.id == id) return frame;
-    return kFrames[0];
-}
-
-}  // namespace
-
-engine::GameObject& MakeDialogHolder(engine::Transform& canvas, DialogEnum::DialogId id) {
-    return UIBuild::MakeRect(std::string("Dialog") + FrameOf(id).name, canvas, {0, kRegionMiddle},
-                             kRegionSize);
-}
-
-engine::Transform& MakeDialogFrame(DialogBase& dialog, DialogEnum::DialogId id) {
-    const Frame& frame = FrameOf(id);
-    engine::GameObject& root =
-        UIBuild::MakeRect("Root", dialog.gameObject().transform(), {0, 0}, kRegionSize);
+void MakeFrame(engine::Transform& canvas, const Frame& frame) {
+    engine::GameObject& holder = UIBuild::MakeRect(std::string("Dialog") + frame.name, canvas,
+                                                   {0, kRegionMiddle}, kRegionSize);
+    engine::GameObject& root = UIBuild::MakeRect("Root", holder.transform(), {0, 0}, kRegionSize);
     // Presses in the region end here, so nothing of the inventory under an open dialog moves.
     UIBuild::MakeImage("Backdrop", root.transform(), {0, 0}, kRegionSize, ArtLibrary::WhiteSprite(),
                        kDim)
@@ -84,21 +76,23 @@ engine::Transform& MakeDialogFrame(DialogBase& dialog, DialogEnum::DialogId id) 
     UIBuild::MakeImage("Icon", root.transform(), {-head_x, kHeadY}, {kHeadButton, kHeadButton},
                        ArtLibrary::GetSprite(frame.icon))
         .preserveAspect = true;
+    engine::GameObject& panel =
+        UIBuild::MakeRect("Panel", root.transform(), {0, kPanelY}, kDialogPanelSize);
+
+    DialogBase& dialog = frame.fill(holder, panel.transform());
+    dialog.dialog_id = frame.id;
+    dialog.transform_ui = &root;
     UIBuild::MakeButton(std::string("InteractClose") + frame.name, root.transform(),
                         {head_x, kHeadY}, {kHeadButton, kHeadButton},
                         ArtLibrary::GetSprite("button_close"),
                         engine::Guarded(&dialog, &DialogBase::InteractClose));
-    engine::GameObject& panel =
-        UIBuild::MakeRect("Panel", root.transform(), {0, kPanelY}, kDialogPanelSize);
-
-    dialog.dialog_id = id;
-    dialog.transform_ui = &root;
     root.SetActive(false);
-    return panel.transform();
 }
+
+}  // namespace
 
 Dialog& BuildDialogs(engine::Transform& canvas) {
     auto& dialogs = engine::CreateGameObject("Dialog", &canvas).AddComponent<Dialog>();
-    for (DialogEnum::DialogId id : kPlainDialogs) BuildDialogFrame<DialogBase>(canvas, id);
+    for (const Frame& frame : kFrames) MakeFrame(canvas, frame);
     return dialogs;
 }

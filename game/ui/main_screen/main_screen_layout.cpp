@@ -5,7 +5,6 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "game/art/art_library.h"
-#include "game/items/character/character_layout.h"
 #include "game/items/crafting/bottom_bar_layout.h"
 #include "game/items/crafting/ui_bottom.h"
 #include "game/items/equipment/ui_mid.h"
@@ -41,7 +40,6 @@ UIGame& BuildMainScreen() {
     game.ui_mid = canvas.GetComponentInChildren<UIMid>(true);
     game.ui_bottom = &BuildBottomBar(canvas.transform());
     BuildDialogs(canvas.transform());
-    BuildCharInformation(canvas.transform());
     BuildMessages(canvas.transform());
 
     engine::GameObject& fade = UIBuild::MakeCanvas("Transition", nullptr, kTransitionSortingOrder);

@@ -14,7 +14,6 @@
 #include "game/core/save/user_data.h"
 #include "game/items/character/char_information.h"
 #include "game/items/character/character_describe.h"
-#include "game/items/character/character_layout.h"
 #include "game/ui/dialogs/dialog.h"
 #include "game/ui/dialogs/dialogs_layout.h"
 #include "game/ui/ui_build.h"
@@ -32,11 +31,12 @@ class CharInformationTest : public GameStateTest {
             engine::World::BuildScope scope(world);
             engine::GameObject& canvas = UIBuild::MakeCanvas("Canvas", nullptr, 0);
             BuildDialogs(canvas.transform());
-            info = &BuildCharInformation(canvas.transform());
             engine::CreateGameObject("Game").AddComponent<GameManager>();
             hero = &engine::CreateGameObject("Hero").AddComponent<Player>();
         }
         GameManager::Instance->player = hero;
+        info = dynamic_cast<CharInformation*>(Dialog::Instance->Find(Id::CharInfor));
+        ASSERT_NE(info, nullptr);
         // The art is not loaded here: every name but the missing one has a picture.
         info->sprites = [this](const std::string& name) -> std::shared_ptr<engine::Sprite> {
             looked_up.push_back(name);

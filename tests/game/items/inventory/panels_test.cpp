@@ -17,7 +17,6 @@
 #include "game/core/state/contains.h"
 #include "game/framework/events/action_event_dispatcher.h"
 #include "game/framework/pools/pool_global.h"
-#include "game/items/character/character_layout.h"
 #include "game/items/crafting/bottom_bar_layout.h"
 #include "game/items/crafting/ui_bottom.h"
 #include "game/items/equipment/ui_mid.h"
@@ -49,7 +48,6 @@ class PanelsTest : public GameStateTest {
             BuildInventory(canvas.transform());
             BuildBottomBar(canvas.transform());
             BuildDialogs(canvas.transform());
-            BuildCharInformation(canvas.transform());
             // The character dialog stays open only while there is a hero.
             engine::CreateGameObject("Game").AddComponent<GameManager>();
             hero = &engine::CreateGameObject("Hero").AddComponent<Player>();
