@@ -210,6 +210,40 @@ TEST_F(RenderTest, RichTextSpansKeepTheirColours) {
     ExpectColor(Pixel(image, At(0.6f, -2)), kGreen, "UI text inside the span");
 }
 
+TEST_F(RenderTest, WrappedUiTextBreaksAtItsWidthAndKeepsItsSpanColours) {
+    auto& canvas = AddCanvas();
+    // Two blocks fit the width, three do not: one word per line, the span across two lines.
+    auto& words = AddUi(canvas, {-2, 0}, {1.6f, 3});
+    auto& wrapped = words.AddComponent<Text>();
+    wrapped.text = "\u2588\u2588 <color=#00FF00>\u2588\u2588 \u2588\u2588</color>";
+    wrapped.color = {1, 1, 1, 1};
+    wrapped.fontSize = 1;
+    wrapped.wrap = true;
+    // A word longer than the width breaks inside it, and no line runs past the rect.
+    auto& long_word = AddUi(canvas, {2, 0}, {1.6f, 3});
+    auto& broken = long_word.AddComponent<Text>();
+    broken.text = "\u2588\u2588\u2588\u2588\u2588\u2588";
+    broken.color = {0, 0, 1, 1};
+    broken.fontSize = 1;
+    broken.wrap = true;
+    // The same text without wrapping stays on one line.
+    auto& one_line = AddUi(canvas, {0, -5}, {1.6f, 3});
+    auto& whole = one_line.AddComponent<Text>();
+    whole.text = wrapped.text;
+    whole.color = {1, 1, 1, 1};
+    whole.fontSize = 1;
+
+    const Bitmap image = Render();
+    ExpectColor(Pixel(image, At(-2, 1)), kWhite, "first line: outside the span");
+    ExpectColor(Pixel(image, At(-2, 0)), kGreen, "second line: the span");
+    ExpectColor(Pixel(image, At(-2, -1)), kGreen, "third line: the span goes on");
+    ExpectColor(Pixel(image, At(2, 1)), kBlue, "the long word's first line");
+    ExpectColor(Pixel(image, At(2, -1)), kBlue, "the long word's last line");
+    ExpectColor(Pixel(image, At(3.2f, 0)), kBack, "nothing past the long word's rect");
+    ExpectColor(Pixel(image, At(0, -5)), kGreen, "unwrapped: all on one line");
+    ExpectColor(Pixel(image, At(0, -6)), kBack, "unwrapped: no second line");
+}
+
 TEST_F(RenderTest, UiImagesButtonsFillsGroupAlphaAndClipping) {
     auto& canvas = AddCanvas();
     auto& normal = AddUi(canvas, {-2.5f, 6}, {3, 1});

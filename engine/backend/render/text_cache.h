@@ -1,6 +1,6 @@
-// Rendered rich text: one texture per (markup, size, colour, bold, alignment), kept while it is
-// drawn and evicted a few seconds after its last use, so a counter that changes every frame
-// costs one render per new value and no growth.
+// Rendered rich text: one texture per (markup, size, colour, bold, alignment, wrap width), kept
+// while it is drawn and evicted a few seconds after its last use, so a counter that changes
+// every frame costs one render per new value and no growth.
 #pragma once
 
 #include <cstdint>
@@ -24,6 +24,9 @@ struct TextStyle {
     Color color;  // base colour of text outside colour spans; its alpha is applied when drawn
     bool bold = false;
     TextAlign align = TextAlign::Left;  // of the lines within the block
+    // In pixels: a line breaks before a word that would run past it, and inside a word longer
+    // than it. 0 breaks lines only at line breaks.
+    int wrap_width = 0;
 };
 
 struct TextTexture {
@@ -51,23 +54,27 @@ class TextCache {
         std::string markup;
         uint32_t style = 0;  // size, bold and alignment packed
         uint32_t rgb = 0;
+        int32_t wrap = 0;
         bool operator==(const Key&) const = default;
     };
     struct KeyView {
         std::string_view markup;
         uint32_t style = 0;
         uint32_t rgb = 0;
+        int32_t wrap = 0;
     };
     struct Hash {
         using is_transparent = void;
         size_t operator()(const KeyView& k) const;
-        size_t operator()(const Key& k) const { return (*this)(KeyView{k.markup, k.style, k.rgb}); }
+        size_t operator()(const Key& k) const {
+            return (*this)(KeyView{k.markup, k.style, k.rgb, k.wrap});
+        }
     };
     struct Equal {
         using is_transparent = void;
         bool operator()(const Key& a, const Key& b) const { return a == b; }
         bool operator()(const KeyView& a, const Key& b) const {
-            return a.markup == b.markup && a.style == b.style && a.rgb == b.rgb;
+            return a.markup == b.markup && a.style == b.style && a.rgb == b.rgb && a.wrap == b.wrap;
         }
         bool operator()(const Key& a, const KeyView& b) const { return (*this)(b, a); }
     };

@@ -148,6 +148,10 @@ void DrawText(const DrawContext& context, const Text& text, const RectTransform&
     style.bold = text.bold;
     const float h = HorizontalFraction(text.alignment);
     style.align = h < 0.25f ? TextAlign::Left : h > 0.75f ? TextAlign::Right : TextAlign::Center;
+    // The rect's width at the unscaled size, so a pop does not move the line breaks.
+    if (text.wrap)
+        style.wrap_width =
+            std::max(1, static_cast<int>(rect.width / std::max(std::abs(scale.x), 1e-6f)));
     const TextTexture rendered = context.texts.Get(text.text, style);
     if (!rendered.texture) return;
     const float width = rendered.width * std::abs(scale.x);
