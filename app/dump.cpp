@@ -13,7 +13,9 @@
 #include "game/core/state/contains_describe.h"
 #include "game/items/character/character_describe.h"
 #include "game/items/crafting/craft_describe.h"
+#include "game/items/gear/gear_describe.h"
 #include "game/items/inventory/inventory_describe.h"
+#include "game/items/skills/skills_describe.h"
 #include "game/ui/dialogs/dialog_describe.h"
 #include "game/ui/main_screen/main_screen_describe.h"
 #include "game/ui/messages/messages_describe.h"
@@ -60,6 +62,8 @@ DumpJson MakeDump() {
     dump["dialog"] = DescribeDialog();
     dump["information"] = DescribeInformation();
     dump["char_info"] = DescribeCharInfo();
+    dump["skills"] = DescribeSkills();
+    dump["gears"] = DescribeGears();
     return dump;
 }
 

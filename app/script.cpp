@@ -11,6 +11,7 @@
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_rect.h"
 
 namespace app {
 namespace {
@@ -115,6 +116,15 @@ engine::Vector2 CentreOf(engine::GameObject& object) {
     return {position.x, position.y};
 }
 
+// A button clipped by a scroll area is scrolled into view first, as a finger would drag it.
+void BringIntoView(engine::GameObject& object) {
+    const auto* rect = object.GetComponent<engine::RectTransform>();
+    if (!rect) return;
+    for (engine::Transform* at = object.transform().parent(); at; at = at->parent())
+        if (auto* scroll = at->gameObject().GetComponent<engine::ScrollRect>())
+            scroll->ScrollIntoView(rect->WorldRect());
+}
+
 class Player {
   public:
     explicit Player(ScriptHost& host) : host_(host) {}
@@ -160,6 +170,7 @@ class Player {
     std::string operator()(const ClickStep& step) {
         engine::GameObject* object = FindActiveObject(step.name);
         if (!object) return "no active object named '" + step.name + "'";
+        BringIntoView(*object);
         Tap(ToScreen(CentreOf(*object)));
         return {};
     }

@@ -26,6 +26,22 @@ const RectTransform* ScrollRect::ViewRect() const {
     return viewport ? viewport.get() : gameObject().GetComponent<RectTransform>();
 }
 
+void ScrollRect::ScrollIntoView(const Rect& world) {
+    const RectTransform* view = ViewRect();
+    if (!view) return;
+    const Rect v = view->WorldRect();
+    // Past an edge, it comes in at that edge; larger than the view, its top or left edge shows.
+    auto into = [](float min, float max, float view_min, float view_max, bool start_is_max) {
+        if (max - min > view_max - view_min) return start_is_max ? view_max - max : view_min - min;
+        if (min < view_min) return view_min - min;
+        if (max > view_max) return view_max - max;
+        return 0.0f;
+    };
+    velocity_ = {};
+    MoveContent({into(world.x, world.xMax(), v.x, v.xMax(), false),
+                 into(world.y, world.yMax(), v.y, v.yMax(), true)});
+}
+
 Vector2 ScrollRect::Allowed(Vector2 delta) const {
     return {horizontal ? delta.x : 0, vertical ? delta.y : 0};
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/core/math.h"
+#include "engine/core/rect.h"
 #include "engine/ui/drag_handler.h"
 #include "engine/ui/rect_transform.h"
 
@@ -20,6 +21,9 @@ class ScrollRect : public DragHandler {
     Vector2 velocity() const { return velocity_; }
     void StopMovement() { velocity_ = {}; }
     const RectTransform* ViewRect() const;
+    // Moves the content the least that brings `world` (a rect inside it) into view, within
+    // bounds, and stops any glide.
+    void ScrollIntoView(const Rect& world);
 
     void OnBeginDrag(Vector2 world) override;
     void OnDrag(Vector2 world) override;

@@ -441,6 +441,27 @@ TEST_F(ScrollTest, DragMovesTheContentWithinItsBounds) {
     }
 }
 
+TEST_F(ScrollTest, ScrollIntoViewMovesTheLeastThatShowsARect) {
+    // The view is y -2 … 2 and the content's top starts at 2 (it reaches down to -8).
+    struct Case {
+        const char* name;
+        Rect target;  // where it is before the move
+        float expected_top;
+    };
+    const Case cases[] = {
+        {"already in view: no move", {-1, 0, 1, 1}, 2},
+        {"below the view: up to its bottom edge", {-1, -5, 1, 1}, 5},
+        {"past the content's end: stops at the bound", {-1, -9, 1, 1}, 8},
+        {"taller than the view: its top shows", {-1, -8, 1, 5}, 7},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        content->transform().SetPosition({0, 2, 0});
+        scroll->ScrollIntoView(c.target);
+        EXPECT_NEAR(ContentTop(), c.expected_top, 1e-4f);
+    }
+}
+
 TEST_F(ScrollTest, ButtonInsideTheContentClicksOnATapButScrollsOnADrag) {
     Button& item = MakeButton("item", content->gameObject(), {0, 1});
     world_.Tick(kStep);

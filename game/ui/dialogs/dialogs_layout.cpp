@@ -9,6 +9,8 @@
 #include "engine/ui/image.h"
 #include "game/art/art_library.h"
 #include "game/items/character/character_layout.h"
+#include "game/items/gear/gear_layout.h"
+#include "game/items/skills/skills_layout.h"
 #include "game/ui/dialogs/dialog.h"
 #include "game/ui/dialogs/dialog_base.h"
 #include "game/ui/screen_layout.h"
@@ -52,8 +54,8 @@ struct Frame {
 };
 constexpr Frame kFrames[] = {
     {DialogEnum::DialogId::Shop, "Shop", "icon_coin"},
-    {DialogEnum::DialogId::Gears, "Gears", "gear_craft_cooldown"},
-    {DialogEnum::DialogId::Skills, "Skills", "skill_damage"},
+    {DialogEnum::DialogId::Gears, "Gears", "gear_craft_cooldown", BuildGearsDialog},
+    {DialogEnum::DialogId::Skills, "Skills", "skill_damage", BuildSkillsDialog},
     {DialogEnum::DialogId::Setting, "Setting", "button_settings"},
     {DialogEnum::DialogId::CharInfor, "CharInfor", "button_character", BuildCharInformation},
     {DialogEnum::DialogId::Boost, "Boost", "boost_damage"},

@@ -1,0 +1,26 @@
+// The gear rows are pooled copies of one template, made in advance for every gear of the data.
+
+#include "game/items/gear/gear_layout.h"
+
+#include "game/core/flow/app_manager.h"
+#include "game/items/gear/gear_property.h"
+#include "game/items/gear/ui_gears.h"
+#include "game/items/upgrade_row/upgrade_row_layout.h"
+
+namespace {
+
+constexpr auto kPool = PoolEnums::PoolGlobalId::Gear_property;
+
+engine::GameObject& MakeGearRow(engine::Transform* parent) {
+    engine::GameObject& root = MakeUpgradeRowObject("Gear_property", parent, kPool);
+    auto& row = root.AddComponent<GearProperty>();
+    row.img_icon_gear = &BuildUpgradeRow(root, row);
+    return root;
+}
+
+}  // namespace
+
+DialogBase& BuildGearsDialog(engine::GameObject& holder, engine::Transform& panel) {
+    return BuildUpgradeDialog<UIGears>(holder, panel, kPool, &MakeGearRow,
+                                       AppManager::GetLengthGearSkill());
+}

@@ -1,0 +1,9 @@
+// The Gears dialog's contents: its row pool and its scroll list in the dialog frame's panel.
+#pragma once
+
+#include "engine/core/game_object.h"
+
+class DialogBase;
+
+// Adds the dialog to the frame's `holder` and fills `panel`; a DialogContents builder.
+DialogBase& BuildGearsDialog(engine::GameObject& holder, engine::Transform& panel);

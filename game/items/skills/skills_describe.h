@@ -1,0 +1,6 @@
+// The skills' dump member: per ability name, the owned level and value and the next level.
+#pragma once
+
+#include "engine/json/document.h"
+
+engine::json::Document DescribeSkills();

@@ -1,0 +1,13 @@
+// The Skills dialog: one row per hero skill, in data order, built once when the dialog is made.
+#pragma once
+
+#include "engine/ui/rect_transform.h"
+#include "game/ui/dialogs/dialog_base.h"
+
+class UISkill : public DialogBase {
+  public:
+    // Scene data: the scrolling content that holds the rows.
+    engine::Ref<engine::RectTransform> transform_content_skill;
+
+    void Init() override;
+};
