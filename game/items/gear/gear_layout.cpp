@@ -11,14 +11,14 @@ namespace {
 
 constexpr auto kPool = PoolEnums::PoolGlobalId::Gear_property;
 
+}  // namespace
+
 engine::GameObject& MakeGearRow(engine::Transform* parent) {
     engine::GameObject& root = MakeUpgradeRowObject("Gear_property", parent, kPool);
     auto& row = root.AddComponent<GearProperty>();
     row.img_icon_gear = &BuildUpgradeRow(root, row);
     return root;
 }
-
-}  // namespace
 
 DialogBase& BuildGearsDialog(engine::GameObject& holder, engine::Transform& panel) {
     return BuildUpgradeDialog<UIGears>(holder, panel, kPool, &MakeGearRow,

@@ -7,3 +7,6 @@ class DialogBase;
 
 // Adds the dialog to the frame's `holder` and fills `panel`; a DialogContents builder.
 DialogBase& BuildGearsDialog(engine::GameObject& holder, engine::Transform& panel);
+
+// The template of a pooled gear row.
+engine::GameObject& MakeGearRow(engine::Transform* parent);

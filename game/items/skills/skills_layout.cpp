@@ -11,14 +11,14 @@ namespace {
 
 constexpr auto kPool = PoolEnums::PoolGlobalId::Skill_property;
 
+}  // namespace
+
 engine::GameObject& MakeSkillRow(engine::Transform* parent) {
     engine::GameObject& root = MakeUpgradeRowObject("Skill_property", parent, kPool);
     auto& row = root.AddComponent<SkillProperty>();
     row.img_icon_skill = &BuildUpgradeRow(root, row);
     return root;
 }
-
-}  // namespace
 
 DialogBase& BuildSkillsDialog(engine::GameObject& holder, engine::Transform& panel) {
     return BuildUpgradeDialog<UISkill>(holder, panel, kPool, &MakeSkillRow,

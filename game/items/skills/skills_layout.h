@@ -7,3 +7,6 @@ class DialogBase;
 
 // Adds the dialog to the frame's `holder` and fills `panel`; a DialogContents builder.
 DialogBase& BuildSkillsDialog(engine::GameObject& holder, engine::Transform& panel);
+
+// The template of a pooled skill row.
+engine::GameObject& MakeSkillRow(engine::Transform* parent);
