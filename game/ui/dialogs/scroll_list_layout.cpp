@@ -10,8 +10,7 @@
 
 namespace {
 
-constexpr float kHead = 1.4f;     // the panel's top band: the dialog's icon and close button
-constexpr float kMargin = 0.15f;  // between the list and the panel's edges
+constexpr float kMargin = 0.05f;  // between the list and the panel's edges
 constexpr float kRowSpacing = 0.12f;
 
 }  // namespace
@@ -19,11 +18,10 @@ constexpr float kRowSpacing = 0.12f;
 engine::RectTransform& BuildScrollList(engine::Transform& dialog_panel) {
     const auto* panel = dialog_panel.gameObject().GetComponent<engine::RectTransform>();
     const engine::Vector2 panel_size = panel ? panel->size() : engine::Vector2{8, 8};
-    const engine::Vector2 size{panel_size.x - 2 * kMargin, panel_size.y - kHead - kMargin};
-    const float centre_y = panel_size.y / 2 - kHead - size.y / 2;
+    const engine::Vector2 size{panel_size.x - 2 * kMargin, panel_size.y - 2 * kMargin};
 
     // The view takes presses between the rows too, so a drag anywhere in it scrolls.
-    engine::Image& view = UIBuild::MakeImage("ScrollView", dialog_panel, {0, centre_y}, size,
+    engine::Image& view = UIBuild::MakeImage("ScrollView", dialog_panel, {0, 0}, size,
                                              ArtLibrary::WhiteSprite(), engine::Color{0, 0, 0, 0});
     view.raycastTarget = true;
     auto& scroll = view.gameObject().AddComponent<engine::ScrollRect>();

@@ -1,5 +1,5 @@
-// A list that scrolls by dragging inside a dialog's panel, below the panel's head (its icon and
-// close button), and clips its rows at the edges of that area.
+// A list that scrolls by dragging and fills a dialog's panel, clipping its rows at the panel's
+// edges.
 #pragma once
 
 #include "engine/core/game_object.h"

@@ -1,5 +1,5 @@
-// The scroll list of a dialog: below the panel's head, shown from its top, its rows clipped at
-// the view's edges and reached by dragging.
+// The scroll list of a dialog: filling the panel, shown from its top, its rows clipped at the
+// view's edges and reached by dragging.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -48,11 +48,13 @@ class ScrollListTest : public ::testing::Test {
     std::vector<engine::UIElement> elements;
 };
 
-TEST_F(ScrollListTest, ShowsFromTheTopBelowTheHeadAndClipsWhatIsBelowTheView) {
+TEST_F(ScrollListTest, ShowsFromTheTopInsideThePanelAndClipsWhatIsBelowTheView) {
     ASSERT_NE(scroll, nullptr);
     const engine::Rect view = scroll->ViewRect()->WorldRect();
-    EXPECT_LT(view.yMax(), 3.0f - 1.0f);  // the panel's top is 3: its head stays clear
-    EXPECT_GT(view.y, -7.0f);             // inside the panel
+    // The panel is y -7 … 3.
+    EXPECT_LE(view.yMax(), 3.0f);
+    EXPECT_GE(view.y, -7.0f);
+    EXPECT_GT(view.height, 9.5f);
     EXPECT_NEAR(content->WorldRect().yMax(), view.yMax(), 1e-4f);
     EXPECT_NEAR(rows[0]->GetComponent<engine::RectTransform>()->WorldRect().yMax(), view.yMax(),
                 1e-4f);
