@@ -11,6 +11,7 @@
 #include "game/battle/loop/battle_describe.h"
 #include "game/core/save/save_describe.h"
 #include "game/core/state/contains_describe.h"
+#include "game/items/boosts/boosts_describe.h"
 #include "game/items/character/character_describe.h"
 #include "game/items/crafting/craft_describe.h"
 #include "game/items/gear/gear_describe.h"
@@ -64,6 +65,8 @@ DumpJson MakeDump() {
     dump["char_info"] = DescribeCharInfo();
     dump["skills"] = DescribeSkills();
     dump["gears"] = DescribeGears();
+    dump["boosts"] = DescribeBoosts();
+    dump["boost_icons"] = DescribeBoostIcons();
     return dump;
 }
 

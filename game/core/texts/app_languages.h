@@ -87,6 +87,8 @@ struct AppLanguages {
         "Get <color=#FFF800>x{0}</color> Change Drop Gold In <color=#FFF800>{1}s</color>";
     static constexpr std::string_view Text_des_boost_never_miss =
         "The Attack Never Miss In <color=#FFF800>{0}s</color>";
+    static constexpr std::string_view Text_time_remaining = "Time Remaining:";
+    static constexpr std::string_view Text_available_in = "Available In:";
 
     static constexpr std::string_view Text_tut_des_welcome = "WELCOME to Brindlemoor!!!";
     static constexpr std::string_view Text_tut_des_start = "Let's start with your Journey";

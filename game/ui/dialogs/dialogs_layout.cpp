@@ -8,6 +8,7 @@
 #include "engine/core/guard.h"
 #include "engine/ui/image.h"
 #include "game/art/art_library.h"
+#include "game/items/boosts/boosts_layout.h"
 #include "game/items/character/character_layout.h"
 #include "game/items/gear/gear_layout.h"
 #include "game/items/skills/skills_layout.h"
@@ -58,7 +59,7 @@ constexpr Frame kFrames[] = {
     {DialogEnum::DialogId::Skills, "Skills", "skill_damage", BuildSkillsDialog},
     {DialogEnum::DialogId::Setting, "Setting", "button_settings"},
     {DialogEnum::DialogId::CharInfor, "CharInfor", "button_character", BuildCharInformation},
-    {DialogEnum::DialogId::Boost, "Boost", "boost_damage"},
+    {DialogEnum::DialogId::Boost, "Boost", "boost_damage", BuildBoostDialog},
 };
 
 void MakeFrame(engine::Transform& canvas, const Frame& frame) {

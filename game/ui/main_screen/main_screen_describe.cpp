@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 
+#include "game/items/boosts/boost_enum.h"
 #include "game/ui/main_screen/ui_game.h"
 #include "game/ui/main_screen/ui_play.h"
 #include "game/ui/main_screen/ui_top.h"
@@ -34,4 +35,14 @@ engine::json::Document DescribeMainScreen() {
          play && play->txt_lvl_process ? Document(play->txt_lvl_process->text) : Document(nullptr)},
         {"message", DescribeShownMessage()},
     };
+}
+
+engine::json::Document DescribeBoostIcons() {
+    const UIGame* game = UIGame::Instance.get();
+    const UIPlay* play = game ? game->ui_play.get() : nullptr;
+    if (!play) return nullptr;
+    Document names = Document::array();
+    for (const UIPlay::BoostDisplay& shown : play->boost_display)
+        if (shown.boost_transform) names.push_back(BoostName(shown.id));
+    return names;
 }

@@ -1,7 +1,11 @@
 // The main screen's dump member: the numbers the counters show, the level label and the short
-// message on screen.
+// message on screen; and the running boosts' icons.
 #pragma once
 
 #include "engine/json/document.h"
 
 engine::json::Document DescribeMainScreen();
+
+// The names of the boosts whose icon the play overlay shows, in the order they appeared; null
+// outside the battle.
+engine::json::Document DescribeBoostIcons();

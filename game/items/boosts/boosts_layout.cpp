@@ -1,0 +1,129 @@
+// A boost row: its icon on the left; name, description and the countdown in the middle; the
+// price on the buy button and the watch button on the right.
+
+#include "game/items/boosts/boosts_layout.h"
+
+#include "engine/assets/templates.h"
+#include "engine/core/guard.h"
+#include "engine/ui/layout_group.h"
+#include "engine/ui/rect_transform.h"
+#include "game/art/art_library.h"
+#include "game/core/flow/template_keys.h"
+#include "game/core/texts/app_languages.h"
+#include "game/framework/pools/pool_global.h"
+#include "game/items/boosts/boost.h"
+#include "game/items/boosts/boost_property.h"
+#include "game/ui/ui_build.h"
+
+namespace {
+
+using engine::Color;
+
+constexpr engine::Vector2 kRowSize{8.4f, 1.7f};
+constexpr float kRowSpacing = 0.12f;
+constexpr engine::Vector2 kButtonSize{2.0f, 0.7f};
+constexpr Color kRowBorder{0.42f, 0.31f, 0.2f, 1};
+constexpr Color kRowFill{0.29f, 0.22f, 0.17f, 1};
+constexpr Color kIconWell{0.17f, 0.13f, 0.1f, 1};
+constexpr Color kNameColor{1, 0.86f, 0.45f, 1};
+constexpr Color kTextColor{1, 0.96f, 0.86f, 1};
+constexpr Color kTimeLabelColor{0.75f, 0.7f, 0.62f, 1};
+constexpr Color kDisabledTint{0.45f, 0.45f, 0.45f, 1};
+
+engine::Text& MakeLeftText(const char* name, engine::Transform& parent, engine::Vector2 position,
+                           engine::Vector2 size, float font_size, bool bold, Color color) {
+    engine::Text& text =
+        UIBuild::MakeText(name, parent, position, size, "", font_size, bold, color);
+    text.alignment = engine::TextAnchor::MiddleLeft;
+    return text;
+}
+
+// Greyed when the boost runs or rests, darker when pressed.
+engine::Button& MakeRowButton(const char* name, engine::Transform& parent, engine::Vector2 position,
+                              engine::Vector2 size, const char* sprite,
+                              std::function<void()> on_click) {
+    engine::Button& button = UIBuild::MakeButton(
+        name, parent, position, size, ArtLibrary::GetSprite(sprite), std::move(on_click));
+    button.disabledColor = kDisabledTint;
+    return button;
+}
+
+}  // namespace
+
+engine::GameObject& BuildBoostRow(engine::Transform* parent) {
+    engine::GameObject& row = engine::CreateGameObject("Boost_property", parent);
+    row.AddComponent<engine::RectTransform>().sizeDelta = kRowSize;
+    row.AddComponent<PoolGlobalComponent>().id = PoolEnums::PoolGlobalId::Boost_property;
+    auto& property = row.AddComponent<BoostProperty>();
+    property.atlas = ArtLibrary::Atlas();
+    engine::Transform& root = row.transform();
+
+    UIBuild::MakeImage("Border", root, {0, 0}, kRowSize, ArtLibrary::WhiteSprite(), kRowBorder);
+    UIBuild::MakeImage("Fill", root, {0, 0}, {kRowSize.x - 0.1f, kRowSize.y - 0.1f},
+                       ArtLibrary::WhiteSprite(), kRowFill);
+    UIBuild::MakeImage("IconWell", root, {-3.45f, 0}, {1.3f, 1.3f}, ArtLibrary::WhiteSprite(),
+                       kIconWell);
+    engine::Image& icon = UIBuild::MakeImage("Icon", root, {-3.45f, 0}, {1.1f, 1.1f}, nullptr);
+    icon.preserveAspect = true;
+    property.icon_boost = &icon;
+
+    property.labelName =
+        &MakeLeftText("Name", root, {-0.75f, 0.5f}, {3.8f, 0.45f}, 0.38f, true, kNameColor);
+    property.txt_description_boost =
+        &MakeLeftText("Description", root, {-0.75f, 0.02f}, {3.8f, 0.4f}, 0.28f, false, kTextColor);
+    property.txt_label_time = &MakeLeftText("TimeLabel", root, {-1.5f, -0.5f}, {2.3f, 0.36f}, 0.28f,
+                                            false, kTimeLabelColor);
+    property.txt_time =
+        &MakeLeftText("Time", root, {0.4f, -0.5f}, {1.5f, 0.36f}, 0.3f, true, kTextColor);
+
+    engine::Button& buy =
+        MakeRowButton("InteractBuyBoost", root, {3.05f, 0.4f}, kButtonSize, "button_buy",
+                      engine::Guarded(&property, &BoostProperty::InteractBuy));
+    engine::Image& currency =
+        UIBuild::MakeImage("Currency", buy.transform(), {-0.55f, 0.02f}, {0.48f, 0.48f}, nullptr);
+    currency.preserveAspect = true;
+    property.icon_currency = &currency;
+    property.txt_price = &UIBuild::MakeText("Price", buy.transform(), {0.25f, 0.02f}, {1.2f, 0.5f},
+                                            "", 0.34f, true, kTextColor);
+    property.btn_buy = &buy;
+
+    // The free button asks the rewarded advertisement, which hands its reward back to the row.
+    engine::Button& free =
+        MakeRowButton("InteractFreeBoost", root, {3.05f, -0.4f}, kButtonSize, "button_watch",
+                      engine::Guarded(&property, &BoostProperty::InteractFreeAds2));
+    UIBuild::MakeImage("Ads", free.transform(), {-0.55f, 0}, {0.42f, 0.42f},
+                       ArtLibrary::GetSprite("icon_ads"))
+        .preserveAspect = true;
+    UIBuild::MakeText("Label", free.transform(), {0.25f, 0}, {1.2f, 0.45f},
+                      std::string(AppLanguages::Text_watch_ads), 0.3f, true, kTextColor);
+    property.btn_free = &free;
+
+    row.SetActive(false);
+    return row;
+}
+
+DialogBase& BuildBoostDialog(engine::GameObject& holder, engine::Transform& panel) {
+    auto& dialog = holder.AddComponent<Boost>();
+    const auto* frame = panel.gameObject().GetComponent<engine::RectTransform>();
+    const engine::Vector2 size = frame ? frame->size() : engine::Vector2{8.7f, 10};
+    const engine::Vector2 view_size{size.x - 0.3f, size.y - 1.55f};
+    engine::GameObject& view =
+        UIBuild::MakeRect("ScrollView", panel, {0, size.y / 2 - 1.4f - view_size.y / 2}, view_size);
+    engine::GameObject& content =
+        UIBuild::MakeRect("Content", view.transform(), {0, 0}, {kRowSize.x, 0});
+    auto& rect = *content.GetComponent<engine::RectTransform>();
+    rect.anchorMin = rect.anchorMax = {0.5f, 1};
+    rect.pivot = {0.5f, 1};
+    rect.set_anchoredPosition({0, 0});
+    auto& column = content.AddComponent<engine::VerticalLayoutGroup>();
+    column.spacing = kRowSpacing;
+    column.childAlignment = engine::TextAnchor::UpperCenter;
+    column.resizeToFitChildren = true;
+    dialog.transform_content_boost = &content;
+    return dialog;
+}
+
+void RegisterBoostTemplates() {
+    engine::Templates::Register(TemplateKeys::Global(PoolEnums::PoolGlobalId::Boost_property),
+                                BuildBoostRow);
+}
