@@ -71,10 +71,10 @@ engine::GameObject& BuildBoostRow(engine::Transform* parent) {
         &MakeLeftText("Name", root, {-0.75f, 0.5f}, {3.8f, 0.45f}, 0.38f, true, kNameColor);
     property.txt_description_boost =
         &MakeLeftText("Description", root, {-0.75f, 0.02f}, {3.8f, 0.4f}, 0.28f, false, kTextColor);
-    property.txt_label_time = &MakeLeftText("TimeLabel", root, {-1.5f, -0.5f}, {2.3f, 0.36f}, 0.28f,
+    property.txt_label_time = &MakeLeftText("TimeLabel", root, {-1.6f, -0.5f}, {2.1f, 0.36f}, 0.28f,
                                             false, kTimeLabelColor);
     property.txt_time =
-        &MakeLeftText("Time", root, {0.4f, -0.5f}, {1.5f, 0.36f}, 0.3f, true, kTextColor);
+        &MakeLeftText("Time", root, {0.25f, -0.5f}, {1.5f, 0.36f}, 0.3f, true, kTextColor);
 
     engine::Button& buy =
         MakeRowButton("InteractBuyBoost", root, {3.05f, 0.4f}, kButtonSize, "button_buy",
