@@ -5,7 +5,6 @@
 
 #include "engine/assets/templates.h"
 #include "engine/core/guard.h"
-#include "engine/ui/layout_group.h"
 #include "engine/ui/rect_transform.h"
 #include "game/art/art_library.h"
 #include "game/core/flow/template_keys.h"
@@ -13,6 +12,7 @@
 #include "game/framework/pools/pool_global.h"
 #include "game/items/boosts/boost.h"
 #include "game/items/boosts/boost_property.h"
+#include "game/ui/dialogs/scroll_list_layout.h"
 #include "game/ui/ui_build.h"
 
 namespace {
@@ -20,7 +20,6 @@ namespace {
 using engine::Color;
 
 constexpr engine::Vector2 kRowSize{8.4f, 1.7f};
-constexpr float kRowSpacing = 0.12f;
 constexpr engine::Vector2 kButtonSize{2.0f, 0.7f};
 constexpr Color kRowBorder{0.42f, 0.31f, 0.2f, 1};
 constexpr Color kRowFill{0.29f, 0.22f, 0.17f, 1};
@@ -104,22 +103,7 @@ engine::GameObject& BuildBoostRow(engine::Transform* parent) {
 
 DialogBase& BuildBoostDialog(engine::GameObject& holder, engine::Transform& panel) {
     auto& dialog = holder.AddComponent<Boost>();
-    const auto* frame = panel.gameObject().GetComponent<engine::RectTransform>();
-    const engine::Vector2 size = frame ? frame->size() : engine::Vector2{8.7f, 10};
-    const engine::Vector2 view_size{size.x - 0.3f, size.y - 1.55f};
-    engine::GameObject& view =
-        UIBuild::MakeRect("ScrollView", panel, {0, size.y / 2 - 1.4f - view_size.y / 2}, view_size);
-    engine::GameObject& content =
-        UIBuild::MakeRect("Content", view.transform(), {0, 0}, {kRowSize.x, 0});
-    auto& rect = *content.GetComponent<engine::RectTransform>();
-    rect.anchorMin = rect.anchorMax = {0.5f, 1};
-    rect.pivot = {0.5f, 1};
-    rect.set_anchoredPosition({0, 0});
-    auto& column = content.AddComponent<engine::VerticalLayoutGroup>();
-    column.spacing = kRowSpacing;
-    column.childAlignment = engine::TextAnchor::UpperCenter;
-    column.resizeToFitChildren = true;
-    dialog.transform_content_boost = &content;
+    dialog.transform_content_boost = &BuildScrollList(panel).gameObject();
     return dialog;
 }
 
