@@ -19,15 +19,13 @@ namespace {
 
 using engine::Color;
 
-constexpr engine::Vector2 kRowSize{8.4f, 1.7f};
-constexpr engine::Vector2 kButtonSize{2.0f, 0.7f};
-constexpr Color kRowBorder{0.42f, 0.31f, 0.2f, 1};
-constexpr Color kRowFill{0.29f, 0.22f, 0.17f, 1};
-constexpr Color kIconWell{0.17f, 0.13f, 0.1f, 1};
-constexpr Color kNameColor{1, 0.86f, 0.45f, 1};
-constexpr Color kTextColor{1, 0.96f, 0.86f, 1};
-constexpr Color kTimeLabelColor{0.75f, 0.7f, 0.62f, 1};
-constexpr Color kDisabledTint{0.45f, 0.45f, 0.45f, 1};
+constexpr engine::Vector2 kRowSize{8.4f, 1.8f};
+// The buy button's shape, a little smaller: two fit one above the other.
+constexpr engine::Vector2 kButtonSize{2.1f, 0.76f};
+const Color kNameColor = Color::FromHex("#FFF3D6");
+const Color kTextColor = Color::FromHex("#E8DCC4");
+const Color kTimeLabelColor = Color::FromHex("#B8AA92");
+constexpr Color kDisabledTint{0.5f, 0.5f, 0.5f, 1};
 
 engine::Text& MakeLeftText(const char* name, engine::Transform& parent, engine::Vector2 position,
                            engine::Vector2 size, float font_size, bool bold, Color color) {
@@ -57,26 +55,22 @@ engine::GameObject& BuildBoostRow(engine::Transform* parent) {
     property.atlas = ArtLibrary::Atlas();
     engine::Transform& root = row.transform();
 
-    UIBuild::MakeImage("Border", root, {0, 0}, kRowSize, ArtLibrary::WhiteSprite(), kRowBorder);
-    UIBuild::MakeImage("Fill", root, {0, 0}, {kRowSize.x - 0.1f, kRowSize.y - 0.1f},
-                       ArtLibrary::WhiteSprite(), kRowFill);
-    UIBuild::MakeImage("IconWell", root, {-3.45f, 0}, {1.3f, 1.3f}, ArtLibrary::WhiteSprite(),
-                       kIconWell);
-    engine::Image& icon = UIBuild::MakeImage("Icon", root, {-3.45f, 0}, {1.1f, 1.1f}, nullptr);
+    UIBuild::MakeImage("Frame", root, {0, 0}, kRowSize, ArtLibrary::GetSprite("row_frame"));
+    engine::Image& icon = UIBuild::MakeImage("Icon", root, {-3.45f, 0}, {1.3f, 1.3f}, nullptr);
     icon.preserveAspect = true;
     property.icon_boost = &icon;
 
     property.labelName =
-        &MakeLeftText("Name", root, {-0.75f, 0.5f}, {3.8f, 0.45f}, 0.38f, true, kNameColor);
+        &MakeLeftText("Name", root, {-0.75f, 0.55f}, {3.8f, 0.45f}, 0.36f, true, kNameColor);
     property.txt_description_boost =
         &MakeLeftText("Description", root, {-0.75f, 0.02f}, {3.8f, 0.4f}, 0.28f, false, kTextColor);
-    property.txt_label_time = &MakeLeftText("TimeLabel", root, {-1.6f, -0.5f}, {2.1f, 0.36f}, 0.28f,
-                                            false, kTimeLabelColor);
+    property.txt_label_time = &MakeLeftText("TimeLabel", root, {-1.6f, -0.55f}, {2.1f, 0.36f},
+                                            0.28f, false, kTimeLabelColor);
     property.txt_time =
-        &MakeLeftText("Time", root, {0.25f, -0.5f}, {1.5f, 0.36f}, 0.3f, true, kTextColor);
+        &MakeLeftText("Time", root, {0.25f, -0.55f}, {1.5f, 0.36f}, 0.3f, true, kTextColor);
 
     engine::Button& buy =
-        MakeRowButton("InteractBuyBoost", root, {3.05f, 0.4f}, kButtonSize, "button_buy",
+        MakeRowButton("InteractBuyBoost", root, {2.95f, 0.42f}, kButtonSize, "button_buy",
                       engine::Guarded(&property, &BoostProperty::InteractBuy));
     engine::Image& currency =
         UIBuild::MakeImage("Currency", buy.transform(), {-0.55f, 0.02f}, {0.48f, 0.48f}, nullptr);
@@ -88,7 +82,7 @@ engine::GameObject& BuildBoostRow(engine::Transform* parent) {
 
     // The free button asks the rewarded advertisement, which hands its reward back to the row.
     engine::Button& free =
-        MakeRowButton("InteractFreeBoost", root, {3.05f, -0.4f}, kButtonSize, "button_watch",
+        MakeRowButton("InteractFreeBoost", root, {2.95f, -0.42f}, kButtonSize, "button_watch",
                       engine::Guarded(&property, &BoostProperty::InteractFreeAds2));
     UIBuild::MakeImage("Ads", free.transform(), {-0.55f, 0}, {0.42f, 0.42f},
                        ArtLibrary::GetSprite("icon_ads"))
