@@ -83,7 +83,7 @@ engine::GameObject& BuildNumberEffect(const NumberEffect& effect, engine::Transf
 
 engine::GameObject& BuildBoostIcon(engine::Transform* parent) {
     engine::GameObject& root = engine::CreateGameObject("Boost_Icon", parent);
-    root.AddComponent<engine::RectTransform>().sizeDelta = {0.7f, 0.7f};
+    root.AddComponent<engine::RectTransform>().sizeDelta = {0.6f, 0.6f};
     root.AddComponent<engine::Image>().raycastTarget = false;
     root.AddComponent<PoolGlobalComponent>().id = PoolEnums::PoolGlobalId::Boost_Icon;
     return root;

@@ -36,7 +36,8 @@ UIPlay& BuildPlayOverlay(engine::Transform& canvas) {
                       0.32f, true, Color::FromHex("#ffd34d"));
     play.tf_boss_notice = &boss.gameObject();
 
-    engine::GameObject& boosts = UIBuild::MakeRect("Boosts", root, {-2.4f, row - 0.9f}, {4, 0.7f});
+    // Under the level label and above the fighters' health bars, growing to the right.
+    engine::GameObject& boosts = UIBuild::MakeRect("Boosts", root, {-2.4f, row - 0.64f}, {4, 0.6f});
     auto& layout = boosts.AddComponent<engine::HorizontalLayoutGroup>();
     layout.spacing = 0.1f;
     play.transform_boost = &boosts;
