@@ -334,3 +334,31 @@ TEST_F(BoostTest, TheRowsFollowTheDataOrderAndReadTheirTexts) {
 }
 
 }  // namespace
+
+namespace {
+
+// One icon per acting boost, in the order they started; a repeated event changes nothing.
+TEST_F(BoostTest, TheMainScreenShowsOneIconPerActingBoost) {
+    Build({});
+    const auto post = [](int32_t id) {
+        ActionExtension::PostActionEvent(ActionEnums::ActionID::RefreshBoost, id);
+    };
+    const auto icons = [] { return DescribeBoostIcons().dump(); };
+    post(2);
+    EXPECT_EQ(icons(), "[]") << "an idle boost shows nothing";
+    Contains::is_never_miss = true;
+    post(5);
+    post(5);
+    Contains::value_boost_def = 2;
+    post(2);
+    EXPECT_EQ(icons(), R"(["NeverMiss","IncreaseDef"])");
+    engine::GameObject* never_miss = play_->boost_display.front().boost_transform.get();
+    Contains::is_never_miss = false;
+    post(5);
+    EXPECT_EQ(icons(), R"(["IncreaseDef"])");
+    EXPECT_FALSE(never_miss->activeSelf()) << "back in its pool";
+    post(9);
+    EXPECT_EQ(icons(), R"(["IncreaseDef"])");
+}
+
+}  // namespace
