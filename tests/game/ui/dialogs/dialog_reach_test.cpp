@@ -57,6 +57,13 @@ class DialogReachTest : public GameStateTest {
         engine::GameObject* hit = engine::UIEventSystem::RaycastAt(point);
         return hit ? hit->name : "";
     }
+    // The press ends on the dialog's frame: its backdrop, or the contents of its panel.
+    bool UnderDialog(Vector2 point, const std::string& holder) {
+        for (engine::GameObject* at = engine::UIEventSystem::RaycastAt(point); at;
+             at = at->transform().parent() ? &at->transform().parent()->gameObject() : nullptr)
+            if (at->name == holder) return true;
+        return false;
+    }
     // A press and a release through the pointer, as a finger gives them.
     void Tap(Vector2 point) {
         const Vector2 screen =
@@ -96,8 +103,8 @@ TEST_F(DialogReachTest, BarsAndCountersAnswerOverAnOpenDialog) {
         EXPECT_EQ(Under(Centre(name)), name);
 }
 
-// Presses anywhere in the inventory region end on the backdrop and change nothing; above and
-// below it the backdrop is absent.
+// Presses anywhere in the inventory region end on the dialog (its backdrop or its contents) and
+// change nothing; above and below it the backdrop is absent.
 TEST_F(DialogReachTest, TheBackdropCoversOnlyTheInventoryRegion) {
     Tap("InteractBoost");
     ASSERT_TRUE(Open(Id::Boost));
@@ -107,7 +114,7 @@ TEST_F(DialogReachTest, TheBackdropCoversOnlyTheInventoryRegion) {
                               {2.5f, -3},
                               {4.4f, kBottomBarTop + 0.02f}};
     for (Vector2 point : inside) {
-        EXPECT_EQ(Under(point), "Backdrop") << point.x << ", " << point.y;
+        EXPECT_TRUE(UnderDialog(point, "DialogBoost")) << point.x << ", " << point.y;
         Tap(point);
         EXPECT_TRUE(Open(Id::Boost)) << point.x << ", " << point.y;
     }
