@@ -4,7 +4,6 @@
 #include "game/battle/hero/held_item_templates.h"
 #include "game/battle/hud/effect_templates.h"
 #include "game/battle/landscape/landscape_templates.h"
-#include "game/items/boosts/boosts_layout.h"
 #include "game/scenes/game_scenes.h"
 
 void RegisterGameTemplates() {
@@ -12,5 +11,4 @@ void RegisterGameTemplates() {
     RegisterItemTemplates();
     RegisterEffectTemplates();
     RegisterLandscapeTemplates();
-    RegisterBoostTemplates();
 }

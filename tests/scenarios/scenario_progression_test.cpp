@@ -34,10 +34,6 @@ class ProgressionScenario : public ScenarioTest {
 };
 
 TEST_F(ProgressionScenario, BoughtSkillAndGearOutliveARestartAndTheBoostDoesNot) {
-    GTEST_SKIP() << "waits for the skills, gears and boost dialogs: the buttons "
-                    "InteractBuySkill_IncreaseDamage, InteractBuyGear_IncreaseSlotWeapon and "
-                    "InteractBuyBoost_IncreaseDef, and the dump members skills, gears, boosts "
-                    "and boost_icons";
     const Json buying = Json::array({
         Wait(400),
         Dump("earned"),

@@ -1,4 +1,4 @@
-// The currencies' names and the words shown when a price cannot be paid.
+// The words shown when a price cannot be paid.
 #include "game/core/rules/currency.h"
 
 #include "game/core/texts/app_languages.h"
@@ -13,20 +13,5 @@ std::string_view Currency::TextNotPayable(CurrencyId id) {
             return AppLanguages::Text_Not_Enough_Coin;
         default:
             return AppLanguages::Text_Unknown;
-    }
-}
-
-std::string Currency::Name(int32_t id) {
-    switch (static_cast<CurrencyId>(id)) {
-        case CurrencyId::Free:
-            return "Free";
-        case CurrencyId::Ads:
-            return "Ads";
-        case CurrencyId::Gems:
-            return "Gems";
-        case CurrencyId::Coins:
-            return "Coins";
-        default:
-            return std::to_string(id);
     }
 }

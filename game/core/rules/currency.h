@@ -3,7 +3,6 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 #include <string_view>
 
 struct Currency {
@@ -16,6 +15,4 @@ struct Currency {
 
     // "Unknown" for Free and for ids outside the table.
     static std::string_view TextNotPayable(CurrencyId id);
-    // The id's own name ("Coins"), for the dump; its number for an id outside the table.
-    static std::string Name(int32_t id);
 };

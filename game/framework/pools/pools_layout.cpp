@@ -1,5 +1,4 @@
-// The effect pools and the interface pools (boost icons, boost rows), each with its prewarmed
-// copies.
+// The effect pools and the boost icon pool, each with its prewarmed copies.
 
 #include "game/framework/pools/pools_layout.h"
 
@@ -39,6 +38,4 @@ void BuildPools() {
                                 .AddComponent<PoolGlobalRegister>();
     const auto boost = PoolEnums::PoolGlobalId::Boost_Icon;
     global_register.poolData.push_back({boost, TemplateKeys::Global(boost), 5, true});
-    const auto boost_row = PoolEnums::PoolGlobalId::Boost_property;
-    global_register.poolData.push_back({boost_row, TemplateKeys::Global(boost_row), 5, true});
 }

@@ -2,9 +2,9 @@
 
 #include "game/items/boosts/boosts_describe.h"
 
-#include "game/core/rules/currency.h"
 #include "game/items/boosts/boost.h"
 #include "game/items/boosts/boost_enum.h"
+#include "game/items/upgrade_row/upgrade_describe.h"
 #include "game/ui/dialogs/dialog.h"
 
 namespace {
@@ -40,7 +40,7 @@ engine::json::Document DescribeBoosts() {
             {"state", PhaseName(row->phase())},
             {"time_left", row->time_left()},
             {"price", row->_boost_data.price},
-            {"currency", Currency::Name(row->_boost_data.currency_id)},
+            {"currency", CurrencyName(row->_boost_data.currency_id)},
         };
     }
     return boosts;

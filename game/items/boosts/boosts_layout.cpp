@@ -3,15 +3,15 @@
 
 #include "game/items/boosts/boosts_layout.h"
 
-#include "engine/assets/templates.h"
 #include "engine/core/guard.h"
 #include "engine/ui/rect_transform.h"
 #include "game/art/art_library.h"
-#include "game/core/flow/template_keys.h"
+#include "game/core/flow/app_manager.h"
 #include "game/core/texts/app_languages.h"
 #include "game/framework/pools/pool_global.h"
 #include "game/items/boosts/boost.h"
 #include "game/items/boosts/boost_property.h"
+#include "game/items/upgrade_row/upgrade_row_layout.h"
 #include "game/ui/dialogs/scroll_list_layout.h"
 #include "game/ui/ui_build.h"
 
@@ -96,12 +96,10 @@ engine::GameObject& BuildBoostRow(engine::Transform* parent) {
 }
 
 DialogBase& BuildBoostDialog(engine::GameObject& holder, engine::Transform& panel) {
+    // The rows' pool first, so its copies are there when the dialog builds its list.
+    MakeUpgradeRowPool(PoolEnums::PoolGlobalId::Boost_property, BuildBoostRow,
+                       AppManager::GetSizeBoostData(), holder.transform());
     auto& dialog = holder.AddComponent<Boost>();
     dialog.transform_content_boost = &BuildScrollList(panel).gameObject();
     return dialog;
-}
-
-void RegisterBoostTemplates() {
-    engine::Templates::Register(TemplateKeys::Global(PoolEnums::PoolGlobalId::Boost_property),
-                                BuildBoostRow);
 }

@@ -1,16 +1,13 @@
-// The boost dialog's rows and its frame's content: the list of rows inside the dialog panel,
-// and the row template its pool copies.
+// The boost dialog's frame content: the list of rows inside the dialog panel, and the row
+// template its pool copies.
 #pragma once
 
 #include "engine/core/game_object.h"
 
 class DialogBase;
 
-// The boost dialog on its frame's holder, with the list of rows in its panel.
+// The boost dialog on its frame's holder, with its rows' pool and the list of rows in its panel.
 DialogBase& BuildBoostDialog(engine::GameObject& holder, engine::Transform& panel);
 
 // One row, closed and not yet filled: the template of the pool Boost_property.
 engine::GameObject& BuildBoostRow(engine::Transform* parent);
-
-// Registers the row template.
-void RegisterBoostTemplates();

@@ -25,7 +25,6 @@
 #include "game/framework/pools/pools_layout.h"
 #include "game/items/boosts/boost.h"
 #include "game/items/boosts/boosts_describe.h"
-#include "game/items/boosts/boosts_layout.h"
 #include "game/ui/dialogs/dialog.h"
 #include "game/ui/dialogs/dialogs_layout.h"
 #include "game/ui/main_screen/main_screen_describe.h"
@@ -61,7 +60,6 @@ class BoostTest : public GameStateTest {
         fs::create_directories(folder_);
         SaveGame::Load(folder_.string());
         RegisterEffectTemplates();
-        RegisterBoostTemplates();
     }
     void TearDown() override {
         GameManager::ResetInstance();
