@@ -4,10 +4,10 @@
 
 #include <optional>
 
-#include "engine/ui/layout_group.h"
 #include "engine/ui/rect_transform.h"
 #include "game/core/flow/app_manager.h"
 #include "game/framework/pools/pool_global.h"
+#include "game/ui/dialogs/scroll_list_layout.h"
 
 void Boost::Init() {
     DialogBase::Init();
@@ -28,11 +28,8 @@ void Boost::Init() {
         row->SetActive(true);
         _boost.push_back(property);
     }
-    // The list opens at its first row: the content's top edge on its anchor.
-    if (auto* layout = transform_content_boost->GetComponent<engine::LayoutGroup>())
-        layout->ApplyLayout();
     if (auto* rect = transform_content_boost->GetComponent<engine::RectTransform>())
-        rect->set_anchoredPosition({0, -(1 - rect->pivot.y) * rect->size().y});
+        ShowScrollListFromTop(*rect);
 }
 
 void Boost::Enable() {
