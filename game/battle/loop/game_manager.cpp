@@ -212,7 +212,7 @@ void GameManager::UpdateNextLevelProcess() {
     }
     SaveGame::Save();
     BgManager* bg = BgManager::InstanceAwake();
-    if (bg && bg->IsLoadReady(level)) StartCoroutine(LoadNextBackground());
+    if (bg && bg->IsLoadReady(level)) landscape_change_ = StartCoroutine(LoadNextBackground());
 }
 
 engine::Routine GameManager::LoadNextBackground() {
@@ -239,8 +239,11 @@ engine::Routine GameManager::LoadNextBackground() {
 
 void GameManager::RefreshGame(bool is_use_animation) {
     if (!UIGame::InstanceAwake()) return;
-    StopAllCoroutines();
-    StartCoroutine(RefreshAfterDeath(is_use_animation));
+    // Countdowns started through RunTime run on: a boost bought before the death must still end
+    // and cool down, or it would stay on for good.
+    StopCoroutine(landscape_change_);
+    StopCoroutine(refresh_);
+    refresh_ = StartCoroutine(RefreshAfterDeath(is_use_animation));
 }
 
 engine::Routine GameManager::RefreshAfterDeath(bool is_use_animation) {

@@ -95,6 +95,8 @@ class GameManager : public Singleton<GameManager> {
 
     engine::Routine LoadNextBackground();
     engine::Routine RefreshAfterDeath(bool is_use_animation);
+    engine::RoutineHandle landscape_change_;
+    engine::RoutineHandle refresh_;
     engine::Routine CountDown(float time, std::function<void()> OnCompleted,
                               std::function<void(float)> OnUpdate);
 

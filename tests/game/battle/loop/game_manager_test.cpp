@@ -286,7 +286,7 @@ TEST_F(GameManagerTest, LandscapeChangesBehindTheBlackScreenFiveLevelsAfterTheLa
     EXPECT_EQ(bg_->transform().GetChild(0).gameObject().name, "test_land_1");
 }
 
-TEST_F(GameManagerTest, DeathRebuildsTheLevelAndStopsRunningCountdowns) {
+TEST_F(GameManagerTest, DeathRebuildsTheLevelAndCountdownsRunOn) {
     Build();
     UserData::Instance.level_process = 3;
     Run(0.1f);
@@ -317,8 +317,8 @@ TEST_F(GameManagerTest, DeathRebuildsTheLevelAndStopsRunningCountdowns) {
     EXPECT_FALSE(Enemy()->is_boss);
 
     Run(6);
-    EXPECT_EQ(updates, (std::vector<float>{5}));
-    EXPECT_FALSE(completed);
+    EXPECT_EQ(updates, (std::vector<float>{5, 4, 3, 2, 1, 0}));
+    EXPECT_TRUE(completed);
 }
 
 TEST_F(GameManagerTest, CountdownReportsEachSecondAndCompletes) {

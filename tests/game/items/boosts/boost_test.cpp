@@ -308,6 +308,19 @@ TEST_F(BoostTest, TheTimeTextsAreWrittenOnlyWhileTheDialogShows) {
     EXPECT_FLOAT_EQ(TimeLeft("IncreaseDamage"), 50);
 }
 
+// The battle's rebuild after a death must not freeze a running boost on for good.
+TEST_F(BoostTest, ABoostRunningWhenTheHeroDiesStillEndsAndCoolsDown) {
+    Build({Free(1, 2)});
+    Row().InteractBuy();
+    Run(10);
+    GameManager::Instance->RefreshGame(false);
+    Run(21);
+    EXPECT_FLOAT_EQ(Contains::value_boost_dmg, 1);
+    EXPECT_EQ(State("IncreaseDamage"), "cooling");
+    Run(60);
+    EXPECT_EQ(State("IncreaseDamage"), "available");
+}
+
 TEST_F(BoostTest, TheRowsFollowTheDataOrderAndReadTheirTexts) {
     Build({{5, 1, 45, 120, static_cast<int32_t>(Id::Gems), 2},
            {1, 2, 60, 120, static_cast<int32_t>(Id::Ads), 0},
