@@ -4,6 +4,16 @@
 #include "game/framework/sound/sound_manager.h"
 #include "game/ui/messages/message_extension.h"
 
+void RewardedAdExtension::ShowAdDiamond() {
+    MessageExtension::MessageNotCurrency(Currency::CurrencyId::Ads);
+    SoundManagerExtension::PlayAudioSound(AudioEnums::SoundId::Fx_Touch_Button);
+}
+
+void RewardedAdExtension::ShowAdCoin() {
+    MessageExtension::MessageNotCurrency(Currency::CurrencyId::Ads);
+    SoundManagerExtension::PlayAudioSound(AudioEnums::SoundId::Fx_Touch_Button);
+}
+
 void RewardedAdExtension::ShowAdSkill(engine::GameObject&) {
     MessageExtension::MessageNotCurrency(Currency::CurrencyId::Ads);
 }

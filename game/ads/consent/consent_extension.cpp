@@ -1,0 +1,3 @@
+#include "game/ads/consent/consent_extension.h"
+
+void ConsentExtension::ClearAllPreferences() {}
