@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/core/hook_guard.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
@@ -47,6 +48,19 @@ bool World::Exists() {
     return current_ != nullptr;
 }
 
+namespace {
+// Hooks called from more than one place of the object model.
+void CallOnEnable(Behaviour& b) {
+    CallHook(b, "OnEnable", [&b] { b.OnEnable(); });
+}
+void CallOnDisable(Behaviour& b) {
+    CallHook(b, "OnDisable", [&b] { b.OnDisable(); });
+}
+void CallOnDestroy(Behaviour& b) {
+    CallHook(b, "OnDestroy", [&b] { b.OnDestroy(); });
+}
+}  // namespace
+
 template <class Hook>
 void World::RunOnSystems(Hook hook) {
     for (auto& system : systems_) ((*system).*hook)();
@@ -63,7 +77,8 @@ void World::Tick(float delta) {
     RunStarts();
     for (size_t i = 0; i < count; ++i) {
         Behaviour* b = behaviours_[i];
-        if (b && b->started_ && b->isActiveAndEnabled()) b->Update();
+        if (b && b->started_ && b->isActiveAndEnabled())
+            CallHook(*b, "Update", [b] { b->Update(); });
     }
     RunOnSystems(&FrameSystem::AfterUpdate);
     routines_.Step(Time::deltaTime(), Time::unscaledDeltaTime(), Time::frameCount());
@@ -73,7 +88,8 @@ void World::Tick(float delta) {
     const size_t late_count = behaviours_.size();
     for (size_t i = 0; i < late_count; ++i) {
         Behaviour* b = behaviours_[i];
-        if (b && b->started_ && b->isActiveAndEnabled()) b->LateUpdate();
+        if (b && b->started_ && b->isActiveAndEnabled())
+            CallHook(*b, "LateUpdate", [b] { b->LateUpdate(); });
     }
     RunOnSystems(&FrameSystem::AfterLateUpdate);
 
@@ -98,7 +114,7 @@ void World::RunStarts() {
         Behaviour* b = behaviours_[i];
         if (b && !b->started_ && b->awoken_ && b->isActiveAndEnabled()) {
             b->started_ = true;
-            b->Start();
+            CallHook(*b, "Start", [b] { b->Start(); });
         }
     }
 }
@@ -148,8 +164,8 @@ void World::Wake(Component& component) {
     component.awoken_ = true;
     auto* b = dynamic_cast<Behaviour*>(&component);
     if (!b) return;
-    b->Awake();
-    if (b->enabled_ && b->gameObject().activeInHierarchy() && !b->IsDestroyed()) b->OnEnable();
+    CallHook(*b, "Awake", [b] { b->Awake(); });
+    if (b->enabled_ && b->gameObject().activeInHierarchy() && !b->IsDestroyed()) CallOnEnable(*b);
 }
 
 void World::ObjectActivated(GameObject& object) {
@@ -161,7 +177,7 @@ void World::ObjectActivated(GameObject& object) {
             else
                 Wake(c);
         } else if (auto* b = dynamic_cast<Behaviour*>(&c); b && b->enabled_) {
-            b->OnEnable();
+            CallOnEnable(*b);
         }
     }
 }
@@ -171,16 +187,16 @@ void World::ObjectDeactivated(GameObject& object) {
         auto* b = dynamic_cast<Behaviour*>(object.components_[i].get());
         if (!b) continue;
         routines_.StopAll(b);
-        if (b->awoken_ && b->enabled_) b->OnDisable();
+        if (b->awoken_ && b->enabled_) CallOnDisable(*b);
     }
 }
 
 void World::BehaviourEnabledChanged(Behaviour& b) {
     if (!b.awoken_ || !b.gameObject().activeInHierarchy()) return;
     if (b.enabled_)
-        b.OnEnable();
+        CallOnEnable(b);
     else
-        b.OnDisable();
+        CallOnDisable(b);
 }
 
 void World::MarkForDestroy(GameObject& object, float delay) {
@@ -216,8 +232,8 @@ void World::DestroyScene(Scene& scene) {
 void World::DestroyComponentNow(Component& component) {
     if (auto* b = dynamic_cast<Behaviour*>(&component)) {
         routines_.StopAll(b);
-        if (b->awoken_ && b->enabled_ && b->gameObject().activeInHierarchy()) b->OnDisable();
-        if (b->awoken_) b->OnDestroy();
+        if (b->awoken_ && b->enabled_ && b->gameObject().activeInHierarchy()) CallOnDisable(*b);
+        if (b->awoken_) CallOnDestroy(*b);
         Unregister(*b);
     }
     static_cast<Object&>(component).MarkDead();
@@ -233,8 +249,8 @@ void World::DestroyNow(GameObject& object) {
         Component* c = object.components_[i].get();
         if (auto* b = dynamic_cast<Behaviour*>(c)) {
             routines_.StopAll(b);
-            if (b->awoken_ && b->enabled_ && object.activeInHierarchy()) b->OnDisable();
-            if (b->awoken_) b->OnDestroy();
+            if (b->awoken_ && b->enabled_ && object.activeInHierarchy()) CallOnDisable(*b);
+            if (b->awoken_) CallOnDestroy(*b);
             Unregister(*b);
         }
         static_cast<Object*>(c)->MarkDead();
@@ -268,7 +284,9 @@ void World::CompactBehaviours() {
 }
 
 void World::SendApplicationPause(bool paused) {
-    ForEachActiveBehaviour([paused](Behaviour& b) { b.OnApplicationPause(paused); });
+    ForEachActiveBehaviour([paused](Behaviour& b) {
+        CallHook(b, "OnApplicationPause", [&b, paused] { b.OnApplicationPause(paused); });
+    });
 }
 
 void World::ForEachActiveBehaviour(const std::function<void(Behaviour&)>& visit) {
@@ -277,6 +295,14 @@ void World::ForEachActiveBehaviour(const std::function<void(Behaviour&)>& visit)
         Behaviour* b = behaviours_[i];
         if (b && b->awoken_ && b->isActiveAndEnabled()) visit(*b);
     }
+}
+
+bool World::FirstHookError(int object_id, std::string_view hook) {
+    const std::pair<int, std::string_view> key{object_id, hook};
+    if (std::find(hook_errors_.begin(), hook_errors_.end(), key) != hook_errors_.end())
+        return false;
+    hook_errors_.push_back(key);
+    return true;
 }
 
 }  // namespace engine

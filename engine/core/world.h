@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/core/game_object.h"
@@ -81,6 +83,9 @@ class World {
     void SendApplicationPause(bool paused);
     void ForEachActiveBehaviour(const std::function<void(Behaviour&)>& visit);
 
+    // True the first time this object's hook throws in this world (see hook_guard.h).
+    bool FirstHookError(int object_id, std::string_view hook);
+
     // Internal to the object model.
     void ComponentAdded(Component& component);
     void ObjectActivated(GameObject& object);
@@ -123,6 +128,7 @@ class World {
     };
     std::vector<DelayedDestroy> delayed_destroys_;
     bool in_frame_ = false;
+    std::vector<std::pair<int, std::string_view>> hook_errors_;  // hook names are literals
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "engine/core/game_object.h"
+#include "engine/core/hook_guard.h"
 #include "engine/input/input.h"
 #include "engine/physics/collider_2d.h"
 #include "engine/render/camera.h"
@@ -59,19 +60,19 @@ void PhysicsSystem::FindOverlaps() {
 }
 
 template <class Call>
-void PhysicsSystem::SendToBehaviours(Collider2D& collider, Call call) {
+void PhysicsSystem::SendToBehaviours(Collider2D& collider, std::string_view hook, Call call) {
     // Copied first: a receiver may add components to its object.
     receivers_.clear();
     collider.gameObject().GetComponents(receivers_);
     for (Behaviour* b : receivers_)
-        if (!b->IsDestroyed() && b->isActiveAndEnabled()) call(*b);
+        if (!b->IsDestroyed() && b->isActiveAndEnabled()) CallHook(*b, hook, [&] { call(*b); });
 }
 
 void PhysicsSystem::SendTriggerEnters() {
     for (auto& [a, b] : began_) {
         if (!a || !b) continue;
-        SendToBehaviours(*a, [&](Behaviour& r) { r.OnTriggerEnter2D(*b); });
-        SendToBehaviours(*b, [&](Behaviour& r) { r.OnTriggerEnter2D(*a); });
+        SendToBehaviours(*a, "OnTriggerEnter2D", [&](Behaviour& r) { r.OnTriggerEnter2D(*b); });
+        SendToBehaviours(*b, "OnTriggerEnter2D", [&](Behaviour& r) { r.OnTriggerEnter2D(*a); });
     }
     began_.clear();
 }
@@ -83,7 +84,7 @@ void PhysicsSystem::SendMouseDown() {
     for (size_t i = colliders_.size(); i-- > 0;) {
         Collider2D& c = *colliders_[i];
         if (!c.IsLive() || !c.bounds().Contains(point)) continue;
-        SendToBehaviours(c, [](Behaviour& r) { r.OnMouseDown(); });
+        SendToBehaviours(c, "OnMouseDown", [](Behaviour& r) { r.OnMouseDown(); });
         return;
     }
 }

@@ -2,6 +2,7 @@
 // pointer, and tells the behaviours of the objects involved.
 #pragma once
 
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -29,7 +30,7 @@ class PhysicsSystem : public FrameSystem {
     void SendTriggerEnters();
     void SendMouseDown();
     template <class Call>
-    void SendToBehaviours(Collider2D& collider, Call call);
+    void SendToBehaviours(Collider2D& collider, std::string_view hook, Call call);
 
     static inline PhysicsSystem* instance_ = nullptr;
     std::vector<Collider2D*> colliders_;  // creation order: later ones are on top

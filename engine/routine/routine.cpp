@@ -1,9 +1,7 @@
 #include "engine/routine/routine.h"
 
-#include <exception>
-#include <string>
-
-#include "engine/core/log.h"
+#include "engine/core/component.h"
+#include "engine/core/hook_guard.h"
 #include "engine/core/time.h"
 #include "engine/routine/scheduler.h"
 
@@ -41,13 +39,7 @@ std::coroutine_handle<> Routine::promise_type::FinalAwaiter::await_suspend(Handl
 
 void Routine::promise_type::unhandled_exception() {
     // A failing routine ends, with its callers; the game goes on.
-    try {
-        throw;
-    } catch (const std::exception& e) {
-        Log(std::string("Routine stopped by an error: ") + e.what());
-    } catch (...) {
-        Log("Routine stopped by an unknown error");
-    }
+    ReportHookError(state ? state->owner : nullptr, "routine");
     if (state) state->stop_requested = true;
 }
 

@@ -3,6 +3,7 @@
 
 #include <utility>
 
+#include "engine/core/hook_guard.h"
 #include "engine/core/time.h"
 
 namespace engine {
@@ -87,7 +88,13 @@ void TweenSystem::Step(UpdateType phase) {
     const float unscaled = Time::unscaledDeltaTime();
     for (Tween* tween : active_) {
         if (tween->update_type_ != phase || tween->state_ == Tween::State::Ended) continue;
-        tween->Advance(tween->unscaled_ ? unscaled : scaled);
+        try {
+            tween->Advance(tween->unscaled_ ? unscaled : scaled);
+        } catch (...) {
+            // A setter or callback that threw ends its tween, which would only throw again.
+            tween->state_ = Tween::State::Ended;
+            ReportHookError(tween->owner_.get(), "tween");
+        }
     }
 
     size_t kept = 0;

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "engine/core/game_object.h"
+#include "engine/core/hook_guard.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/ui/button.h"
@@ -119,7 +120,7 @@ void UIEventSystem::Press(GameObject* hit, Vector2 world, Vector2 screen) {
     if (drag && (!button || drag_depth <= button_depth)) {
         drag_ = drag;
         dragging_ = true;
-        drag->OnBeginDrag(world);
+        CallHook(*drag, "OnBeginDrag", [&] { drag->OnBeginDrag(world); });
         return;
     }
     button_ = button;
@@ -136,19 +137,20 @@ void UIEventSystem::Move(Vector2 world, Vector2 screen) {
         if (Button* button = button_.get()) button->Release();
         button_ = nullptr;
         dragging_ = true;
-        drag->OnBeginDrag(press_world_);
+        CallHook(*drag, "OnBeginDrag", [&] { drag->OnBeginDrag(press_world_); });
     }
-    drag->OnDrag(world);
+    CallHook(*drag, "OnDrag", [&] { drag->OnDrag(world); });
 }
 
 void UIEventSystem::Release(GameObject* hit, Vector2 world) {
     if (DragHandler* drag = drag_.get(); drag && dragging_) {
-        if (drag->isActiveAndEnabled()) drag->OnDrag(world);
-        drag->OnEndDrag();
+        if (drag->isActiveAndEnabled()) CallHook(*drag, "OnDrag", [&] { drag->OnDrag(world); });
+        CallHook(*drag, "OnEndDrag", [&] { drag->OnEndDrag(); });
     }
     if (Button* button = button_.get()) {
         button->Release();
-        if (hit && NearestActive<Button>(hit) == button) button->Click();
+        if (hit && NearestActive<Button>(hit) == button)
+            CallHook(*button, "onClick", [button] { button->Click(); });
     }
     pressed_ = nullptr;
     button_ = nullptr;

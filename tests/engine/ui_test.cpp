@@ -3,9 +3,11 @@
 
 #include <functional>
 #include <limits>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
@@ -224,6 +226,20 @@ TEST_F(UITest, ButtonClicksOnlyWhenReleasedOverTheButtonItWasPressedOn) {
         Release(c.release);
         EXPECT_EQ(clicks, c.expected);
     }
+}
+
+TEST_F(UITest, AClickListenerThatThrowsIsLoggedAndTheNextClickStillWorks) {
+    GameObject& canvas = MakeCanvas(0);
+    Button& broken = MakeButton("Broken", canvas, {0, 0});
+    broken.onClick.AddListener([] { throw std::runtime_error("no shop"); });
+    MakeButton("fine", canvas, {0, 3});
+    Tap({0, 0});
+    Tap({0, 3});
+    EXPECT_EQ(clicks, (std::vector<std::string>{"Broken", "fine"}));
+    int errors = 0;
+    for (const auto& line : LogBuffer::Lines()) errors += line.find(" threw") != std::string::npos;
+    EXPECT_EQ(errors, 1);
+    EXPECT_EQ(LogBuffer::Lines().back(), "onClick of \"Broken\" threw: no shop");
 }
 
 TEST_F(UITest, ButtonsThatAreNotInteractableDoNotClick) {
