@@ -19,17 +19,12 @@ std::string StripExceptionTag(std::string_view text) {
 
 }  // namespace
 
-bool ParseDocument(std::string_view text, Document& out, std::string& error) {
-    if (auto refused = ValidateText(text)) {
-        error = std::move(*refused);
-        return false;
-    }
+Result<Document> ParseDocument(std::string_view text) {
+    if (auto refused = ValidateText(text)) return {std::nullopt, std::move(*refused)};
     try {
-        out = Document::parse(text.begin(), text.end());
-        return true;
+        return {Document::parse(text.begin(), text.end()), {}};
     } catch (const std::exception& e) {
-        error = StripExceptionTag(e.what());
-        return false;
+        return {std::nullopt, StripExceptionTag(e.what())};
     }
 }
 

@@ -7,14 +7,16 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/result.h"
 #include "engine/json/validate.h"
 
 namespace engine::json {
 
 using Document = nlohmann::ordered_json;
+using engine::Result;
 
-// False with `error` filled when the text is refused by the guards or is not JSON.
-bool ParseDocument(std::string_view text, Document& out, std::string& error);
+// Fails when the text is refused by the guards or is not JSON.
+Result<Document> ParseDocument(std::string_view text);
 // Invalid UTF-8 inside strings is written as U+FFFD instead of throwing.
 std::string WriteDocument(const Document& document);
 

@@ -27,13 +27,6 @@
 // hold (NaN or infinity are written as null and read back as NaN). Empty optionals are written.
 namespace engine::json {
 
-template <class T>
-struct Result {
-    std::optional<T> value;
-    std::string error;
-    explicit operator bool() const { return value.has_value(); }
-};
-
 namespace detail {
 
 struct FieldProbe {
@@ -226,17 +219,16 @@ Document ToJson(const T& value) {
 
 template <class T>
 Result<T> Parse(std::string_view text) {
-    Document document;
-    std::string error;
-    if (!ParseDocument(text, document, error)) return {std::nullopt, std::move(error)};
-    return FromJson<T>(document);
+    const Result<Document> document = ParseDocument(text);
+    if (!document) return {std::nullopt, document.error};
+    return FromJson<T>(*document.value);
 }
 
 template <class T>
 Result<std::vector<T>> ParseArray(std::string_view text) {
-    Document document;
-    std::string error;
-    if (!ParseDocument(text, document, error)) return {std::nullopt, std::move(error)};
+    const Result<Document> parsed = ParseDocument(text);
+    if (!parsed) return {std::nullopt, parsed.error};
+    const Document& document = *parsed.value;
     if (!document.is_array()) return {std::nullopt, "expected an array"};
     std::vector<T> values;
     values.reserve(document.size());

@@ -38,9 +38,10 @@ PreferencesStore::PreferencesStore(std::filesystem::path file) : file_(std::move
 void PreferencesStore::Load() {
     const std::optional<std::string> text = files::ReadText(file_);
     if (!text) return;
-    json::Document document;
-    std::string problem;
-    if (json::ParseDocument(*text, document, problem)) {
+    json::Result<json::Document> parsed = json::ParseDocument(*text);
+    std::string problem = std::move(parsed.error);
+    if (parsed) {
+        const json::Document& document = *parsed.value;
         if (!document.is_object()) problem = "expected an object";
         for (auto it = document.begin(); problem.empty() && it != document.end(); ++it) {
             Value value;
