@@ -25,15 +25,15 @@ class Transform;
 class Collider2D;
 
 class Component : public Object {
-public:
+  public:
     GameObject& gameObject() const { return *game_object_; }
     Transform& transform() const;
     bool CompareTag(const char* tag) const;
 
-protected:
+  protected:
     Component() = default;
 
-private:
+  private:
     friend class GameObject;
     friend class World;
     GameObject* game_object_ = nullptr;
@@ -41,7 +41,7 @@ private:
 };
 
 class Behaviour : public Component {
-public:
+  public:
     bool enabled() const { return enabled_; }
     void set_enabled(bool value);
     bool isActiveAndEnabled() const;
@@ -61,7 +61,7 @@ public:
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnMouseDown() {}
 
-private:
+  private:
     friend class World;
     bool enabled_ = true;
     bool started_ = false;

@@ -14,7 +14,9 @@ Transform* Transform::parent() const {
     return p ? &p->transform_ : nullptr;
 }
 
-int Transform::childCount() const { return static_cast<int>(owner_.children_.size()); }
+int Transform::childCount() const {
+    return static_cast<int>(owner_.children_.size());
+}
 
 Transform& Transform::GetChild(int index) const {
     if (index < 0 || index >= childCount()) throw std::out_of_range("Transform::GetChild: index");
@@ -44,8 +46,12 @@ void Transform::SetSiblingIndex(int index) {
     siblings.insert(siblings.begin() + to, std::move(owned));
 }
 
-void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
-void Transform::SetAsFirstSibling() { SetSiblingIndex(0); }
+void Transform::SetAsLastSibling() {
+    SetSiblingIndex(1 << 30);
+}
+void Transform::SetAsFirstSibling() {
+    SetSiblingIndex(0);
+}
 
 void Transform::SetParent(Transform* new_parent, bool world_position_stays) {
     GameObject* target = new_parent ? &new_parent->owner_ : nullptr;
@@ -167,8 +173,12 @@ void Destroy(Component* component) {
 
 // --- Component -------------------------------------------------------------------------------
 
-Transform& Component::transform() const { return game_object_->transform(); }
-bool Component::CompareTag(const char* tag) const { return game_object_->CompareTag(tag); }
+Transform& Component::transform() const {
+    return game_object_->transform();
+}
+bool Component::CompareTag(const char* tag) const {
+    return game_object_->CompareTag(tag);
+}
 
 void Behaviour::set_enabled(bool value) {
     if (enabled_ == value) return;
@@ -185,7 +195,11 @@ RoutineHandle Behaviour::StartCoroutine(Routine routine) {
     return World::Current().routines().Start(this, std::move(routine));
 }
 
-void Behaviour::StopCoroutine(RoutineHandle handle) { World::Current().routines().Stop(handle); }
-void Behaviour::StopAllCoroutines() { World::Current().routines().StopAll(this); }
+void Behaviour::StopCoroutine(RoutineHandle handle) {
+    World::Current().routines().Stop(handle);
+}
+void Behaviour::StopAllCoroutines() {
+    World::Current().routines().StopAll(this);
+}
 
 }  // namespace engine

@@ -17,8 +17,14 @@ void Log(std::string_view text) {
     lines.emplace_back(text);
 }
 
-const std::vector<std::string>& LogBuffer::Lines() { return lines; }
-void LogBuffer::Clear() { lines.clear(); }
-void LogBuffer::SetEcho(bool on) { echo = on; }
+const std::vector<std::string>& LogBuffer::Lines() {
+    return lines;
+}
+void LogBuffer::Clear() {
+    lines.clear();
+}
+void LogBuffer::SetEcho(bool on) {
+    echo = on;
+}
 
 }  // namespace engine

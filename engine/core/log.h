@@ -10,7 +10,7 @@ namespace engine {
 void Log(std::string_view text);
 
 class LogBuffer {
-public:
+  public:
     static const std::vector<std::string>& Lines();
     static void Clear();
     // Tests and the headless runner silence standard error; the list is always kept.

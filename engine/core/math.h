@@ -34,12 +34,16 @@ struct Vector3 {
 
     float magnitude() const { return std::sqrt(x * x + y * y + z * z); }
     static float Distance(Vector3 a, Vector3 b) { return (a - b).magnitude(); }
-    static constexpr Vector3 Scale(Vector3 a, Vector3 b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
+    static constexpr Vector3 Scale(Vector3 a, Vector3 b) {
+        return {a.x * b.x, a.y * b.y, a.z * b.z};
+    }
     static constexpr Vector3 Lerp(Vector3 a, Vector3 b, float t) { return a + (b - a) * t; }
     static constexpr Vector3 zero() { return {0, 0, 0}; }
     static constexpr Vector3 one() { return {1, 1, 1}; }
 };
 
-inline constexpr float Lerp(float a, float b, float t) { return a + (b - a) * t; }
+inline constexpr float Lerp(float a, float b, float t) {
+    return a + (b - a) * t;
+}
 
 }  // namespace engine

@@ -17,7 +17,7 @@ struct Liveness {
 }  // namespace detail
 
 class Object {
-public:
+  public:
     Object();
     virtual ~Object();
     Object(const Object&) = delete;
@@ -29,19 +29,19 @@ public:
 
     std::string name;
 
-protected:
+  protected:
     // Called by the world at the moment of destruction, before the memory goes.
     void MarkDead() { liveness_->object = nullptr; }
     friend class World;
 
-private:
+  private:
     std::shared_ptr<detail::Liveness> liveness_;
     int instance_id_;
 };
 
 template <class T>
 class Ref {
-public:
+  public:
     Ref() = default;
     Ref(std::nullptr_t) {}
     Ref(T* object) : ptr_(object) {
@@ -69,7 +69,7 @@ public:
         return out;
     }
 
-private:
+  private:
     template <class U>
     friend class Ref;
     std::shared_ptr<detail::Liveness> life_;

@@ -10,7 +10,9 @@ namespace engine {
 Scene::~Scene() = default;
 
 namespace {
-SceneManager& Manager() { return World::Current().scenes(); }
+SceneManager& Manager() {
+    return World::Current().scenes();
+}
 
 GameObject* FindTagged(GameObject& object, std::string_view tag) {
     if (!object.activeInHierarchy()) return nullptr;
@@ -47,7 +49,9 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& 
     return operation;
 }
 
-Scene& SceneManager::GetActiveScene() { return *Manager().active_; }
+Scene& SceneManager::GetActiveScene() {
+    return *Manager().active_;
+}
 
 std::vector<Scene*> SceneManager::LoadedScenes() {
     SceneManager& self = Manager();

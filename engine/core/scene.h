@@ -13,14 +13,14 @@
 namespace engine {
 
 class Scene {
-public:
+  public:
     explicit Scene(std::string name) : name_(std::move(name)) {}
     ~Scene();
     const std::string& name() const { return name_; }
     bool isLoaded() const { return loaded_; }
     const std::vector<std::unique_ptr<GameObject>>& GetRootGameObjects() const { return roots_; }
 
-private:
+  private:
     friend class World;
     friend class Transform;
     friend class SceneManager;
@@ -33,13 +33,15 @@ private:
 // A load running in the background: progress climbs to 0.9 and holds there until activation
 // is allowed; the switch then happens at the end of a frame and progress becomes 1.
 class AsyncOperation {
-public:
+  public:
     float progress() const { return progress_; }
     bool isDone() const { return done_; }
     bool allowSceneActivation = true;
-    void completed(std::function<void(AsyncOperation&)> callback) { on_completed_ = std::move(callback); }
+    void completed(std::function<void(AsyncOperation&)> callback) {
+        on_completed_ = std::move(callback);
+    }
 
-private:
+  private:
     friend class SceneManager;
     std::string scene_name_;
     float progress_ = 0;
@@ -48,7 +50,7 @@ private:
 };
 
 class SceneManager {
-public:
+  public:
     using BuildFunction = std::function<void(Scene&)>;
 
     // The registry: every scene the game can load, by name.
@@ -67,7 +69,7 @@ public:
     // Frames a background load takes to reach 0.9; tests may shorten it.
     static inline int async_load_frames = 6;
 
-private:
+  private:
     friend class World;
     explicit SceneManager(class World& world) : world_(world) {}
     void Step();          // advances background loads

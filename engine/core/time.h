@@ -5,7 +5,7 @@
 namespace engine {
 
 class Time {
-public:
+  public:
     static float deltaTime() { return delta_; }
     static float unscaledDeltaTime() { return unscaled_delta_; }
     static float smoothDeltaTime() { return smooth_delta_; }
@@ -18,7 +18,7 @@ public:
     // A frame longer than this is cut, so a stall does not teleport the game.
     static inline float maximumDeltaTime = 1.0f / 3.0f;
 
-private:
+  private:
     friend class World;
     static void Reset();
     static void Advance(float real_delta);

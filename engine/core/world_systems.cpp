@@ -2,14 +2,14 @@
 #include "engine/core/world.h"
 // [includes]
 #include "engine/animation/animation_system.h"
-#include "engine/audio/audio_system.h"
 #include "engine/assets/assets_system.h"
+#include "engine/audio/audio_system.h"
 #include "engine/input/input_system.h"
 #include "engine/physics/physics_system.h"
-#include "engine/tween/tween_system.h"
-#include "engine/ui/ui_event_system.h"
 #include "engine/storage/data_folder.h"
 #include "engine/storage/preferences_system.h"
+#include "engine/tween/tween_system.h"
+#include "engine/ui/ui_event_system.h"
 
 namespace engine {
 

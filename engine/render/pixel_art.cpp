@@ -115,7 +115,8 @@ class Parser {
         if (!frame_) frame_ = OpenFrame{std::string(kDefaultFrame), line_number_, 0, {}};
         const int row_index = ++frame_->rows;
         if (row.size() > Bitmap::kMaxSide || row_index > Bitmap::kMaxSide) {
-            return Fail(line_number_, "larger than " + std::to_string(Bitmap::kMaxSide) + " pixels");
+            return Fail(line_number_,
+                        "larger than " + std::to_string(Bitmap::kMaxSide) + " pixels");
         }
         const int columns = static_cast<int>(row.size());
         if (width_ == 0) width_ = columns;

@@ -36,7 +36,7 @@ struct RoutineState;
 }
 
 class Routine {
-public:
+  public:
     struct promise_type;
     using Handle = std::coroutine_handle<promise_type>;
 
@@ -54,7 +54,7 @@ public:
     std::coroutine_handle<> await_suspend(Handle parent) noexcept;
     void await_resume() const noexcept {}
 
-private:
+  private:
     Handle handle_;
 };
 

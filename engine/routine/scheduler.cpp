@@ -100,7 +100,9 @@ void RoutineScheduler::Step(float delta_time, float unscaled_delta_time, int fra
         bool ready = false;
         switch (state.wait) {
             case WaitKind::None:
-            case WaitKind::NextFrame: ready = true; break;
+            case WaitKind::NextFrame:
+                ready = true;
+                break;
             case WaitKind::Seconds:
                 state.remaining -= delta_time;
                 ready = state.remaining <= kTimeTolerance;
@@ -109,8 +111,12 @@ void RoutineScheduler::Step(float delta_time, float unscaled_delta_time, int fra
                 state.remaining -= unscaled_delta_time;
                 ready = state.remaining <= kTimeTolerance;
                 break;
-            case WaitKind::Until: ready = state.condition(); break;
-            case WaitKind::While: ready = !state.condition(); break;
+            case WaitKind::Until:
+                ready = state.condition();
+                break;
+            case WaitKind::While:
+                ready = !state.condition();
+                break;
         }
         if (!ready) continue;
         if (state.wait == WaitKind::Seconds || state.wait == WaitKind::RealSeconds)

@@ -10,13 +10,13 @@
 namespace engine {
 
 class PreferencesSystem : public FrameSystem {
-public:
+  public:
     explicit PreferencesSystem(const std::filesystem::path& folder);
     ~PreferencesSystem() override;
     void EndOfFrame() override;
     PreferencesStore& store() { return store_; }
 
-private:
+  private:
     PreferencesStore store_;
 };
 

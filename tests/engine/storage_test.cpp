@@ -1,7 +1,7 @@
 // Files, the crash-safe replace and typed preferences, each test in its own temp folder.
 // Tests run as root on CI, where permissions stop nothing, so failures are also forced directly.
-#include "engine/core/world.h"
 #include "engine/core/log.h"
+#include "engine/core/world.h"
 #include "engine/storage/data_folder.h"
 #include "engine/storage/files.h"
 #include "engine/storage/player_prefs.h"
