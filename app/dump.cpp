@@ -20,6 +20,7 @@
 #include "game/ui/dialogs/dialog_describe.h"
 #include "game/ui/main_screen/main_screen_describe.h"
 #include "game/ui/messages/messages_describe.h"
+#include "game/ui/settings/settings_describe.h"
 
 namespace app {
 namespace {
@@ -67,6 +68,7 @@ DumpJson MakeDump() {
     dump["gears"] = DescribeGears();
     dump["boosts"] = DescribeBoosts();
     dump["boost_icons"] = DescribeBoostIcons();
+    dump["settings"] = DescribeSettings();
     return dump;
 }
 

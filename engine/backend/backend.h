@@ -17,6 +17,8 @@ class Backend {
 
     // Writes the frame as the player sees it to a PNG file; false (and a log line) on failure.
     virtual bool CaptureFrame(const std::filesystem::path& path) = 0;
+    // The window hands web pages to the desktop; the headless runner opens none.
+    virtual bool OpensWebPages() const { return false; }
 
   protected:
     Backend();

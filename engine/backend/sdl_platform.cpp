@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "engine/app/application.h"
 #include "engine/backend/backend.h"
 #include "engine/backend/render/software_canvas.h"
 #include "engine/platform/screenshot.h"
@@ -18,6 +19,12 @@ bool SdlPlatform::CaptureFrame(const std::filesystem::path& path) {
     SoftwareCanvas canvas(Screenshot::kDefaultWidth, Screenshot::kDefaultHeight);
     canvas.Render();
     return canvas.SavePng(path);
+}
+
+bool SdlPlatform::OpenURL(std::string_view url) {
+    const Backend* backend = Backend::Current();
+    if (backend && backend->OpensWebPages()) return Application::OpenURL(url);
+    return Platform::OpenURL(url);
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 // The SDL library's platform: a frame comes from the running backend (the window or the
-// headless runner), else from a software render of the world at the reference size.
+// headless runner), else from a software render of the world at the reference size. Web pages
+// open only from the window.
 #pragma once
 
 #include "engine/platform/platform.h"
@@ -12,6 +13,7 @@ class SdlPlatform : public Platform {
     static void Install();
 
     bool CaptureFrame(const std::filesystem::path& path) override;
+    bool OpenURL(std::string_view url) override;
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "engine/app/application.h"
 #include "engine/core/log.h"
 
 namespace engine {
@@ -26,6 +27,15 @@ std::unique_ptr<Platform>& Installed() {
 Platform& Platform::Current() {
     static NullPlatform null_platform;
     return Installed() ? *Installed() : null_platform;
+}
+
+bool Platform::OpenURL(std::string_view url) {
+    if (!Application::IsSafeUrl(url)) {
+        Log("OpenURL: refused an address that is not a plain http or https one");
+        return false;
+    }
+    Log("OpenURL: " + std::string(url) + " (not opened: no window)");
+    return false;
 }
 
 void Platform::Install(std::unique_ptr<Platform> platform) {

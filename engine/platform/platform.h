@@ -1,10 +1,12 @@
 // What the engine asks of the machine it runs on, so the engine and the game build without a
-// display library: for now, the frame as a picture. A front end installs its platform once at
-// start-up (the SDL library's draws through SDL); until then the null platform answers.
+// display library: the frame as a picture, and opening a web page. A front end installs its
+// platform once at start-up (the SDL library's draws through SDL); until then the null platform
+// answers.
 #pragma once
 
 #include <filesystem>
 #include <memory>
+#include <string_view>
 
 namespace engine {
 
@@ -22,6 +24,11 @@ class Platform {
 
     // Writes the frame as the player sees it to a PNG file; false (and a log line) on failure.
     virtual bool CaptureFrame(const std::filesystem::path& path) = 0;
+
+    // Opens an http or https address for the player (Application::OpenURL's rules). Here, with
+    // no window to open it from, the request is only logged and false answered, so tests and
+    // headless runs never start a browser.
+    virtual bool OpenURL(std::string_view url);
 };
 
 }  // namespace engine

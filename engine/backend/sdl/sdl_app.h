@@ -37,6 +37,7 @@ class SdlApp : public Backend {
 
     // Draws the current frame again and reads it back from the window.
     bool CaptureFrame(const std::filesystem::path& path) override;
+    bool OpensWebPages() const override { return true; }
 
     // Window coordinates to the game's screen pixels: origin bottom-left of the viewport.
     Vector2 ToScreen(float window_x, float window_y) const;

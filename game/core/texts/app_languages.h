@@ -106,4 +106,10 @@ struct AppLanguages {
         "When level bar is full. Press on \"BOSS ICON\" to call boss\"";
 
     static constexpr std::string_view version_label = "Version {0}";
+
+    static constexpr std::string_view Text_coin_pack_name = "{0} Coins";
+    static constexpr std::string_view Text_gem_pack_price = "WATCH";
+    static constexpr std::string_view Text_sound = "Sound";
+    static constexpr std::string_view Text_music = "Music";
+    static constexpr std::string_view Text_reset_ad_choice = "Ask again about ads";
 };

@@ -15,6 +15,8 @@
 #include "game/ui/dialogs/dialog.h"
 #include "game/ui/dialogs/dialog_base.h"
 #include "game/ui/screen_layout.h"
+#include "game/ui/settings/settings_layout.h"
+#include "game/ui/shop/shop_layout.h"
 #include "game/ui/ui_build.h"
 
 namespace {
@@ -54,10 +56,10 @@ struct Frame {
     FillFrame fill = EmptyFrame;
 };
 constexpr Frame kFrames[] = {
-    {DialogEnum::DialogId::Shop, "Shop", "icon_coin"},
+    {DialogEnum::DialogId::Shop, "Shop", "icon_coin", BuildShopDialog},
     {DialogEnum::DialogId::Gears, "Gears", "gear_craft_cooldown", BuildGearsDialog},
     {DialogEnum::DialogId::Skills, "Skills", "skill_damage", BuildSkillsDialog},
-    {DialogEnum::DialogId::Setting, "Setting", "button_settings"},
+    {DialogEnum::DialogId::Setting, "Setting", "button_settings", BuildSettingsDialog},
     {DialogEnum::DialogId::CharInfor, "CharInfor", "button_character", BuildCharInformation},
     {DialogEnum::DialogId::Boost, "Boost", "boost_damage", BuildBoostDialog},
 };

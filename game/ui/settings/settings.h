@@ -1,0 +1,42 @@
+// The settings dialog: sound and music switched on and off, their volumes, the game's two social
+// pages and the version. It keeps nothing itself: every change goes to the preferences store at
+// once and to the sound manager when there is one, so it survives a restart.
+#pragma once
+
+#include <string>
+
+#include "engine/core/game_object.h"
+#include "engine/core/object.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/text.h"
+#include "game/ui/dialogs/dialog_base.h"
+
+class Settings : public DialogBase {
+  public:
+    // Scene data. A mark shows exactly while its channel is off.
+    engine::Ref<engine::GameObject> transform_check_sound;
+    engine::Ref<engine::GameObject> transform_check_music;
+    engine::Ref<engine::Slider> slider_sound;
+    engine::Ref<engine::Slider> slider_music;
+    // The game's own addresses, from its settings; nothing else is ever opened from here.
+    std::string link_facebook_fanPage;
+    std::string link_twitter_fanPage;
+    engine::Ref<engine::Text> label_version;
+
+    void Enable() override;
+
+    void InteractMuteSound();
+    void InteractMuteMusic();
+    void OnValueSoundChanged();
+    void OnValueMusicChanged();
+    void InteractFacebook();
+    void InteractTwitter();
+    // Forgets the ad-personalisation answer, so the question comes again.
+    void InteractClearAllPreferences();
+
+    void RefreshSound();
+    void RefreshMusic();
+
+  private:
+    void OpenPage(const std::string& url);
+};

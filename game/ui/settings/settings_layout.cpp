@@ -1,0 +1,120 @@
+#include "game/ui/settings/settings_layout.h"
+
+#include <functional>
+#include <string>
+
+#include "engine/core/guard.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/slider.h"
+#include "game/art/art_library.h"
+#include "game/core/flow/app_manager.h"
+#include "game/core/texts/app_languages.h"
+#include "game/ui/settings/settings.h"
+#include "game/ui/ui_build.h"
+
+namespace {
+
+using engine::Color;
+
+const Color kNameColor = Color::FromHex("#FFF3D6");
+const Color kVersionColor = Color::FromHex("#B8AA92");
+constexpr float kSwitchX = -3.6f, kSwitchSize = 0.9f;
+constexpr float kSliderX = 1.6f;
+constexpr engine::Vector2 kSliderSize{4.4f, 0.42f};
+constexpr float kHandleSize = 0.62f;
+
+// Stretched over its parent; the slider moves the right edge (a fill) or both (a handle).
+engine::RectTransform& Stretch(engine::GameObject& object) {
+    auto& rect = *object.GetComponent<engine::RectTransform>();
+    rect.SetAnchors({0, 0}, {1, 1});
+    rect.sizeDelta = {0, 0};
+    rect.set_anchoredPosition({0, 0});
+    return rect;
+}
+
+struct Row {
+    engine::GameObject* mark = nullptr;
+    engine::Slider* slider = nullptr;
+};
+
+// A switch with its off mark, the row's name and its volume slider.
+Row MakeRow(engine::Transform& panel, const std::string& channel, float y, const char* icon,
+            std::string_view name, std::function<void()> on_switch) {
+    Row row;
+    engine::Button& button =
+        UIBuild::MakeButton("InteractMute" + channel, panel, {kSwitchX, y},
+                            {kSwitchSize, kSwitchSize}, ArtLibrary::GetSprite(icon), on_switch);
+    engine::Image& mark =
+        UIBuild::MakeImage("Check" + channel, button.transform(), {0, 0},
+                           {kSwitchSize, kSwitchSize}, ArtLibrary::GetSprite("mark_off"));
+    mark.raycastTarget = false;  // the press is the switch's
+    row.mark = &mark.gameObject();
+
+    engine::Text& label = UIBuild::MakeText("Name" + channel, panel, {-1.95f, y}, {1.7f, 0.5f},
+                                            std::string(name), 0.36f, true, kNameColor);
+    label.alignment = engine::TextAnchor::MiddleLeft;
+
+    // The groove takes the presses, so a drag anywhere along it sets the volume.
+    engine::Image& track = UIBuild::MakeImage("Slider" + channel, panel, {kSliderX, y}, kSliderSize,
+                                              ArtLibrary::GetSprite("slider_track"));
+    track.raycastTarget = true;
+    auto& slider = track.gameObject().AddComponent<engine::Slider>();
+    engine::Image& fill = UIBuild::MakeImage("Fill", track.transform(), {0, 0}, kSliderSize,
+                                             ArtLibrary::GetSprite("slider_fill"));
+    fill.raycastTarget = false;
+    slider.fillRect = &Stretch(fill.gameObject());
+    engine::Image& handle =
+        UIBuild::MakeImage("Handle", track.transform(), {0, 0}, {kHandleSize, kHandleSize},
+                           ArtLibrary::GetSprite("slider_handle"));
+    handle.raycastTarget = false;
+    auto& handle_rect = *handle.gameObject().GetComponent<engine::RectTransform>();
+    handle_rect.SetAnchors({1, 0.5f}, {1, 0.5f});
+    handle_rect.set_anchoredPosition({0, 0});
+    slider.handleRect = &handle_rect;
+    row.slider = &slider;
+    return row;
+}
+
+}  // namespace
+
+DialogBase& BuildSettingsDialog(engine::GameObject& holder, engine::Transform& panel) {
+    auto& settings = holder.AddComponent<Settings>();
+    const GameSettings& links = AppManager::Data().settings;
+    settings.link_facebook_fanPage = links.link_facebook_fanPage;
+    settings.link_twitter_fanPage = links.link_twitter_fanPage;
+
+    const Row sound = MakeRow(panel, "Sound", 1.85f, "button_sound", AppLanguages::Text_sound,
+                              engine::Guarded(&settings, &Settings::InteractMuteSound));
+    settings.transform_check_sound = sound.mark;
+    settings.slider_sound = sound.slider;
+    sound.slider->onValueChanged.AddListener(
+        engine::Guarded(&settings, [](Settings& self, float) { self.OnValueSoundChanged(); }));
+
+    const Row music = MakeRow(panel, "Music", 0.7f, "button_music", AppLanguages::Text_music,
+                              engine::Guarded(&settings, &Settings::InteractMuteMusic));
+    settings.transform_check_music = music.mark;
+    settings.slider_music = music.slider;
+    music.slider->onValueChanged.AddListener(
+        engine::Guarded(&settings, [](Settings& self, float) { self.OnValueMusicChanged(); }));
+
+    UIBuild::MakeButton("InteractFacebook", panel, {-0.7f, -0.6f}, {1.0f, 1.0f},
+                        ArtLibrary::GetSprite("button_fan_page"),
+                        engine::Guarded(&settings, &Settings::InteractFacebook));
+    UIBuild::MakeButton("InteractTwitter", panel, {0.7f, -0.6f}, {1.0f, 1.0f},
+                        ArtLibrary::GetSprite("button_news_page"),
+                        engine::Guarded(&settings, &Settings::InteractTwitter));
+
+    engine::Button& reset =
+        UIBuild::MakeButton("ClearAllPreferences", panel, {0, -1.7f}, {4.0f, 0.7f},
+                            ArtLibrary::GetSprite("button_watch"),
+                            engine::Guarded(&settings, &Settings::InteractClearAllPreferences));
+    UIBuild::MakeText("Label", reset.transform(), {0, 0.02f}, {3.7f, 0.5f},
+                      std::string(AppLanguages::Text_reset_ad_choice), 0.32f, true, kNameColor);
+
+    settings.label_version = &UIBuild::MakeText("Version", panel, {0, -2.4f}, {4.0f, 0.4f}, "",
+                                                0.28f, false, kVersionColor);
+    // Filled now too, so a dialog never shows an empty row before it first opens.
+    settings.RefreshSound();
+    settings.RefreshMusic();
+    return settings;
+}

@@ -1,0 +1,44 @@
+#include "game/ui/shop/diamond_pack.h"
+
+#include <string>
+
+#include "engine/core/guard.h"
+#include "game/ads/rewards/rewarded_ad_extension.h"
+#include "game/core/flow/app_manager.h"
+#include "game/core/rules/currency.h"
+#include "game/core/save/save_game.h"
+#include "game/core/save/user_data.h"
+#include "game/core/texts/app_languages.h"
+#include "game/framework/events/action_event_dispatcher.h"
+#include "game/framework/sound/sound_manager.h"
+#include "game/ui/shop/shop_rewards.h"
+
+void DiamondPack::Init() {
+    if (label_name) label_name->text = diamond_data.description;
+    ShopRewards::ShowRibbon(diamond_data.description_sale, transform_sale_cover.get(),
+                            description_sale.get());
+}
+
+void DiamondPack::RefreshPrice() {
+    if (label_price) label_price->text = std::string(AppLanguages::Text_gem_pack_price);
+}
+
+void DiamondPack::InteractBuy() {
+    // The price is a watched advertisement; without one the player reads that none is ready.
+    AppManager::MinusCurrency(Currency::CurrencyId::Ads, 0,
+                              engine::Guarded(this, &DiamondPack::OnWatched));
+    SoundManagerExtension::PlayAudioSound(AudioEnums::SoundId::Fx_Touch_Button);
+}
+
+void DiamondPack::InteractBuy2() {
+    RewardedAdExtension::ShowAdDiamond();
+}
+
+void DiamondPack::OnWatched() {
+    if (diamond_data.value <= 0) return;
+    UserData::Instance.Diamond += diamond_data.value;
+    SaveGame::Save();
+    // Flying gems move the counter as they land; without a battle it is told at once.
+    if (!ShopRewards::FlyGems(diamond_data.value, gameObject()))
+        ActionExtension::PostActionEvent(ActionEnums::ActionID::RefreshDiamond);
+}

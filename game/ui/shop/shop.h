@@ -1,0 +1,22 @@
+// The shop dialog: the gem packs and the coin packs, in display order.
+#pragma once
+
+#include <vector>
+
+#include "engine/core/object.h"
+#include "game/ui/dialogs/dialog_base.h"
+#include "game/ui/shop/coin_pack.h"
+#include "game/ui/shop/diamond_pack.h"
+
+class Shop : public DialogBase {
+  public:
+    // Scene data.
+    std::vector<engine::Ref<DiamondPack>> DiamondPacks;
+    std::vector<engine::Ref<CoinPack>> CoinPacks;
+
+    void Init() override;
+    void Enable() override;
+
+  private:
+    void RefreshLabels();
+};
