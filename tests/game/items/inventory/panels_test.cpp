@@ -77,7 +77,9 @@ TEST_F(PanelsTest, EveryButtonIsNamedAfterItsHandlerOnce) {
         "InteractCraftItem",       "InteractShop",        "InteractGears",
         "InteractSkills",          "InteractBoost",       "InteractCloseShop",
         "InteractCloseGears",      "InteractCloseSkills", "InteractCloseSetting",
-        "InteractCloseCharInfor",  "InteractCloseBoost"};
+        "InteractCloseCharInfor",  "InteractCloseBoost",  "InteractMuteSound",
+        "InteractMuteMusic",       "InteractFacebook",    "InteractTwitter",
+        "ClearAllPreferences"};
     std::set<std::string> found;
     for (const auto& [name, object] : objects)
         if (object->GetComponent<engine::Button>()) {

@@ -1,0 +1,154 @@
+// The shop on its own layout, outside the battle: the coin packs' purchases as a table (enough,
+// exactly enough, too few gems), the packs' texts and ribbons, and the gem packs, which give
+// nothing while no advertisement can be shown.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <any>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/audio/audio_system.h"
+#include "engine/core/world.h"
+#include "engine/storage/files.h"
+#include "game/art/art_library.h"
+#include "game/core/flow/app_manager.h"
+#include "game/core/save/save_game.h"
+#include "game/core/save/user_data.h"
+#include "game/core/state/game_state.h"
+#include "game/core/texts/app_languages.h"
+#include "game/framework/events/action_event_dispatcher.h"
+#include "game/framework/pools/pools_layout.h"
+#include "game/framework/sound/sound_manager_layout.h"
+#include "game/ui/dialogs/dialog.h"
+#include "game/ui/dialogs/dialogs_layout.h"
+#include "game/ui/messages/messages_describe.h"
+#include "game/ui/messages/messages_layout.h"
+#include "game/ui/shop/shop.h"
+#include "game/ui/ui_build.h"
+#include "tests/game/game_state_fixture.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Every share of coins that lands on the counter.
+struct Landed : engine::Behaviour {
+    std::vector<int32_t> shares;
+    void OnCoin(const std::any& param) { shares.push_back(std::any_cast<int32_t>(param)); }
+};
+
+class ShopTest : public GameStateTest {
+  protected:
+    void SetUp() override {
+        ASSERT_EQ(ArtLibrary::Load(BRINDLEMOOR_CONTENT_DIR), "");
+        ASSERT_EQ(AppManager::LoadGameData(BRINDLEMOOR_CONTENT_DIR "/data"), "");
+        fs::remove_all(folder_);
+        fs::create_directories(folder_);
+        SaveGame::Load(folder_.string());
+    }
+    void TearDown() override { fs::remove_all(folder_); }
+
+    void Build(std::vector<CoinData> coins, std::vector<DiamondData> gems = {}) {
+        game_state.data->coin_packs = std::move(coins);
+        game_state.data->diamond_packs = std::move(gems);
+        engine::World::BuildScope scope(world_);
+        engine::CreateGameObject("events").AddComponent<ActionEventDispatcher>();
+        BuildPools();
+        BuildSoundManager();
+        engine::Transform& canvas = UIBuild::MakeCanvas("Canvas", nullptr, 0).transform();
+        BuildDialogs(canvas);
+        BuildMessages(canvas);
+        landed_ = &engine::CreateGameObject("landed").AddComponent<Landed>();
+        on_coin_ = ActionExtension::RegisterActionEvent(
+            ActionEnums::ActionID::AddCoinUI, ActionCallback::Bind(landed_, &Landed::OnCoin));
+    }
+    Shop& Dialog() const {
+        return *dynamic_cast<Shop*>(Dialog::Instance->Find(DialogEnum::DialogId::Shop));
+    }
+    std::string Message() const {
+        const engine::json::Document shown = DescribeShownMessage();
+        return shown.is_null() ? "" : shown.get<std::string>();
+    }
+    bool Played(const std::string& clip) const {
+        const auto& played = engine::AudioSystem::PlayedClipNames();
+        return std::find(played.begin(), played.end(), clip) != played.end();
+    }
+    int32_t SavedCoins() const {
+        engine::json::Document saved = engine::json::Document::parse(
+            engine::files::ReadText(SaveGame::file_path).value_or("{}"));
+        return saved.value("Coin", -1);
+    }
+
+    fs::path folder_ = fs::temp_directory_path() / ("shop_" + std::to_string(getpid()));
+    engine::World world_{engine::WorldOptions{.seed = 1, .data_dir = {}, .echo_log = false}};
+    Landed* landed_ = nullptr;
+    Subscription on_coin_;
+};
+
+struct Purchase {
+    const char* name;
+    int32_t value, price, gems;
+    int32_t coins_after, gems_after;
+    const char* message;
+};
+
+class CoinPurchaseTest : public ShopTest, public testing::WithParamInterface<Purchase> {};
+
+TEST_P(CoinPurchaseTest, GemsBuyThePacksCoinsOrChangeNothing) {
+    const Purchase& c = GetParam();
+    Build({{c.value, c.price, ""}});
+    UserData::Instance.Coin = 7;
+    UserData::Instance.Diamond = c.gems;
+    engine::AudioSystem::ClearPlayed();
+
+    Dialog().CoinPacks.at(0)->InteractBuy();
+
+    EXPECT_EQ(UserData::Instance.Coin, c.coins_after);
+    EXPECT_EQ(UserData::Instance.Diamond, c.gems_after);
+    EXPECT_EQ(Message(), c.message);
+    const bool bought = c.coins_after != 7;
+    EXPECT_EQ(Played("Fx_Purchase_Coin_Completed"), bought);
+    EXPECT_TRUE(Played("Fx_Touch_Button"));
+    // No battle to fly them in: the coins are saved and no share reaches the counter.
+    EXPECT_TRUE(landed_->shares.empty());
+    if (bought) EXPECT_EQ(SavedCoins(), c.coins_after);
+}
+
+const Purchase kPurchases[] = {
+    {"Plenty", 500, 5, 12, 507, 7, ""},
+    {"PriceEqualsTheGems", 1200, 10, 10, 1207, 0, ""},
+    {"OneGemShort", 1200, 10, 9, 7, 9, "Not enough coin!"},
+    {"NoGems", 500, 5, 0, 7, 0, "Not enough coin!"},
+};
+INSTANTIATE_TEST_SUITE_P(Purchases, CoinPurchaseTest, testing::ValuesIn(kPurchases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ShopTest, PacksShowTheirTitlesPricesAndOnlyRibbonsWithText) {
+    Build({{500, 5, ""}, {1200, 10, "+20%"}}, {{"Pouch of Gems", 3, "Popular"}, {"Bag", 2, ""}});
+    DialogExtension::EnableDialog(DialogEnum::DialogId::Shop);
+    const Shop& shop = Dialog();
+    EXPECT_EQ(shop.CoinPacks[0]->label_name->text, "500 Coins");
+    EXPECT_EQ(shop.CoinPacks[1]->label_price->text, "10");
+    EXPECT_FALSE(shop.CoinPacks[0]->transform_sale_cover->activeSelf());
+    EXPECT_TRUE(shop.CoinPacks[1]->transform_sale_cover->activeSelf());
+    EXPECT_EQ(shop.CoinPacks[1]->description_sale->text, "+20%");
+    EXPECT_EQ(shop.DiamondPacks[0]->label_name->text, "Pouch of Gems");
+    EXPECT_TRUE(shop.DiamondPacks[0]->transform_sale_cover->activeSelf());
+    EXPECT_FALSE(shop.DiamondPacks[1]->transform_sale_cover->activeSelf());
+    for (const auto& pack : shop.DiamondPacks) EXPECT_EQ(pack->label_price->text, "WATCH");
+    EXPECT_EQ(shop.DiamondPacks[1]->button_buy->gameObject().name, "InteractBuyDiamondPack_1");
+    EXPECT_EQ(shop.CoinPacks[1]->button_buy->gameObject().name, "InteractBuyCoinPack_1");
+}
+
+TEST_F(ShopTest, AGemPackGivesNothingWhileNoAdvertisementCanBeShown) {
+    Build({}, {{"Pouch of Gems", 3, ""}});
+    UserData::Instance.Diamond = 4;
+    Dialog().DiamondPacks.at(0)->InteractBuy();
+    EXPECT_EQ(UserData::Instance.Diamond, 4);
+    EXPECT_EQ(Message(), std::string(AppLanguages::Text_Ad_Not_Available));
+}
+
+}  // namespace
