@@ -1,0 +1,46 @@
+// A player watches a rewarded advertisement for gems, spends them on a coin pack, mutes the music
+// and starts the game again: the gems, the coins and the silence are all still there.
+#include "tests/scenarios/scenario_support.h"
+
+namespace scenario {
+namespace {
+
+class ShopSettingsScenario : public ScenarioTest {};
+
+TEST_F(ShopSettingsScenario, GemsFromAnAdBuyCoinsAndTheMutedMusicSurviveARestart) {
+    GTEST_SKIP() << "waits for the local advertisement provider (`run --ads local` and the "
+                    "script step {\"ad\": \"finish\"}) and for the rewarded prize of "
+                    "RewardedAdExtension::ShowAdDiamond";
+
+    const Json play = Json::array({
+        {{"wait", 2}},
+        {{"click", "InteractShop"}},
+        {{"click", "InteractAdDiamondPack_0"}},
+        {{"ad", "finish"}},
+        {{"wait", 3}},
+        {{"dump", Path("watched.json").string()}},
+        {{"click", "InteractBuyCoinPack_0"}},
+        {{"wait", 3}},
+        {{"click", "InteractCloseShop"}},
+        {{"click", "InteractSetting"}},
+        {{"click", "InteractMuteMusic"}},
+    });
+    const Json first = RunAndDump(WriteScript("play.json", play.dump()) + " --ads local --seed 1");
+    const Json watched = ReadJson(Path("watched.json"));
+    const int gems_won = watched.at("user_data").at("Diamond").get<int>();
+    ASSERT_EQ(gems_won, 5);  // the rewarded prize, exactly the first coin pack's price
+    EXPECT_EQ(first.at("user_data").at("Diamond"), 0);
+    EXPECT_GE(first.at("user_data").at("Coin").get<int>(),
+              watched.at("user_data").at("Coin").get<int>() + 500);
+    EXPECT_EQ(first.at("settings").at("IsMusicOn"), false);
+
+    const Json again = RunAndDump("--ads local --seed 1 --seconds 1", "again.json");
+    EXPECT_EQ(again.at("user_data").at("Diamond"), 0);
+    EXPECT_GE(again.at("user_data").at("Coin").get<int>(),
+              first.at("user_data").at("Coin").get<int>());
+    EXPECT_EQ(again.at("settings").at("IsMusicOn"), false);
+    EXPECT_EQ(again.at("settings").at("music_mark"), true);
+}
+
+}  // namespace
+}  // namespace scenario
