@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 
+#include "app/ads_option.h"
 #include "app/commands.h"
 #include "engine/app/application.h"
 #include "engine/backend/render/software_canvas.h"
@@ -29,6 +30,7 @@ struct PlayOptions {
     uint32_t seed = 0;
     std::string smoke_test;  // screenshot file
     bool mute = false;
+    AdsOptions ads;
 };
 
 // Reads the screenshot back so the test sees what was really written.
@@ -102,9 +104,11 @@ class SmokeTestProbe : public engine::Behaviour {
 };
 
 int Play(const PlayOptions& options) {
+    const bool smoke = !options.smoke_test.empty();
+    // The window test has no player to close an advertisement.
+    const InstalledAds ads(options.ads, smoke);
     engine::World world{
         engine::WorldOptions{.seed = options.seed, .data_dir = options.data_dir, .echo_log = true}};
-    const bool smoke = !options.smoke_test.empty();
     if (std::string error = StartGame(options.content_dir); !error.empty()) {
         std::fprintf(stderr, "%s\n", error.c_str());
         return 1;
@@ -138,6 +142,7 @@ void AddPlayCommand(CLI::App& cli, std::function<int()>& run) {
     play->add_flag("--mute", options.mute, "No sound");
     play->add_option("--smoke-test", options.smoke_test,
                      "Window test: a click on the settings button saves this PNG and quits");
+    AddAdsOptions(play, options.ads);
     run = [] { return Play(options); };
     play->callback([&run] { run = [] { return Play(options); }; });
 }

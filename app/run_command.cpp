@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "app/ads_option.h"
 #include "app/commands.h"
 #include "app/dump.h"
 #include "app/script.h"
@@ -33,11 +34,13 @@ struct RunOptions {
     std::string script;
     std::string dump;
     std::string screenshot;
+    AdsOptions ads;
 };
 
 class HeadlessHost : public ScriptHost {
   public:
-    HeadlessHost(engine::HeadlessApp& app, float dt) : app_(app), dt_(dt) {}
+    HeadlessHost(engine::HeadlessApp& app, float dt, const InstalledAds& ads)
+        : app_(app), dt_(dt), ads_(ads) {}
 
     void RunFrames(int frames) override {
         for (int i = 0; i < frames && !engine::Application::isQuitRequested(); ++i)
@@ -52,10 +55,14 @@ class HeadlessHost : public ScriptHost {
         error = "cannot write the screenshot '" + file + "'";
         return false;
     }
+    bool AnswerAd(AdAnswer answer, std::string& error) override {
+        return ads_.Answer(answer, error);
+    }
 
   private:
     engine::HeadlessApp& app_;
     float dt_;
+    const InstalledAds& ads_;
 };
 
 int Fail(int code, const std::string& message) {
@@ -74,11 +81,13 @@ int Run(const RunOptions& options) {
         steps = std::move(script.steps);
     }
 
+    // Nobody watches a headless run: an unanswered advertisement ends with its countdown.
+    const InstalledAds ads(options.ads, true);
     engine::World world{engine::WorldOptions{
         .seed = options.seed, .data_dir = options.data_dir, .echo_log = false}};
     if (std::string error = StartGame(options.content_dir); !error.empty()) return Fail(1, error);
     engine::HeadlessApp headless(world);
-    HeadlessHost host(headless, options.dt);
+    HeadlessHost host(headless, options.dt, ads);
 
     if (std::string error = RunScript(steps, host); !error.empty())
         return Fail(kUsageError, "--script: " + error);
@@ -121,6 +130,7 @@ void AddRunCommand(CLI::App& cli, std::function<int()>& run) {
     command->add_option("--script", options.script, "JSON script of steps (see docs/run.md)");
     command->add_option("--dump", options.dump, "Write the final state as JSON to this file");
     command->add_option("--screenshot", options.screenshot, "Write the last frame to this PNG");
+    AddAdsOptions(command, options.ads);
     command->callback([&run] { run = [] { return Run(options); }; });
 }
 

@@ -80,6 +80,16 @@ std::string ParseStep(const Json& step, ScriptStep& out) {
         ScreenshotStep shot;
         if (!ReadFile(value, shot.file)) return bad + ": expected a file name";
         out = shot;
+    } else if (kind == "ad") {
+        const std::string answer = value.is_string() ? value.get<std::string>() : "";
+        if (answer == "finish")
+            out = AdStep{AdAnswer::Finish};
+        else if (answer == "skip")
+            out = AdStep{AdAnswer::Skip};
+        else if (answer == "fail")
+            out = AdStep{AdAnswer::Fail};
+        else
+            return bad + ": expected \"finish\", \"skip\" or \"fail\"";
     } else {
         return "unknown step '" + kind + "'";
     }
@@ -186,6 +196,13 @@ class Player {
     std::string operator()(const ScreenshotStep& step) {
         std::string error;
         return host_.Screenshot(step.file, error) ? std::string{} : error;
+    }
+    // The advertisement reacts in the next frame, as it does to a press on its buttons.
+    std::string operator()(const AdStep& step) {
+        std::string error;
+        if (!host_.AnswerAd(step.answer, error)) return error;
+        host_.RunFrames(1);
+        return {};
     }
 
   private:

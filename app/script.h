@@ -1,5 +1,6 @@
 // The headless run's script: a JSON array of steps (waits, pointer presses, drags, clicks on
-// named objects, pause, dumps, screenshots), read whole before anything runs.
+// named objects, pause, dumps, screenshots, answers to an advertisement), read whole before
+// anything runs.
 #pragma once
 
 #include <string>
@@ -34,9 +35,13 @@ struct DumpStep {
 struct ScreenshotStep {
     std::string file;
 };
+enum class AdAnswer { Finish, Skip, Fail };
+struct AdStep {
+    AdAnswer answer = AdAnswer::Finish;
+};
 
-using ScriptStep =
-    std::variant<WaitStep, PointerStep, DragStep, ClickStep, PauseStep, DumpStep, ScreenshotStep>;
+using ScriptStep = std::variant<WaitStep, PointerStep, DragStep, ClickStep, PauseStep, DumpStep,
+                                ScreenshotStep, AdStep>;
 
 struct ScriptResult {
     std::vector<ScriptStep> steps;
@@ -54,6 +59,8 @@ class ScriptHost {
     // False with a message when the step cannot be done (no such object, no file written).
     virtual bool Dump(const std::string& file, std::string& error) = 0;
     virtual bool Screenshot(const std::string& file, std::string& error) = 0;
+    // False with a message when no advertisement is on screen.
+    virtual bool AnswerAd(AdAnswer answer, std::string& error) = 0;
 };
 
 // Plays the steps in order; answers "script step N: …" for the first that fails, or empty.

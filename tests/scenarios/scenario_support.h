@@ -37,9 +37,12 @@ class ScenarioTest : public testing::Test {
 
     fs::path Path(const std::string& name) const { return dir_ / name; }
 
+    // Advertisements are off unless the arguments ask for them (`--ads local`), so a scenario
+    // sees no advertisement it did not ask for.
     RunResult Run(const std::string& arguments) const {
+        const std::string ads = arguments.find("--ads ") == std::string::npos ? "--ads off " : "";
         const std::string command =
-            std::string("'") + BRINDLEMOOR_BINARY + "' run --headless " + arguments + " 2>&1";
+            std::string("'") + BRINDLEMOOR_BINARY + "' run --headless " + ads + arguments + " 2>&1";
         RunResult result;
         FILE* pipe = ::popen(command.c_str(), "r");
         if (!pipe) return result;
