@@ -11,4 +11,8 @@ namespace app {
 void AddPlayCommand(CLI::App& cli, std::function<int()>& run);
 void AddRunCommand(CLI::App& cli, std::function<int()>& run);
 
+// Both commands take --no-tutorial.
+inline constexpr const char* kNoTutorialHelp =
+    "Skip the first-play and boss tutorials and the idle hints (the save is not changed)";
+
 }  // namespace app

@@ -21,6 +21,7 @@
 #include "game/ui/main_screen/main_screen_describe.h"
 #include "game/ui/messages/messages_describe.h"
 #include "game/ui/settings/settings_describe.h"
+#include "game/ui/tutorial/tutorial_describe.h"
 
 namespace app {
 namespace {
@@ -69,6 +70,7 @@ DumpJson MakeDump() {
     dump["boosts"] = DescribeBoosts();
     dump["boost_icons"] = DescribeBoostIcons();
     dump["settings"] = DescribeSettings();
+    dump["tutorial"] = DescribeTutorial();
     return dump;
 }
 

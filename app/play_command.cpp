@@ -20,6 +20,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_event_system.h"
 #include "game/scenes/game_scenes.h"
+#include "game/ui/tutorial/tutorial_manager_extension.h"
 
 namespace app {
 namespace {
@@ -31,6 +32,7 @@ struct PlayOptions {
     std::string smoke_test;  // screenshot file
     bool mute = false;
     AdsOptions ads;
+    bool no_tutorial = false;
 };
 
 // Reads the screenshot back so the test sees what was really written.
@@ -113,6 +115,7 @@ int Play(const PlayOptions& options) {
         std::fprintf(stderr, "%s\n", error.c_str());
         return 1;
     }
+    if (options.no_tutorial) TutorialManagerExtension::TurnOffForThisRun();
     if (smoke) {
         engine::GameObject& probe = engine::CreateGameObject("SmokeTestProbe");
         probe.AddComponent<SmokeTestProbe>().screenshot = options.smoke_test;
@@ -140,6 +143,7 @@ void AddPlayCommand(CLI::App& cli, std::function<int()>& run) {
     play->add_option("--content-dir", options.content_dir, "Folder of the game's content")
         ->check(CLI::ExistingDirectory);
     play->add_flag("--mute", options.mute, "No sound");
+    play->add_flag("--no-tutorial", options.no_tutorial, kNoTutorialHelp);
     play->add_option("--smoke-test", options.smoke_test,
                      "Window test: a click on the settings button saves this PNG and quits");
     AddAdsOptions(play, options.ads);

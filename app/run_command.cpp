@@ -16,6 +16,7 @@
 #include "engine/core/world.h"
 #include "engine/storage/files.h"
 #include "game/scenes/game_scenes.h"
+#include "game/ui/tutorial/tutorial_manager_extension.h"
 
 namespace app {
 namespace {
@@ -35,6 +36,7 @@ struct RunOptions {
     std::string dump;
     std::string screenshot;
     AdsOptions ads;
+    bool no_tutorial = false;
 };
 
 class HeadlessHost : public ScriptHost {
@@ -86,6 +88,7 @@ int Run(const RunOptions& options) {
     engine::World world{engine::WorldOptions{
         .seed = options.seed, .data_dir = options.data_dir, .echo_log = false}};
     if (std::string error = StartGame(options.content_dir); !error.empty()) return Fail(1, error);
+    if (options.no_tutorial) TutorialManagerExtension::TurnOffForThisRun();
     engine::HeadlessApp headless(world);
     HeadlessHost host(headless, options.dt, ads);
 
@@ -131,6 +134,7 @@ void AddRunCommand(CLI::App& cli, std::function<int()>& run) {
     command->add_option("--dump", options.dump, "Write the final state as JSON to this file");
     command->add_option("--screenshot", options.screenshot, "Write the last frame to this PNG");
     AddAdsOptions(command, options.ads);
+    command->add_flag("--no-tutorial", options.no_tutorial, kNoTutorialHelp);
     command->callback([&run] { run = [] { return Run(options); }; });
 }
 

@@ -24,8 +24,8 @@ struct ClipTiming {
     bool loop;
 };
 constexpr ClipTiming kClipTimings[] = {
-    {"idle", 3, true},  {"walk", 8, true}, {"attack", 5, true},
-    {"hit", 10, false}, {"die", 6, false}, {"play", 16, false},
+    {"idle", 3, true}, {"walk", 8, true},   {"attack", 5, true}, {"hit", 10, false},
+    {"die", 6, false}, {"play", 16, false}, {"press", 4, true},
 };
 // Enemies strike once per timer, so their attack plays through and stops.
 constexpr float kEnemyAttackRate = 6;

@@ -1,5 +1,5 @@
 // The battle scene ("3.Scene-Dev"): the fight and the landscape, the effect pools, and the
-// main screen over them.
+// main screen and the tutorial over them.
 
 #include "engine/core/scene.h"
 #include "game/battle/landscape/landscape_layout.h"
@@ -10,6 +10,7 @@
 #include "game/ui/main_screen/main_screen_layout.h"
 #include "game/ui/main_screen/ui_game.h"
 #include "game/ui/main_screen/ui_play.h"
+#include "game/ui/tutorial/tutorial_layout.h"
 
 void BuildBattleScene(engine::Scene&) {
     BuildCamera();
@@ -17,5 +18,6 @@ void BuildBattleScene(engine::Scene&) {
     BuildLandscape();
     BuildPools();
     UIGame& screen = BuildMainScreen();
+    BuildTutorial();
     BuildGameManager(*screen.ui_play);
 }

@@ -41,8 +41,8 @@ class ScenarioTest : public testing::Test {
     // sees no advertisement it did not ask for.
     RunResult Run(const std::string& arguments) const {
         const std::string ads = arguments.find("--ads ") == std::string::npos ? "--ads off " : "";
-        const std::string command =
-            std::string("'") + BRINDLEMOOR_BINARY + "' run --headless " + ads + arguments + " 2>&1";
+        const std::string command = std::string("'") + BRINDLEMOOR_BINARY + "' run --headless " +
+                                    ads + options_ + arguments + " 2>&1";
         RunResult result;
         FILE* pipe = ::popen(command.c_str(), "r");
         if (!pipe) return result;
@@ -74,6 +74,8 @@ class ScenarioTest : public testing::Test {
     }
 
     fs::path dir_;
+    // Put before every run's own arguments; a test that plays the tutorial clears it.
+    std::string options_ = "--no-tutorial ";
 };
 
 }  // namespace scenario

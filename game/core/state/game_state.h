@@ -59,6 +59,7 @@ struct GameState {
     HeroStats hero;                  // Player::
     bool is_dialog_enabled = false;  // Dialog::IsEnabled
     bool is_loaded_bg = false;       // BgManager::IsLoadedBG
+    bool is_tutorial_off = false;    // --no-tutorial: never written to the save
 
     // Every value back to a new game's, as the start of a game finds them.
     void Reset();

@@ -91,7 +91,8 @@ void Inventory::LateUpdate() {
 }
 
 void Inventory::TouchBegin(engine::Vector3 point) {
-    if (!Dialog::IsEnabled) {
+    // A tutorial bubble takes the touch as a dialog does; either way the tutorial hears it.
+    if (!Dialog::IsEnabled && !TutorialManagerExtension::IsShowingMessage()) {
         begin_position = point;
         nodeHold = GetItemWithPosition(point, tab_inventory_id);
         if (INode* node = nodeHold.get(); node && node->IsBusy()) {

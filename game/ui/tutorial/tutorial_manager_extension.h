@@ -1,8 +1,9 @@
-// Static entry points of the tutorial. The game has no tutorial yet, so each call does nothing
-// and every tutorial reads as completed, as it would in a scene without one.
+// The tutorials' names, and the static entry points the rest of the game reaches the tutorial
+// through; each does nothing (or answers from the save alone) when there is no tutorial.
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 struct TutorialEnums {
     enum class TutorialId : int32_t {
@@ -13,10 +14,18 @@ struct TutorialEnums {
         HowToCallBoss = 4,
         HowToEquipItem = 5,
     };
+    // "HowToMerge" …; "None" for a value outside the list.
+    static std::string_view GetName(TutorialId id);
 };
 
 struct TutorialManagerExtension {
-    static void ExecuteTutorial(TutorialEnums::TutorialId /*id*/) {}
-    static bool IsTutorialCompleted(TutorialEnums::TutorialId /*id*/) { return true; }
-    static void PostTapAnyWhere() {}
+    static void ExecuteTutorial(TutorialEnums::TutorialId id);
+    // From the save; true for the two recorded tutorials once they are turned off for the run.
+    static bool IsTutorialCompleted(TutorialEnums::TutorialId id);
+    static void PostTapAnyWhere();
+    // A message bubble is up: it takes every touch, so nothing below reacts.
+    static bool IsShowingMessage();
+    // For this run only: the first-play and boss tutorials count as done and no idle hint
+    // shows. Nothing of it reaches the save.
+    static void TurnOffForThisRun();
 };

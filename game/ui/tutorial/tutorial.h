@@ -1,0 +1,90 @@
+// The tutorial: message bubbles over a dimmed screen and a hand that points at what to touch or
+// along what to drag. The first-play and boss tutorials are recorded in the save once finished;
+// the same pointers serve as idle hints after a while without a touch.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/animation/animation.h"
+#include "engine/core/game_object.h"
+#include "engine/core/math.h"
+#include "engine/core/object.h"
+#include "engine/routine/routine.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/text.h"
+#include "game/framework/singleton.h"
+#include "game/ui/tutorial/tutorial_manager_extension.h"
+
+class Tutorial : public Singleton<Tutorial> {
+  public:
+    using TutorialId = TutorialEnums::TutorialId;
+
+    // Scene data.
+    engine::Ref<engine::Animation> _AnimationHand;
+    std::string _AnimationPress = "press";
+    std::string _AnimationNormal = "idle";
+    engine::Ref<engine::GameObject> _TransformHand;
+    bool IsAutoTutorials = true;
+    float _TimeForRecallBack = 8;
+    engine::Ref<engine::GameObject> _TransformCanvasMessage;
+    engine::Ref<engine::CanvasGroup> _PanelMaskMessage;
+    engine::Ref<engine::GameObject> _TransformMessagePanel;
+    engine::Ref<engine::Text> _TextMessageDisplay;
+    // Shown once a tap counts, so the player knows the bubble waits for one.
+    engine::Ref<engine::GameObject> _TapToContinue;
+
+    // State.
+    TutorialId _TutorialId = TutorialId::None;
+    bool IsTapAnyWhere = false;
+    float _TimeRecall = 0;
+    bool _IsShowingMessage = false;
+
+    static constexpr float kSettleSeconds = 0.5f;
+    static constexpr float kMaskFadeInSeconds = 0.35f;
+    static constexpr float kPopSeconds = 0.1f;
+    static constexpr float kTapIgnoredSeconds = 0.5f;
+    static constexpr float kHandDelaySeconds = 0.3f;
+    static constexpr float kHandMoveSeconds = 1;
+
+    void ExecuteTutorial(TutorialId id);
+    void ExecuteMessage(std::vector<std::string> message);
+    void SetHandPress(engine::Vector3 position);
+    void SetHandNormal(engine::Vector3 position);
+    void SetHandMoving(engine::Vector3 start_position, engine::Vector3 end_position);
+    void DisableHand();
+    void PostTapAnyWhere();
+    void OnCompletedTutorial();
+    void InitSystem();
+
+    // For the dump: the bubble's text while it shows, whether a step waits for a tap, and where
+    // the hand is going while it moves.
+    bool IsMessageShown() const;
+    bool IsWaitingTap() const { return waiting_tap_; }
+    bool IsHandShown() const;
+    const engine::Vector3* HandMovingTo() const { return hand_moving_ ? &hand_end_ : nullptr; }
+
+  protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+  private:
+    engine::Routine RoutineMessage(std::vector<std::string> message);
+    engine::Routine RoutinePlayGame();
+    engine::Routine RoutineTouchBox();
+    engine::Routine RoutineMerge();
+    engine::Routine RoutineEquipItem();
+    engine::Routine RoutineCallBoss();
+    engine::Routine RoutineIdleHints();
+    engine::Routine Settle();
+    engine::Routine WaitForTap();
+    // The hand's last step in every pointer: a moment, a tap, then it goes.
+    engine::Routine HoldHandUntilTap();
+
+    void ShowHand(engine::Vector3 position, const std::string& clip);
+
+    bool waiting_tap_ = false;
+    bool hand_moving_ = false;
+    engine::Vector3 hand_end_;
+};
