@@ -3,7 +3,9 @@
 //
 // Every call and every callback happens on the main thread: a provider calls back from its own
 // frame updates, never from inside the call that asked. Callbacks handed in are kept by the
-// provider, so callers pass guarded ones (engine::Guarded).
+// provider, so callers pass guarded ones (engine::Guarded). The game may destroy an
+// advertisement from inside one of its own callbacks (a closed one is replaced at once), so a
+// provider calls a copy of the handler and does not touch that advertisement after it.
 //
 // No provider installed means advertisements are off: every path finds nothing loaded and
 // nothing ready.
