@@ -7,6 +7,8 @@
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
 #include "engine/storage/files.h"
+#include "game/ads/ads_describe.h"
+#include "game/ads/consent/consent_describe.h"
 #include "game/battle/hero/hero_describe.h"
 #include "game/battle/loop/battle_describe.h"
 #include "game/core/save/save_describe.h"
@@ -71,6 +73,8 @@ DumpJson MakeDump() {
     dump["boost_icons"] = DescribeBoostIcons();
     dump["settings"] = DescribeSettings();
     dump["tutorial"] = DescribeTutorial();
+    dump["ads"] = DescribeAds();
+    dump["consent"] = DescribeConsent();
     return dump;
 }
 

@@ -1,7 +1,9 @@
-// The battle scene ("3.Scene-Dev"): the fight and the landscape, the effect pools, and the
-// main screen and the tutorial over them.
+// The battle scene ("3.Scene-Dev"): the fight and the landscape, the effect pools, the main
+// screen and the tutorial over them, and the advertisements with their consent question.
 
 #include "engine/core/scene.h"
+#include "game/ads/ads_layout.h"
+#include "game/ads/consent/consent_layout.h"
 #include "game/battle/landscape/landscape_layout.h"
 #include "game/battle/loop/battle_loop_layout.h"
 #include "game/framework/pools/pools_layout.h"
@@ -20,4 +22,6 @@ void BuildBattleScene(engine::Scene&) {
     UIGame& screen = BuildMainScreen();
     BuildTutorial();
     BuildGameManager(*screen.ui_play);
+    BuildAds();
+    BuildConsentQuestion();
 }

@@ -1,5 +1,5 @@
 // Static entry point of the ad-personalisation question for the settings dialog's reset control;
-// it does nothing when the game has no question to ask.
+// with advertisements off the answer is forgotten but nothing is asked.
 #pragma once
 
 struct ConsentExtension {

@@ -1,24 +1,46 @@
 #include "game/ads/rewards/rewarded_ad_extension.h"
 
+#include "game/ads/rewards/rew_ad.h"
 #include "game/core/rules/currency.h"
 #include "game/framework/sound/sound_manager.h"
 #include "game/ui/messages/message_extension.h"
 
-void RewardedAdExtension::ShowAdDiamond() {
-    MessageExtension::MessageNotCurrency(Currency::CurrencyId::Ads);
+namespace {
+
+// Without the scene's holder no advertisement can be shown: the player reads that none is ready.
+RewAd* FindOrTell() {
+    RewAd* ad = RewAd::Find();
+    if (!ad) MessageExtension::MessageNotCurrency(Currency::CurrencyId::Ads);
+    return ad;
+}
+
+void PlayClick() {
     SoundManagerExtension::PlayAudioSound(AudioEnums::SoundId::Fx_Touch_Button);
+}
+
+}  // namespace
+
+void RewardedAdExtension::ShowAdDiamond() {
+    if (RewAd* ad = FindOrTell())
+        ad->ShowAdDiamond();
+    else
+        PlayClick();
 }
 
 void RewardedAdExtension::ShowAdCoin() {
-    MessageExtension::MessageNotCurrency(Currency::CurrencyId::Ads);
-    SoundManagerExtension::PlayAudioSound(AudioEnums::SoundId::Fx_Touch_Button);
+    if (RewAd* ad = FindOrTell())
+        ad->ShowAdCoin();
+    else
+        PlayClick();
 }
 
-void RewardedAdExtension::ShowAdSkill(engine::GameObject&) {
-    MessageExtension::MessageNotCurrency(Currency::CurrencyId::Ads);
+void RewardedAdExtension::ShowAdSkill(engine::GameObject& row) {
+    if (RewAd* ad = FindOrTell()) ad->ShowAdSkill(row);
 }
 
-void RewardedAdExtension::ShowAdBoost(engine::GameObject&) {
-    MessageExtension::MessageNotCurrency(Currency::CurrencyId::Ads);
-    SoundManagerExtension::PlayAudioSound(AudioEnums::SoundId::Fx_Touch_Button);
+void RewardedAdExtension::ShowAdBoost(engine::GameObject& row) {
+    if (RewAd* ad = FindOrTell())
+        ad->ShowAdBoost(row);
+    else
+        PlayClick();
 }

@@ -1,7 +1,7 @@
 // Static entry points of the rewarded advertisement that the shop's packs and the skill and boost
 // rows ask for. A row passes its own object; when the player has earned the reward, the row's
 // OnBuyCompleted2 runs.
-// Until an advertisement can be shown the player reads that none is ready and nothing is granted.
+// When none is loaded the player reads that none is ready and nothing is granted.
 #pragma once
 
 #include "engine/core/game_object.h"

@@ -8,6 +8,7 @@
 #include "engine/core/random.h"
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
+#include "game/ads/interstitial/inter_ad.h"
 #include "game/battle/enemies/enemy.h"
 #include "game/battle/hero/player_equipment.h"
 #include "game/battle/hero/player_state.h"
@@ -221,7 +222,8 @@ void Player::SwitchState(PlayerState state) {
             player_state->ChangeState<PlayerMove>();
             break;
         case PlayerState::DIE:
-            // The interstitial shown after a death belongs to the ads side, not built yet.
+            // Every request starts it again, as every death does.
+            InterAd::ShowAfterDeath();
             player_state->ChangeState<PlayerDie>();
             break;
     }

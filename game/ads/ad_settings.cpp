@@ -1,0 +1,3 @@
+#include "game/ads/ad_settings.h"
+
+AdSettings AdSettings::Instance;

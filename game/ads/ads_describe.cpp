@@ -1,0 +1,80 @@
+#include "game/ads/ads_describe.h"
+
+#include "engine/core/scene.h"
+#include "game/ads/ads_state.h"
+#include "game/ads/banner/banner_ad.h"
+#include "game/ads/interstitial/inter_ad.h"
+#include "game/ads/rewards/rew_ad.h"
+#include "game/ads/video/ads_manager.h"
+#include "game/core/state/game_state.h"
+
+namespace {
+
+const char* KindName(AdsState::Kind kind) {
+    switch (kind) {
+        case AdsState::Kind::AppOpen:
+            return "app_open";
+        case AdsState::Kind::Interstitial:
+            return "interstitial";
+        case AdsState::Kind::Rewarded:
+            return "rewarded";
+        case AdsState::Kind::Video:
+            return "video";
+        case AdsState::Kind::RewardVideo:
+            return "reward_video";
+    }
+    return "";
+}
+
+std::optional<AdsState::Kind> Showing() {
+    if (const ads::AdvertisingService* service = ads::AdServices::advertising())
+        if (const auto ad = service->Showing()) switch (*ad) {
+                case ads::FullScreenAd::AppOpen:
+                    return AdsState::Kind::AppOpen;
+                case ads::FullScreenAd::Interstitial:
+                    return AdsState::Kind::Interstitial;
+                case ads::FullScreenAd::Rewarded:
+                    return AdsState::Kind::Rewarded;
+            }
+    if (const ads::VideoAdService* service = ads::AdServices::video())
+        if (const auto placement = service->Showing())
+            return *placement == AdsManager::rewardVideoId ? AdsState::Kind::RewardVideo
+                                                           : AdsState::Kind::Video;
+    return std::nullopt;
+}
+
+bool IsVideoReady(std::string_view placement) {
+    const ads::VideoAdService* service = ads::AdServices::video();
+    return service && service->IsReady(placement);
+}
+
+template <class T>
+const T* FindHolder() {
+    return engine::FindObjectOfType<T>();
+}
+
+}  // namespace
+
+engine::json::Document DescribeAds() {
+    const auto showing = Showing();
+    const InterAd* inter = FindHolder<InterAd>();
+    const RewAd* rewarded = FindHolder<RewAd>();
+    const BannerAd* banner = FindHolder<BannerAd>();
+    engine::json::Document shown = engine::json::Document::array();
+    for (AdsState::Kind kind : game_state.ads.shown) shown.push_back(KindName(kind));
+    game_state.ads.shown.clear();
+    return {
+        {"showing", showing ? engine::json::Document(KindName(*showing)) : nullptr},
+        {"loaded",
+         {
+             {"app_open", AdsEngine::AdsDistrict.AppOnenedAdLoad},
+             {"interstitial", inter && inter->IsLoaded()},
+             {"rewarded", rewarded && rewarded->IsLoaded()},
+             {"video", IsVideoReady(AdsManager::videoId)},
+             {"reward_video", IsVideoReady(AdsManager::rewardVideoId)},
+         }},
+        {"banner", banner && banner->IsShown()},
+        {"prize", rewarded && rewarded->Prize ? engine::json::Document(*rewarded->Prize) : nullptr},
+        {"shown", std::move(shown)},
+    };
+}

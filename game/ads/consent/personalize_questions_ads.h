@@ -1,0 +1,27 @@
+// Asks the player whether advertisements may be personalised, keeps the answer, and starts the
+// advertisements with it. Until the player answers they start non-personalised and the question
+// shows; with advertisements off nothing is asked.
+#pragma once
+
+#include "engine/core/game_object.h"
+#include "engine/core/object.h"
+#include "game/ads/consent/personalization_ads_user_statement.h"
+#include "game/framework/singleton.h"
+
+class PersonalizeQuestionsAds : public Singleton<PersonalizeQuestionsAds> {
+  public:
+    PersonalizationAdsUserStatement UserPermission;
+    engine::Ref<engine::GameObject> panel;  // the question
+
+    void Awake() override;
+    void Start() override;
+
+    void AdsInitializations(bool answer);
+    void UserAnswerProcessing(bool answer);
+    void ClearAllPreferences();
+
+    bool IsPanelShown() const;
+
+  private:
+    void ShowPanel(bool shown);
+};

@@ -1,0 +1,43 @@
+#include "game/ads/interstitial/inter_ad.h"
+
+#include "engine/core/scene.h"
+#include "game/ads/ad_settings.h"
+#include "game/ads/ads_state.h"
+#include "game/core/state/game_state.h"
+
+void InterAd::Awake() {
+    DestroyInterstitialAd();
+}
+
+void InterAd::Start() {
+    ads::AdvertisingService* service = ads::AdServices::advertising();
+    if (!service) return;
+    interstitial = service->CreateInterstitial(AdSettings::Instance.interstitial_unit);
+    if (interstitial) interstitial->LoadAd({});
+}
+
+void InterAd::ShowAd() {
+    if (!IsLoaded()) return;
+    game_state.ads.shown.push_back(AdsState::Kind::Interstitial);
+    interstitial->Show();
+}
+
+void InterAd::ShowAd2() {
+    StartCoroutine(ShowAdAfterTwoSec());
+}
+
+engine::Routine InterAd::ShowAdAfterTwoSec() {
+    co_await engine::Seconds{kDelaySeconds};
+    if (!IsLoaded()) co_return;
+    ShowAd();
+    game_state.ads.isRealPause = false;
+}
+
+void InterAd::DestroyInterstitialAd() {
+    interstitial.reset();
+}
+
+void InterAd::ShowAfterDeath() {
+    engine::GameObject* holder = engine::FindWithTag(kTag);
+    if (InterAd* ad = holder ? holder->GetComponent<InterAd>() : nullptr) ad->ShowAd2();
+}

@@ -1,0 +1,49 @@
+// The rewarded advertisement the player asks for, and the prize it grants once watched: 5 gems,
+// 5,000 coins, a boost or a skill level. A fresh one loads after every close and every prize.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/core/component.h"
+#include "engine/core/object.h"
+#include "game/ads/service/ad_service.h"
+
+class BoostProperty;
+class SkillProperty;
+
+class RewAd : public engine::Behaviour {
+  public:
+    static constexpr const char* kTag = "AdRewarded";
+    static constexpr int32_t kGems = 5;
+    static constexpr int32_t kCoins = 5000;
+    // The most icons a prize flies to its counter in.
+    static constexpr int32_t kFlyingIcons = 15;
+
+    std::optional<std::string> Prize;
+    engine::Ref<BoostProperty> boostProperty;
+    engine::Ref<SkillProperty> skillProperty;
+    std::string RewardedUnitId;
+    std::unique_ptr<ads::RewardedAd> rewardedAd;
+
+    void OnEnable() override;
+
+    // False when none is loaded: the player is told, nothing is granted.
+    bool ShowAd();
+    void ShowAdDiamond();
+    void ShowAdCoin();
+    void ShowAdBoost(engine::GameObject& booster);
+    void ShowAdSkill(engine::GameObject& skill);
+    void HandleUserEarnedReward();
+    void HandleRewardedAdClosed();
+    void NewRequestion();
+
+    bool IsLoaded() const { return rewardedAd && rewardedAd->IsLoaded(); }
+    static RewAd* Find();
+
+  private:
+    void Request();
+    void GrantDiamond();
+    void GrantCoin();
+};

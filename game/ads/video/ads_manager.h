@@ -1,0 +1,45 @@
+// The video advertisements that pay a price in the currency Ads: a rewarded placement, whose
+// skipping fails the purchase, and a plain one, whose skipping is no answer at all.
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+#include "game/ads/service/ad_service.h"
+#include "game/framework/singleton.h"
+
+class AdsManager : public Singleton<AdsManager> {
+  public:
+    static constexpr std::string_view rewardVideoId = "rewardedVideo";
+    static constexpr std::string_view videoId = "video";
+
+    bool isDebug = false;
+    bool isInit = false;
+    std::function<void()> onRewardVideoCompleted;
+    std::function<void()> onRewardVideoFailed;
+    std::function<void()> onVideoCompleted;
+    std::function<void()> onVideoFailed;
+
+    void Awake() override;
+    void OnApplicationPause(bool paused) override;
+    void OnDestroy() override;
+
+    void RegisterEventReward(std::function<void()> _onRewardVideoCompleted,
+                             std::function<void()> _onRewardVideoFailed);
+    void RegisterEventVideo(std::function<void()> _onVideoCompleted,
+                            std::function<void()> _onVideoFailed);
+    bool IsRewardVideoAvailable() const;
+    bool IsVideoAvailable() const;
+    void ShowRewardVideo();
+    void ShowVideo();
+
+    // Throws std::out_of_range for a result outside the three.
+    void OnPlacementFinished(std::string_view placement, ads::ShowResult result);
+
+  private:
+    void Init();
+    void RemoveListener();
+    static bool IsReady(std::string_view placement);
+
+    int listener_ = -1;
+};
