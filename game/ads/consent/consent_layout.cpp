@@ -51,7 +51,7 @@ PersonalizeQuestionsAds& BuildConsentQuestion() {
         "UserAnswerYes", root, {-1.85f, button_y}, kButtonSize, ArtLibrary::GetSprite("button_buy"),
         engine::Guarded(&consent,
                         [](PersonalizeQuestionsAds& self) { self.UserAnswerProcessing(true); }));
-    UIBuild::MakeText("Label", yes.transform(), {0, 0}, kButtonSize, "Yes, suit me", 0.36f, true);
+    UIBuild::MakeText("Label", yes.transform(), {0, 0}, kButtonSize, "Yes, please", 0.36f, true);
     auto& no = UIBuild::MakeButton(
         "UserAnswerNo", root, {1.85f, button_y}, kButtonSize, ArtLibrary::GetSprite("button_plain"),
         engine::Guarded(&consent,

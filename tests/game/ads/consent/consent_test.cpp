@@ -1,0 +1,131 @@
+// The ad-personalisation answer: the record in the preferences store, what the advertisements
+// are started with, and when the question shows.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/world.h"
+#include "engine/storage/player_prefs.h"
+#include "game/ads/app_open/ads_block.h"
+#include "game/ads/consent/consent_describe.h"
+#include "game/ads/consent/consent_extension.h"
+#include "game/ads/consent/consent_layout.h"
+#include "game/ads/consent/personalize_questions_ads.h"
+#include "game/art/art_library.h"
+#include "tests/game/ads/fake_ad_service.h"
+#include "tests/game/game_state_fixture.h"
+
+namespace {
+
+constexpr const char* kKey = "PersonalizationAdsUser_Statement";
+constexpr const char* kUnanswered =
+    R"({"PersonalizationAdsUser_Statement":false,"PersonalizationAdsUser_Answer":false})";
+constexpr const char* kAnsweredNo =
+    R"({"PersonalizationAdsUser_Statement":true,"PersonalizationAdsUser_Answer":false})";
+constexpr const char* kAnsweredYes =
+    R"({"PersonalizationAdsUser_Statement":true,"PersonalizationAdsUser_Answer":true})";
+
+enum class Then { Nothing, Yes, No, Reset };
+
+struct ConsentCase {
+    const char* name;
+    std::optional<std::string> stored;  // before the start
+    Then then;
+    const char* stored_after;
+    std::vector<bool> started_with;  // the personalisation of each start of the service
+    bool panel_shown;
+};
+
+class ConsentTest : public GameStateTest, public ::testing::WithParamInterface<ConsentCase> {
+  protected:
+    void SetUp() override {
+        ASSERT_EQ(ArtLibrary::Load(BRINDLEMOOR_CONTENT_DIR), "");
+        folder_ = std::filesystem::temp_directory_path() /
+                  ("consent_test_" + std::to_string(::getpid()) + "_" +
+                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(folder_);
+        std::filesystem::create_directories(folder_);
+        store_.emplace(folder_ / "prefs.json");
+        engine::PlayerPrefs::Bind(&*store_);
+    }
+    void TearDown() override {
+        PersonalizeQuestionsAds::ResetInstance();
+        engine::PlayerPrefs::Bind(nullptr);
+        store_.reset();
+        std::filesystem::remove_all(folder_);
+    }
+    PersonalizeQuestionsAds& Start() {
+        PersonalizeQuestionsAds* consent = nullptr;
+        {
+            engine::World::BuildScope scope(world_);
+            consent = &BuildConsentQuestion();
+        }
+        world_.Tick(1.0f / 60);
+        return *consent;
+    }
+
+    fake_ads::Installed fake_;
+    engine::World world_{engine::WorldOptions{.seed = 1, .data_dir = {}, .echo_log = false}};
+    std::filesystem::path folder_;
+    std::optional<engine::PreferencesStore> store_;
+};
+
+TEST_P(ConsentTest, TheRecordTheStartAndTheQuestion) {
+    const ConsentCase& c = GetParam();
+    if (c.stored) engine::PlayerPrefs::SetString(kKey, *c.stored);
+    PersonalizeQuestionsAds& consent = Start();
+    switch (c.then) {
+        case Then::Nothing:
+            break;
+        case Then::Yes:
+            consent.UserAnswerProcessing(true);
+            break;
+        case Then::No:
+            consent.UserAnswerProcessing(false);
+            break;
+        case Then::Reset:
+            ConsentExtension::ClearAllPreferences();
+            break;
+    }
+    EXPECT_EQ(engine::PlayerPrefs::GetString(kKey), c.stored_after);
+    EXPECT_EQ(fake_.record->initialized, c.started_with);
+    EXPECT_EQ(DescribeConsent()["panel_shown"], c.panel_shown);
+    EXPECT_EQ(consent.IsPanelShown(), c.panel_shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Records, ConsentTest,
+    ::testing::Values(
+        // Until the player answers, advertisements start non-personalised and the question shows.
+        ConsentCase{"FirstStart", std::nullopt, Then::Nothing, kUnanswered, {false}, true},
+        ConsentCase{"AnswerNo", std::nullopt, Then::No, kAnsweredNo, {false, false}, false},
+        ConsentCase{"AnswerYes", std::nullopt, Then::Yes, kAnsweredYes, {false, true}, false},
+        ConsentCase{"StartAfterYes", kAnsweredYes, Then::Nothing, kAnsweredYes, {true}, false},
+        ConsentCase{"StartAfterNo", kAnsweredNo, Then::Nothing, kAnsweredNo, {false}, false},
+        ConsentCase{"Reset", kAnsweredYes, Then::Reset, kUnanswered, {true, false}, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ConsentTest, AResetWithdrawsTheLoadedAppOpenAdvertisement) {
+    engine::PlayerPrefs::SetString(kKey, kAnsweredYes);
+    Start();
+    fake_.advertising->FinishInit();
+    fake_.advertising->FinishAppOpenLoad(true);
+    ASSERT_TRUE(AdsEngine::AdsDistrict.AppOnenedAdLoad);
+    ConsentExtension::ClearAllPreferences();
+    EXPECT_FALSE(AdsEngine::AdsDistrict.AppOnenedAdLoad);
+    EXPECT_EQ(AdsEngine::AdsDistrict._appOpenAd, nullptr);
+}
+
+TEST_F(ConsentTest, WithAdvertisementsOffNothingIsAskedOrStarted) {
+    ads::AdServices::Uninstall();
+    PersonalizeQuestionsAds& consent = Start();
+    EXPECT_FALSE(consent.IsPanelShown());
+    EXPECT_EQ(engine::PlayerPrefs::GetString(kKey), kUnanswered);
+    ConsentExtension::ClearAllPreferences();
+    EXPECT_FALSE(consent.IsPanelShown());
+}
+
+}  // namespace

@@ -1,0 +1,69 @@
+// The interstitial a second after the hero's death: one load per holder, so a second death
+// once it was used shows nothing.
+#include <gtest/gtest.h>
+
+#include "engine/core/world.h"
+#include "game/ads/ads_state.h"
+#include "game/ads/interstitial/inter_ad.h"
+#include "game/core/state/game_state.h"
+#include "tests/game/ads/fake_ad_service.h"
+#include "tests/game/game_state_fixture.h"
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60;
+
+class InterAdTest : public GameStateTest {
+  protected:
+    void SetUp() override {
+        {
+            engine::World::BuildScope scope(world_);
+            engine::GameObject& holder = engine::CreateGameObject("inter");
+            holder.tag = InterAd::kTag;
+            holder.AddComponent<InterAd>();
+        }
+        world_.Tick(kFrame);  // the holder starts and loads
+    }
+    void Run(float seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 60 + 0.5f); ++i) world_.Tick(kFrame);
+    }
+
+    fake_ads::Installed fake_;
+    engine::World world_{engine::WorldOptions{.seed = 1, .data_dir = {}, .echo_log = false}};
+};
+
+TEST_F(InterAdTest, ADeathShowsTheInterstitialOneSecondLater) {
+    InterAd::ShowAfterDeath();
+    Run(InterAd::kDelaySeconds - 0.1f);
+    EXPECT_EQ(fake_.record->interstitial_shows, 0);
+    Run(0.2f);
+    EXPECT_EQ(fake_.record->interstitial_shows, 1);
+    EXPECT_FALSE(game_state.ads.isRealPause);  // coming back from it is no return from outside
+    EXPECT_EQ(game_state.ads.shown, std::vector<AdsState::Kind>{AdsState::Kind::Interstitial});
+}
+
+TEST_F(InterAdTest, ASecondDeathAfterTheHoldersOnlyInterstitialShowsNothing) {
+    InterAd::ShowAfterDeath();
+    Run(1.2f);
+    InterAd::ShowAfterDeath();
+    Run(1.2f);
+    EXPECT_EQ(fake_.record->interstitial_shows, 1);
+    EXPECT_EQ(fake_.record->interstitial_loads, 1);
+}
+
+TEST(InterAdOff, ADeathWithoutAProviderShowsNothingAndKeepsTheNextReturn) {
+    game_state.Reset();
+    engine::World world{engine::WorldOptions{.seed = 1, .data_dir = {}, .echo_log = false}};
+    {
+        engine::World::BuildScope scope(world);
+        engine::GameObject& holder = engine::CreateGameObject("inter");
+        holder.tag = InterAd::kTag;
+        holder.AddComponent<InterAd>();
+    }
+    InterAd::ShowAfterDeath();
+    for (int i = 0; i < 90; ++i) world.Tick(kFrame);
+    EXPECT_TRUE(game_state.ads.isRealPause);
+    EXPECT_TRUE(game_state.ads.shown.empty());
+}
+
+}  // namespace

@@ -1,0 +1,201 @@
+// The rewarded advertisement's prizes: what each grants once the player has earned it, how the
+// coins and gems fly to their counters, and a fresh advertisement after every grant.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <any>
+#include <filesystem>
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/core/world.h"
+#include "engine/json/record.h"
+#include "engine/storage/files.h"
+#include "game/ads/ads_state.h"
+#include "game/ads/rewards/rew_ad.h"
+#include "game/ads/rewards/rewarded_ad_extension.h"
+#include "game/art/art_library.h"
+#include "game/battle/hud/effect_templates.h"
+#include "game/battle/loop/game_manager.h"
+#include "game/core/flow/app_manager.h"
+#include "game/core/save/save_game.h"
+#include "game/core/save/user_data.h"
+#include "game/core/state/game_state.h"
+#include "game/framework/events/action_event_dispatcher.h"
+#include "game/framework/pools/pools_layout.h"
+#include "game/items/boosts/boost_property.h"
+#include "game/items/skills/skill_property.h"
+#include "game/items/skills/skills_layout.h"
+#include "game/ui/messages/messages_describe.h"
+#include "game/ui/messages/messages_layout.h"
+#include "game/ui/ui_build.h"
+#include "tests/game/ads/fake_ad_service.h"
+#include "tests/game/game_state_fixture.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60;
+
+// The shares each counter was told of, smallest first: icons land in no set order.
+struct ShareTrace : engine::Behaviour {
+    std::multiset<int32_t> coins, gems;
+    void OnCoin(const std::any& p) { coins.insert(std::any_cast<int32_t>(p)); }
+    void OnGem(const std::any& p) { gems.insert(std::any_cast<int32_t>(p)); }
+};
+
+std::multiset<int32_t> Shares(int32_t count, int32_t share, int32_t rest) {
+    std::multiset<int32_t> shares;
+    for (int32_t i = 0; i < count; ++i) shares.insert(share);
+    if (rest > 0) shares.insert(rest);
+    return shares;
+}
+
+class RewAdTest : public GameStateTest {
+  protected:
+    void SetUp() override {
+        ASSERT_EQ(ArtLibrary::Load(BRINDLEMOOR_CONTENT_DIR), "");
+        ASSERT_EQ(AppManager::LoadGameData(BRINDLEMOOR_CONTENT_DIR "/data"), "");
+        fs::remove_all(folder_);
+        fs::create_directories(folder_);
+        SaveGame::Load(folder_.string());
+        RegisterEffectTemplates();
+        engine::World::BuildScope scope(world_);
+        engine::CreateGameObject("app").AddComponent<AppManager>();  // flies the icons
+        engine::CreateGameObject("events").AddComponent<ActionEventDispatcher>();
+        BuildPools();
+        BuildMessages(UIBuild::MakeCanvas("Canvas", nullptr, 0).transform());
+        engine::CreateGameObject("battle").AddComponent<GameManager>();
+        trace_ = &engine::CreateGameObject("trace").AddComponent<ShareTrace>();
+        on_coin_ = ActionExtension::RegisterActionEvent(
+            ActionEnums::ActionID::AddCoinUI, ActionCallback::Bind(trace_, &ShareTrace::OnCoin));
+        on_gem_ = ActionExtension::RegisterActionEvent(
+            ActionEnums::ActionID::AddDiamondUI, ActionCallback::Bind(trace_, &ShareTrace::OnGem));
+        engine::GameObject& holder = engine::CreateGameObject("rewarded");
+        holder.tag = RewAd::kTag;
+        ad_ = &holder.AddComponent<RewAd>();
+    }
+    void TearDown() override {
+        GameManager::ResetInstance();
+        fs::remove_all(folder_);
+    }
+    void Run(float seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 60 + 0.5f); ++i) world_.Tick(kFrame);
+    }
+    UserData Saved() const {
+        return *engine::json::Parse<UserData>(*engine::files::ReadText(SaveGame::file_path)).value;
+    }
+    std::string Message() const {
+        const engine::json::Document shown = DescribeShownMessage();
+        return shown.is_null() ? "" : shown.get<std::string>();
+    }
+
+    fake_ads::Installed fake_;
+    fs::path folder_ = fs::temp_directory_path() / ("rewad_" + std::to_string(getpid()));
+    engine::World world_{engine::WorldOptions{.seed = 1, .data_dir = {}, .echo_log = false}};
+    ShareTrace* trace_ = nullptr;
+    RewAd* ad_ = nullptr;
+    Subscription on_coin_, on_gem_;
+};
+
+struct PrizeCase {
+    const char* name;
+    std::function<void()> ask;  // the button the player pressed
+    int32_t coins, gems;
+    std::multiset<int32_t> coin_shares, gem_shares;
+};
+
+class RewAdPrize : public RewAdTest, public ::testing::WithParamInterface<PrizeCase> {};
+
+TEST_P(RewAdPrize, TheEarnedPrizeIsGrantedSavedAndFlown) {
+    const PrizeCase& c = GetParam();
+    world_.Tick(kFrame);  // the pools fill as they start
+    ASSERT_TRUE(ad_->IsLoaded());
+    c.ask();
+    ASSERT_EQ(fake_.record->rewarded_shows, 1);
+    EXPECT_FALSE(game_state.ads.isRealPause);
+    ad_->rewardedAd->OnUserEarnedReward();
+    EXPECT_EQ(UserData::Instance.Coin, c.coins);
+    EXPECT_EQ(UserData::Instance.Diamond, c.gems);
+    EXPECT_EQ(Saved().Coin, c.coins);
+    EXPECT_EQ(Saved().Diamond, c.gems);
+    EXPECT_EQ(fake_.record->rewarded_loads, 2);  // a fresh one at once
+    EXPECT_TRUE(ad_->IsLoaded());
+    Run(3);
+    EXPECT_EQ(trace_->coins, c.coin_shares);
+    EXPECT_EQ(trace_->gems, c.gem_shares);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Prizes, RewAdPrize,
+    ::testing::Values(
+        PrizeCase{"Gems", RewardedAdExtension::ShowAdDiamond, 0, 5, {}, Shares(5, 1, 0)},
+        // 15 icons of 333 and the 5 left over.
+        PrizeCase{"Coins", RewardedAdExtension::ShowAdCoin, 5000, 0, Shares(15, 333, 5), {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct NoPrizeCase {
+    const char* name;
+    std::optional<std::string> prize;
+};
+
+class RewAdNoPrize : public RewAdTest, public ::testing::WithParamInterface<NoPrizeCase> {};
+
+TEST_P(RewAdNoPrize, NoneOrAnUnknownPrizeGrantsNothingAndAsksForNoFreshAdvertisement) {
+    ad_->Prize = GetParam().prize;
+    ad_->HandleUserEarnedReward();
+    EXPECT_EQ(UserData::Instance.Coin, 0);
+    EXPECT_EQ(UserData::Instance.Diamond, 0);
+    EXPECT_EQ(fake_.record->rewarded_loads, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Prizes, RewAdNoPrize,
+                         ::testing::Values(NoPrizeCase{"None", std::nullopt},
+                                           NoPrizeCase{"Unknown", "coin50"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(RewAdTest, TheBoostAndSkillRowsThatAskedGetTheirPrize) {
+    BoostProperty* boost = nullptr;
+    SkillProperty* skill = nullptr;
+    {
+        engine::World::BuildScope scope(world_);
+        boost = &engine::CreateGameObject("boost").AddComponent<BoostProperty>();
+        skill = MakeSkillRow(nullptr).GetComponent<SkillProperty>();
+    }
+    BoostData data = game_state.data->boost_data.at(0);
+    boost->Init(data);
+    const Skill& ability = game_state.data->hero_skill_data.at(0);
+    skill->Init(ability);
+    const int32_t level = UserData::Instance.GetLevelSkill(ability.id);
+
+    RewardedAdExtension::ShowAdBoost(boost->gameObject());
+    ad_->rewardedAd->OnUserEarnedReward();
+    EXPECT_EQ(boost->phase(), BoostProperty::Phase::Active);
+
+    RewardedAdExtension::ShowAdSkill(skill->gameObject());
+    ad_->rewardedAd->OnUserEarnedReward();
+    EXPECT_EQ(UserData::Instance.GetLevelSkill(ability.id), level + 1);
+    EXPECT_EQ(fake_.record->rewarded_shows, 2);
+}
+
+TEST_F(RewAdTest, ClosingWithoutTheRewardGrantsNothingAndLoadsAFreshOne) {
+    RewardedAdExtension::ShowAdCoin();
+    ad_->rewardedAd->OnAdClosed();
+    EXPECT_EQ(UserData::Instance.Coin, 0);
+    EXPECT_EQ(fake_.record->rewarded_loads, 2);
+}
+
+TEST_F(RewAdTest, NoneLoadedTellsThePlayerAndGrantsNothing) {
+    fake_.record->loads_at_once = false;
+    ad_->NewRequestion();
+    RewardedAdExtension::ShowAdDiamond();
+    EXPECT_EQ(fake_.record->rewarded_shows, 0);
+    EXPECT_EQ(Message(), "Ad is not ready at the moment! Please try again later!");
+    EXPECT_TRUE(game_state.ads.isRealPause);
+    EXPECT_EQ(UserData::Instance.Diamond, 0);
+}
+
+}  // namespace
