@@ -13,7 +13,8 @@ shot="$work/window.png"
 cat >"$work/session.sh" <<'SESSION'
 set -euo pipefail
 binary=$1 shot=$2 log=$3
-"$binary" play --no-tutorial --smoke-test "$shot" --data-dir "${shot%/*}/data" >"$log" 2>&1 &
+# No tutorial and no advertisements: their bubble, start cover and question would cover the button.
+"$binary" play --no-tutorial --ads off --smoke-test "$shot" --data-dir "${shot%/*}/data" >"$log" 2>&1 &
 game=$!
 window=$(xdotool search --sync --onlyvisible --name '^Brindlemoor$' | head -n 1)
 # The game prints where the button is once the battle screen is up.
