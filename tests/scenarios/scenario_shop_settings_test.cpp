@@ -8,12 +8,10 @@ namespace {
 class ShopSettingsScenario : public ScenarioTest {};
 
 TEST_F(ShopSettingsScenario, GemsFromAnAdBuyCoinsAndTheMutedMusicSurviveARestart) {
-    GTEST_SKIP() << "waits for the local advertisement provider (`run --ads local` and the "
-                    "script step {\"ad\": \"finish\"}) and for the rewarded prize of "
-                    "RewardedAdExtension::ShowAdDiamond";
-
+    // A first start: the start cover and its app-open advertisement, then the ad question.
     const Json play = Json::array({
-        {{"wait", 2}},
+        {{"wait", 8}},
+        {{"click", "UserAnswerNo"}},
         {{"click", "InteractShop"}},
         {{"click", "InteractAdDiamondPack_0"}},
         {{"ad", "finish"}},
@@ -34,7 +32,12 @@ TEST_F(ShopSettingsScenario, GemsFromAnAdBuyCoinsAndTheMutedMusicSurviveARestart
               watched.at("user_data").at("Coin").get<int>() + 500);
     EXPECT_EQ(first.at("settings").at("IsMusicOn"), false);
 
-    const Json again = RunAndDump("--ads local --seed 1 --seconds 1", "again.json");
+    // The answer is kept too: no question this time, so the settings open at once.
+    const Json reopen = Json::array({{{"wait", 6}}, {{"click", "InteractSetting"}}});
+    const Json again = RunAndDump(
+        WriteScript("again.json", reopen.dump()) + " --ads local --seed 1", "again_dump.json");
+    EXPECT_EQ(again.at("consent").at("answered"), true);
+    EXPECT_EQ(again.at("consent").at("panel_shown"), false);
     EXPECT_EQ(again.at("user_data").at("Diamond"), 0);
     EXPECT_GE(again.at("user_data").at("Coin").get<int>(),
               first.at("user_data").at("Coin").get<int>());
