@@ -131,8 +131,10 @@ void LocalAdvertising::Initialize(bool /*personalized*/, std::function<void()> o
 void LocalAdvertising::LoadAppOpenAd(std::string_view, const AdRequest&, AppOpenLoaded on_loaded) {
     if (!on_loaded) return;
     stage_->After(stage_->settings().load_seconds,
-                  [stage = stage_, on_loaded = std::move(on_loaded)] {
-                      on_loaded(std::make_unique<LocalAppOpenAd>(stage), std::nullopt);
+                  // Weak: the stage keeps this call, and must not keep itself through it.
+                  [weak = std::weak_ptr<LocalAdStage>(stage_), on_loaded = std::move(on_loaded)] {
+                      if (auto stage = weak.lock())
+                          on_loaded(std::make_unique<LocalAppOpenAd>(stage), std::nullopt);
                   });
 }
 

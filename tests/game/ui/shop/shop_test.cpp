@@ -114,7 +114,9 @@ TEST_P(CoinPurchaseTest, GemsBuyThePacksCoinsOrChangeNothing) {
     EXPECT_TRUE(Played("Fx_Touch_Button"));
     // No battle to fly them in: the coins are saved and no share reaches the counter.
     EXPECT_TRUE(landed_->shares.empty());
-    if (bought) EXPECT_EQ(SavedCoins(), c.coins_after);
+    if (bought) {
+        EXPECT_EQ(SavedCoins(), c.coins_after);
+    }
 }
 
 const Purchase kPurchases[] = {
