@@ -11,12 +11,12 @@
 
 void GiftBox::TouchBusy() {
     const engine::Vector3 p = GetRendererPosition();
-    if (Inventory* inventory = Inventory::InstanceAwake()) {
-        inventory->RemoveBoxInTab(this, tab);
-        inventory->InstanceEquipmentIcon(level, tab, p, false);
-        // The item takes over the box's place in the count.
-        inventory->DecreaseCountInventory(tab);
-    }
+    Inventory* inventory = Inventory::InstanceAwake();
+    // The box stays, closed, unless its item exists: opening never loses it.
+    if (!inventory || !inventory->InstanceEquipmentIcon(level, tab, p, false)) return;
+    inventory->RemoveBoxInTab(this, tab);
+    // The item takes over the box's place in the count.
+    inventory->DecreaseCountInventory(tab);
     if (engine::GameObject* fx = PoolFxExtension::GetPool(PoolEnums::PoolFxId::fx_unbox, false)) {
         fx->transform().SetPosition(p);
         fx->SetActive(true);

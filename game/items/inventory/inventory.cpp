@@ -90,8 +90,10 @@ void Inventory::InitEquipment() {
     for (TabInventoryId id : kLoadOrder) {
         // Copied: creating a node with is_load never writes the list, but stay safe anyway.
         const std::vector<int32_t> levels = *UserData::Instance.GetEquipmentArrayLevel(id);
-        for (int32_t level : levels)
+        for (int32_t level : levels) {
+            if (GetCount(id) >= kMaxNodesPerTab) break;
             if (level >= 1) InstanceEquipmentIcon(level, id, GetRandomPosition(), true);
+        }
     }
     for (TabInventoryId id : kRefreshOrder) PostRefreshCount(id);
 }
@@ -99,8 +101,10 @@ void Inventory::InitEquipment() {
 void Inventory::InitBox() {
     for (TabInventoryId id : kLoadOrder) {
         const std::vector<int32_t> levels = *UserData::Instance.GetBoxArrayLevel(id);
-        for (int32_t level : levels)
+        for (int32_t level : levels) {
+            if (GetCount(id) >= kMaxNodesPerTab) break;
             if (level >= 1) InstanceBox(level, id, GetRandomPosition(), true);
+        }
     }
     for (TabInventoryId id : kRefreshOrder) PostRefreshCount(id);
 }
@@ -235,6 +239,10 @@ void Inventory::RemoveItemInTab(INode* node, TabInventoryId id) {
     if (!node || !list) return;
     RemoveFrom(*list, node);
     UserData::Instance.RemoveEquipment(node->GetLevel(), id);
+}
+
+void Inventory::DropFromTab(INode* node, TabInventoryId id) {
+    if (NodeList* list = GetItemList(id); node && list) RemoveFrom(*list, node);
 }
 
 void Inventory::RemoveBoxInTab(INode* node, TabInventoryId id) {

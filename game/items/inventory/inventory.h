@@ -22,6 +22,11 @@ class UIInventory;
 
 class Inventory : public Singleton<Inventory> {
   public:
+    // The most nodes a tab builds from the save, items first, then boxes. Play reaches at most
+    // a tab's capacity with every slot gear bought (4 + 8) and one item out of its slot; a save
+    // holding more keeps the rest in its lists, untouched, and they are not shown.
+    static constexpr int32_t kMaxNodesPerTab = 64;
+
     // Scene data.
     float half_width_item_grid = 0.5f;
     float half_height_item_grid = 0.5f;
@@ -128,7 +133,14 @@ class Inventory : public Singleton<Inventory> {
     void TakeOutOfSlot(TabInventoryId slot);
     // Slot, hero and event together: what every equip and unequip does.
     void WearInSlot(TabInventoryId id, int32_t level);
-    // A node dragged out of its slot that found no new place goes back into the slot.
+    // The save changes when a move is decided, the nodes and the slot when its flight ends: a
+    // save taken during the flight already has the outcome.
+    static void RecordWorn(TabInventoryId id, int32_t level);
+    static void RecordBackInSlot(const INode& node, TabInventoryId tab);
+    // A node dragged out of its slot that found no new place goes back into the slot; its
+    // record moved with RecordBackInSlot.
     void ReturnToSlot(INode& node, TabInventoryId tab);
+    // Out of the tab's node list only; the save is left as it is.
+    void DropFromTab(INode* node, TabInventoryId id);
     void SwitchBothTabs(TabInventoryId id);
 };

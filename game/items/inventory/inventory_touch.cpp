@@ -237,6 +237,7 @@ void Inventory::ReturnHeldToSlot() {
     INode& held = *nodeHold;
     is_ready = false;
     RemoveItemInTab(&held, tab);
+    RecordWorn(tab, held.GetLevel());
     Helper::FxMoveNode(_UiMid ? _UiMid->GetBagPosition(tab) : engine::Vector3::zero(),
                        held.transform(),
                        [self = engine::Ref<Inventory>(this), node = engine::Ref<INode>(&held), tab,
@@ -270,6 +271,7 @@ void Inventory::SwapWithTarget() {
     const engine::Vector3 p = held.GetPosition();
     Rest(held, target.GetPosition());
     nodeHold = nullptr;
+    if (!isFromBags) RecordBackInSlot(target, tab);
     Helper::FxMoveNode(p, target.transform(),
                        [self = engine::Ref<Inventory>(this), node = engine::Ref<INode>(&target),
                         tab, p, from_bag = isFromBags] {
@@ -287,8 +289,17 @@ void Inventory::SwapWithTarget() {
                        });
 }
 
+void Inventory::RecordWorn(TabInventoryId id, int32_t level) {
+    if (int32_t* worn = UserData::Instance.GetEquippedCharLevel(id)) *worn = level;
+}
+
+void Inventory::RecordBackInSlot(const INode& node, TabInventoryId tab) {
+    UserData::Instance.RemoveEquipment(node.GetLevel(), tab);
+    RecordWorn(tab, node.GetLevel());
+}
+
 void Inventory::ReturnToSlot(INode& node, TabInventoryId tab) {
-    RemoveItemInTab(&node, tab);
+    DropFromTab(&node, tab);
     node.ReturnToPools();
     WearInSlot(tab, node.GetLevel());
     PostEquipItem(tab);
@@ -301,6 +312,7 @@ void Inventory::RefuseMergeAtTop() {
     INode& held = *nodeHold;
     MessageExtension::DisplayMessage(AppLanguages::Text_max_level_item);
     is_ready = false;
+    if (!isFromBags) RecordBackInSlot(held, tab);
     const engine::Vector3 home = held.GetPosition();
     Helper::FxMoveNode(home, held.transform(),
                        [self = engine::Ref<Inventory>(this), node = engine::Ref<INode>(&held), tab,
@@ -325,37 +337,39 @@ void Inventory::MergeWithTarget() {
     INode& target = *target_node;
     is_ready = false;
     const engine::Vector3 m = target.GetPosition();
-    Helper::FxMergeTwo(
-        LocalOf(target, m), held.transform(), target.transform(),
-        [self = engine::Ref<Inventory>(this), held_ref = engine::Ref<INode>(&held),
-         target_ref = engine::Ref<INode>(&target), tab, m, held_level = held.GetLevel()] {
-            if (!self) return;
-            if (held_ref) {
-                self->RemoveItemInTab(held_ref.get(), tab);
-                held_ref->ReturnToPools();
-            }
-            self->nodeHold = nullptr;
-            INode* merged = target_ref.get();
-            if (!merged) {
-                self->is_ready = true;
-                return;
-            }
-            const int32_t new_level = merged->GetLevel() + 1;
-            merged->transform().localScale = engine::Vector3::zero();
-            engine::DOScale(merged->transform(), engine::Vector3::one(), kMergeGrowTime)
-                .SetEase(engine::Ease::OutBack)
-                .OnComplete([self] {
-                    if (self) self->is_ready = true;
-                });
-            merged->Init(new_level);
-            Rest(*merged, m);
-            self->target_node = nullptr;
-            UserData::Instance.UpdateEquipment(held_level, new_level, tab);
-            self->DecreaseCountInventory(tab);
-            PostRefreshCount(tab);
-            ShowMergeFx(m);
-            SoundManagerExtension::PlayAudioSound(AudioEnums::SoundId::Fx_Merge);
-        });
+    const int32_t held_level = held.GetLevel();
+    UserData::Instance.RemoveEquipment(held_level, tab);
+    UserData::Instance.UpdateEquipment(held_level, held_level + 1, tab);
+    Helper::FxMergeTwo(LocalOf(target, m), held.transform(), target.transform(),
+                       [self = engine::Ref<Inventory>(this), held_ref = engine::Ref<INode>(&held),
+                        target_ref = engine::Ref<INode>(&target), tab, m] {
+                           if (!self) return;
+                           if (held_ref) {
+                               self->DropFromTab(held_ref.get(), tab);
+                               held_ref->ReturnToPools();
+                           }
+                           self->nodeHold = nullptr;
+                           INode* merged = target_ref.get();
+                           if (!merged) {
+                               self->is_ready = true;
+                               return;
+                           }
+                           const int32_t new_level = merged->GetLevel() + 1;
+                           merged->transform().localScale = engine::Vector3::zero();
+                           engine::DOScale(merged->transform(), engine::Vector3::one(),
+                                           kMergeGrowTime)
+                               .SetEase(engine::Ease::OutBack)
+                               .OnComplete([self] {
+                                   if (self) self->is_ready = true;
+                               });
+                           merged->Init(new_level);
+                           Rest(*merged, m);
+                           self->target_node = nullptr;
+                           self->DecreaseCountInventory(tab);
+                           PostRefreshCount(tab);
+                           ShowMergeFx(m);
+                           SoundManagerExtension::PlayAudioSound(AudioEnums::SoundId::Fx_Merge);
+                       });
 }
 
 void Inventory::WearInSlot(TabInventoryId id, int32_t level) {

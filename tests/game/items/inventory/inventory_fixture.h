@@ -147,7 +147,7 @@ class InventoryFixture : public GameStateTest {
         pools.AddComponent<PoolGlobal>();
         auto& reg = pools.AddComponent<PoolGlobalRegister>();
         using Id = PoolEnums::PoolGlobalId;
-        reg.poolData = {{Id::WeaponIcon, "test_weapon", 2, true},
+        reg.poolData = {{Id::WeaponIcon, "test_weapon", 2, weapon_pool_grows},
                         {Id::ArmorIcon, "test_armor", 0, true},
                         {Id::ShieldIcon, "test_shield", 0, true},
                         {Id::TrinketIcon, "test_trinket", 0, true},
@@ -210,14 +210,18 @@ class InventoryFixture : public GameStateTest {
         engine::Input::InjectPointer(false, Screen(at).xy());
         Tick();
     }
-    // A drag in a few steps, then a release, then time for the animations to end.
-    void Drag(V3 from, V3 to) {
+    // A drag in a few steps, then a release; the animations it starts are still running.
+    void DragAndRelease(V3 from, V3 to) {
         Press(from);
         for (int step = 1; step <= 4; ++step) {
             engine::Input::InjectPointerMove(Screen(V3::Lerp(from, to, step / 4.0f)).xy());
             Tick();
         }
         Release(to);
+    }
+    // A drag, then time for the animations to end.
+    void Drag(V3 from, V3 to) {
+        DragAndRelease(from, to);
         Tick(60);
     }
     void Tap(V3 at) {
@@ -232,6 +236,8 @@ class InventoryFixture : public GameStateTest {
         return out;
     }
 
+    // Off: the weapon pool has its two advance copies and makes no more.
+    bool weapon_pool_grows = true;
     engine::World world{engine::WorldOptions{.seed = 1, .data_dir = {}, .echo_log = false}};
     Inventory* inventory = nullptr;
     UIMid* ui_mid = nullptr;

@@ -121,6 +121,38 @@ TEST_P(InventoryReleaseTest, TheFirstRuleThatFitsDecides) {
     EXPECT_EQ(messages->IsEnabledInformation(), c.information);
 }
 
+// A save taken while the nodes still fly already holds the outcome: it is recorded on release.
+TEST_P(InventoryReleaseTest, TheSaveHoldsTheOutcomeFromTheRelease) {
+    const ReleaseCase& c = GetParam();
+    UserData::Instance.weapons = c.saved_items;
+    UserData::Instance.weapons_box = c.saved_boxes;
+    UserData::Instance.weapon_equipment_char_level = c.worn;
+    Start();
+    Arrange();
+    std::vector<int32_t> outcome;
+    for (const Placed& item : c.items) outcome.push_back(item.level);
+    std::sort(outcome.begin(), outcome.end());
+    auto expect_saved = [&](const char* when) {
+        std::vector<int32_t> saved = UserData::Instance.weapons;
+        std::sort(saved.begin(), saved.end());
+        EXPECT_EQ(saved, outcome) << when;
+        EXPECT_EQ(UserData::Instance.weapon_equipment_char_level, c.worn_after) << when;
+        EXPECT_EQ(UserData::Instance.weapons_box, c.saved_boxes) << when;
+    };
+
+    if (c.drag) {
+        DragAndRelease(Where(c.from), Where(c.to));
+    } else {
+        Press(Where(c.from));
+        Release(Where(c.from));
+    }
+    expect_saved("on release");
+    Tick(3);
+    expect_saved("in flight");
+    Tick(60);
+    expect_saved("at rest");
+}
+
 const V3 kA = ArrangedAt(0);
 const V3 kB = ArrangedAt(1);
 const V3 kC = ArrangedAt(2);
