@@ -1,6 +1,7 @@
 #include "engine/core/world.h"
 
 #include <algorithm>
+#include <iterator>
 #include <stdexcept>
 
 #include "engine/core/hook_guard.h"
@@ -258,10 +259,12 @@ void World::DestroyNow(GameObject& object) {
     static_cast<Object&>(object).MarkDead();
     // OnDestroy may have added children; they go with their parent.
     while (!object.children_.empty()) DestroyNow(*object.children_.back());
+    // Children and roots go from the back, so the search starts there: from the front, a
+    // crowded parent took the square of its children to destroy.
     auto& siblings = object.parent_ ? object.parent_->children_ : object.scene_->roots_;
-    auto it = std::find_if(siblings.begin(), siblings.end(),
+    auto it = std::find_if(siblings.rbegin(), siblings.rend(),
                            [&](const auto& p) { return p.get() == &object; });
-    if (it != siblings.end()) siblings.erase(it);  // frees the object and its components
+    if (it != siblings.rend()) siblings.erase(std::next(it).base());  // frees it and its parts
 }
 
 void World::Unregister(Behaviour& b) {

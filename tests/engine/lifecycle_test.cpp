@@ -1,6 +1,8 @@
 // The order in which the world calls behaviour hooks, and what destruction does to Refs.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -202,6 +204,27 @@ TEST_F(LifecycleTest, TransformKeepsWorldPositionWhenReparented) {
     b.transform().SetParent(&a.transform(), false);
     b.transform().SetParent(nullptr, false);
     EXPECT_EQ(b.transform().position(), Vector3(1, 1, 0));
+}
+
+TEST_F(LifecycleTest, DestroyingACrowdedParentTakesTimeInProportionToItsChildren) {
+    // The fastest of a few tries, so that one slow moment of the machine does not count.
+    auto seconds_to_destroy = [&](int children) {
+        double best = 1e9;
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            GameObject& parent = CreateGameObject("parent");
+            for (int i = 0; i < children; ++i) CreateGameObject("child", &parent.transform());
+            Destroy(&parent);
+            const auto begin = std::chrono::steady_clock::now();
+            world.Tick(0.01f);
+            const std::chrono::duration<double> took = std::chrono::steady_clock::now() - begin;
+            best = std::min(best, took.count());
+        }
+        return best;
+    };
+    const double few = seconds_to_destroy(4000);
+    const double many = seconds_to_destroy(32000);
+    // Eight times the children: about eight times the time; a square law would give 64.
+    EXPECT_LT(many, 24 * std::max(few, 1e-4)) << few << " s, then " << many << " s";
 }
 
 }  // namespace
