@@ -105,7 +105,7 @@ void RewAd::HandleUserEarnedReward() {
 }
 
 void RewAd::GrantDiamond() {
-    UserData::Instance.Diamond += kGems;
+    Currency::Add(UserData::Instance.Diamond, kGems);
     SaveGame::Save();
     GameManager* manager = GameManager::Instance.get();
     if (!manager) {
@@ -118,7 +118,7 @@ void RewAd::GrantDiamond() {
 }
 
 void RewAd::GrantCoin() {
-    UserData::Instance.Coin += kCoins;
+    Currency::Add(UserData::Instance.Coin, kCoins);
     SaveGame::Save();
     if (GameManager* manager = GameManager::Instance.get()) {
         const engine::Vector3 from = transform().position();

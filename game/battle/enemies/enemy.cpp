@@ -13,6 +13,7 @@
 #include "game/core/data/game_config.h"
 #include "game/core/data/tag_enum.h"
 #include "game/core/flow/app_manager.h"
+#include "game/core/rules/currency.h"
 #include "game/core/rules/helper_random.h"
 #include "game/core/rules/rounding.h"
 #include "game/core/save/user_data.h"
@@ -180,7 +181,7 @@ void Enemy::DoDie() {
 void Enemy::DropGold() {
     const float earn = player ? player->GetValueEarnCoin() : 0.0f;
     _gold += CutToInt(static_cast<double>(earn * static_cast<float>(_gold)));
-    UserData::Instance.Coin += _gold;
+    Currency::Add(UserData::Instance.Coin, _gold);
     GameManager* manager = GameManager::Instance.get();
     if (!manager) return;
     engine::Vector3 from = transform().position();

@@ -1,5 +1,5 @@
 // The game's currencies and the words shown when a price in one of them cannot be paid.
-// Prices are paid through AppManager::MinusCurrency.
+// Prices are paid through AppManager::MinusCurrency; every gain goes through Currency::Add.
 #pragma once
 
 #include <cstdint>
@@ -15,4 +15,9 @@ struct Currency {
 
     // "Unknown" for Free and for ids outside the table.
     static std::string_view TextNotPayable(CurrencyId id);
+
+    // Adds a gain to a coin or gem balance. The balance stops at the largest one a save holds
+    // instead of wrapping round, with a log line when it gets there; a negative gain adds
+    // nothing, so a gain never takes away.
+    static void Add(int32_t& balance, int32_t amount);
 };

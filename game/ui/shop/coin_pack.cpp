@@ -31,7 +31,7 @@ void CoinPack::InteractBuy() {
     if (sellable && user.Diamond < coin_data.GetPrice()) {
         MessageExtension::MessageNotCurrency(Currency::CurrencyId::Gems);
     } else if (sellable) {
-        user.Coin += coin_data.GetValue();
+        Currency::Add(user.Coin, coin_data.GetValue());
         user.Diamond -= coin_data.GetPrice();
         SaveGame::Save();
         ActionExtension::PostActionEvent(ActionEnums::ActionID::RefreshDiamond);

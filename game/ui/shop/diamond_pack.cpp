@@ -36,7 +36,7 @@ void DiamondPack::InteractBuy2() {
 
 void DiamondPack::OnWatched() {
     if (diamond_data.value <= 0) return;
-    UserData::Instance.Diamond += diamond_data.value;
+    Currency::Add(UserData::Instance.Diamond, diamond_data.value);
     SaveGame::Save();
     // Flying gems move the counter as they land; without a battle it is told at once.
     if (!ShopRewards::FlyGems(diamond_data.value, gameObject()))

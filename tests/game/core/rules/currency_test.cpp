@@ -4,9 +4,11 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <limits>
 #include <string>
 #include <vector>
 
+#include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/json/record.h"
 #include "engine/storage/files.h"
@@ -156,3 +158,43 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusalText{"Free", Id::Free, "Unknown"},
                       RefusalText{"NoSuchCurrency", static_cast<Id>(-1), "Unknown"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+namespace {
+
+struct GainCase {
+    const char* name;
+    int32_t balance;
+    int32_t amount;
+    int32_t want;
+    size_t log_lines;
+};
+
+class CurrencyGainTest : public ::testing::TestWithParam<GainCase> {
+  protected:
+    void SetUp() override {
+        engine::LogBuffer::SetEcho(false);
+        engine::LogBuffer::Clear();
+    }
+    void TearDown() override { engine::LogBuffer::Clear(); }
+};
+
+TEST_P(CurrencyGainTest, AGainStopsAtTheLargestBalanceAndSaysSoOnce) {
+    const GainCase& c = GetParam();
+    int32_t balance = c.balance;
+    Currency::Add(balance, c.amount);
+    EXPECT_EQ(balance, c.want);
+    EXPECT_EQ(engine::LogBuffer::Lines().size(), c.log_lines);
+}
+
+constexpr int32_t kTop = std::numeric_limits<int32_t>::max();
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CurrencyGainTest,
+    ::testing::Values(GainCase{"plain", 10, 5, 15, 0}, GainCase{"just_fits", kTop - 5, 5, kTop, 1},
+                      GainCase{"gold_drop_past_the_top", 2147483640, 10, kTop, 1},
+                      GainCase{"largest_gain", kTop - 1, kTop, kTop, 1},
+                      GainCase{"already_at_the_top", kTop, 1, kTop, 0},
+                      GainCase{"negative_takes_nothing", 10, -5, 10, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
