@@ -9,6 +9,7 @@
 #include "game/core/flow/helper_scene.h"
 #include "game/core/flow/scene_enum.h"
 #include "game/core/save/save_game.h"
+#include "game/core/save/user_data.h"
 #include "game/core/state/game_state.h"
 
 void RegisterGameScenes() {
@@ -27,6 +28,7 @@ std::string StartGame(const std::string& content_folder) {
     const std::string data_folder = content_folder + "/data";
     if (std::string error = AppManager::LoadGameData(data_folder); !error.empty())
         return "data/" + error;
+    UserData::Instance.FitToData(AppManager::Data());
     if (std::string error = ArtLibrary::Load(content_folder); !error.empty()) return error;
     SetSceneInitContentFolder(data_folder);
     RegisterGameScenes();

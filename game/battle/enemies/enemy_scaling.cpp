@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "game/core/rules/rounding.h"
+#include "game/core/save/user_data.h"
 
 int32_t EnemyScaling::Scale(int32_t value, float percent, float steps) {
     const float bonus = percent * static_cast<float>(value) * steps;
@@ -21,10 +22,20 @@ EnemyScaledStats EnemyScaling::Apply(const EnemyData& data, const EnemyStatsBonu
     return stats;
 }
 
+namespace {
+
+// A loaded level is already in range; clamping here as well keeps the arithmetic sound
+// whatever a caller hands in.
+int64_t LevelInRange(int32_t level_process) {
+    return std::clamp<int64_t>(level_process, 1, UserData::kMaxLevelProcess);
+}
+
+}  // namespace
+
 float EnemyScaling::NormalSteps(int32_t level_process) {
-    return static_cast<float>(level_process - 1);
+    return static_cast<float>(LevelInRange(level_process) - 1);
 }
 
 float EnemyScaling::BossSteps(int32_t level_process, int32_t boss_records) {
-    return static_cast<float>(std::max(0, level_process - boss_records));
+    return static_cast<float>(std::max<int64_t>(0, LevelInRange(level_process) - boss_records));
 }

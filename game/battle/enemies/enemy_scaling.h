@@ -19,7 +19,8 @@ struct EnemyScaling {
     static int32_t Scale(int32_t value, float percent, float steps);
     static EnemyScaledStats Apply(const EnemyData& data, const EnemyStatsBonusLevelUp& bonus,
                                   float steps, int32_t gold);
-    // Normal enemies grow from level 1 on; bosses only past the end of the boss table.
+    // Normal enemies grow from level 1 on; bosses only past the end of the boss table. A level
+    // outside 1 ... UserData::kMaxLevelProcess grows as the nearest end of that range.
     static float NormalSteps(int32_t level_process);
     static float BossSteps(int32_t level_process, int32_t boss_records);
 };

@@ -328,6 +328,12 @@ int32_t Player::GetDef() const {
     return CutToInt(PHYSIC_DEFENSE.Value() * Contains::value_boost_def);
 }
 
+float Player::AttackSpeed() {
+    // Written as "not above" so that NaN also takes the floor.
+    const float speed = SPD.Value();
+    return !(speed > kMinAttackSpeed) ? kMinAttackSpeed : speed;
+}
+
 float Player::GetValueEarnCoin() const {
     return EARN_COIN.Value() + Contains::value_boost_gold;
 }

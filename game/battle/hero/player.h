@@ -44,6 +44,11 @@ class Player : public engine::Behaviour {
     static CharacterStat& EARN_COIN;
     static float& CURRENT_HP;
 
+    // The slowest pace the hero strikes at, a tenth of the usual one.
+    static constexpr float kMinAttackSpeed = 0.1f;
+    // SPD's value, never below kMinAttackSpeed: a hero who never strikes would stall the battle.
+    static float AttackSpeed();
+
     // Scene data.
     engine::Ref<AnimationHelper> animation_helper;
     std::string key_idle;

@@ -35,7 +35,7 @@ void PlayerMove::End() {
 void PlayerAttack::EnterState() {
     animator = param->GetAnimationHelper();
     if (animator) {
-        animator->SetSpeed(Player::SPD.Value());
+        animator->SetSpeed(Player::AttackSpeed());
         on_start_ =
             animator->OnStartAnimation.Subscribe(Handler(this, &PlayerAttack::OnStartAnimation));
         on_action_ =

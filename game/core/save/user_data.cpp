@@ -2,7 +2,11 @@
 #include "game/core/save/user_data.h"
 
 #include <algorithm>
+#include <string>
+#include <string_view>
 
+#include "engine/core/log.h"
+#include "game/core/data/game_data.h"
 #include "game/core/state/game_state.h"
 
 UserData& UserData::Instance = game_state.user_data;
@@ -40,7 +44,52 @@ void SetOwnedEntry(std::vector<PlayerSupportData>& entries, int32_t id, int32_t 
     entries.push_back(PlayerSupportData{id, level, value});
 }
 
+// Each owned entry at a level its record has, with that level's value; level 0 is owned at
+// no level and has no value. An id without a record is dropped.
+template <class Record>
+void FitOwnedEntries(std::vector<PlayerSupportData>& entries, const std::vector<Record>& records,
+                     std::string_view kind) {
+    std::erase_if(entries, [&](PlayerSupportData& entry) {
+        const auto record = std::find_if(records.begin(), records.end(),
+                                         [&](const Record& r) { return r.id == entry.id; });
+        if (record == records.end()) {
+            engine::Log(std::string(kind) + " " + std::to_string(entry.id) +
+                        ": unknown id, dropped");
+            return true;
+        }
+        const int32_t level =
+            std::clamp<int32_t>(entry.level, 0, static_cast<int32_t>(record->steps.size()));
+        const float value = level > 0 ? record->StepOfLevel(level).value : 0.0f;
+        if (level != entry.level || value != entry.value) {
+            engine::Log(std::string(kind) + " " + std::to_string(entry.id) + ": level " +
+                        std::to_string(entry.level) + " read as " + std::to_string(level));
+            entry.level = level;
+            entry.value = value;
+        }
+        return false;
+    });
+}
+
 }  // namespace
+
+void UserData::FitToData(const GameData& data) {
+    const int32_t level = std::clamp(level_process, 1, kMaxLevelProcess);
+    if (level != level_process) {
+        engine::Log("save: level_process " + std::to_string(level_process) + " read as " +
+                    std::to_string(level));
+        level_process = level;
+    }
+    const bool known_hero =
+        std::any_of(data.player_stats.begin(), data.player_stats.end(),
+                    [&](const PlayerStats& stats) { return stats.id == last_id_char_played; });
+    if (!known_hero && !data.player_stats.empty()) {
+        engine::Log("save: unknown hero " + std::to_string(last_id_char_played) +
+                    ", playing hero " + std::to_string(data.player_stats.front().id));
+        last_id_char_played = data.player_stats.front().id;
+    }
+    FitOwnedEntries(player_skill_data, data.hero_skill_data, "save: skill");
+    FitOwnedEntries(player_gear_data, data.gear_skill_data, "save: gear");
+}
 
 int32_t* UserData::GetEquippedCharLevel(TabInventoryId id) {
     return SelectByTab(id, &weapon_equipment_char_level, &armor_equipment_char_level,

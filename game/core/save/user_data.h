@@ -32,7 +32,13 @@ struct TutorialSupportData {
     }
 };
 
+struct GameData;
+
 struct UserData {
+    // The highest level a save is read with; far beyond any level play reaches, low enough
+    // that an enemy's growth cannot overflow.
+    static constexpr int32_t kMaxLevelProcess = 1'000'000;
+
     int32_t Coin = 0;
     int32_t Diamond = 0;
     int32_t last_id_char_played = 1;
@@ -78,6 +84,13 @@ struct UserData {
 
     // The progress every system reads and changes (in the game state); filled by SaveGame::Load.
     static UserData& Instance;
+
+    // Reads a loaded save as the data says, so a hand-edited or damaged one cannot freeze the
+    // battle: a level outside 1 ... kMaxLevelProcess takes the nearest end, a hero the data does
+    // not know is the first hero record, and each skill and gear has its level clamped to its
+    // table and the value of that level (entries the data does not know are dropped). Each
+    // change is logged.
+    void FitToData(const GameData& data);
 
     // The tab's box or item levels; none for a tab that is not one of the four kinds.
     std::vector<int32_t>* GetBoxArrayLevel(TabInventoryId id);

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <memory>
 #include <set>
 #include <string>
@@ -73,6 +74,21 @@ INSTANTIATE_TEST_SUITE_P(Cases, BattleEnemyStepTest,
                          [](const auto& info) {
                              return "level_" + std::to_string(info.param.level);
                          });
+
+// A damaged save's level is already mended when loaded; the growth holds on its own all the same.
+INSTANTIATE_TEST_SUITE_P(
+    OutOfRange, BattleEnemyStepTest,
+    ::testing::Values(StepCase{0, 0, 0}, StepCase{-5, 0, 0},
+                      StepCase{std::numeric_limits<int32_t>::min(), 0, 0},
+                      StepCase{UserData::kMaxLevelProcess, UserData::kMaxLevelProcess - 1,
+                               UserData::kMaxLevelProcess - 5},
+                      StepCase{std::numeric_limits<int32_t>::max(), UserData::kMaxLevelProcess - 1,
+                               UserData::kMaxLevelProcess - 5}),
+    [](const auto& info) {
+        const int32_t level = info.param.level;
+        return (level < 0 ? "minus_" : "level_") +
+               std::to_string(level < 0 ? -int64_t{level} : level);
+    });
 
 class BattleEnemyTest : public GameStateTest {
   protected:
@@ -173,15 +189,17 @@ TEST_P(BattleEnemyLevelTest, InitGivesTheRecordGrownByTheLevel) {
     EXPECT_EQ(enemy.IsBoss(), c.boss);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, BattleEnemyLevelTest,
-                         ::testing::Values(LevelCase{false, 1, 100, 4, 10, 10},
-                                           LevelCase{false, 3, 120, 8, 20, 20},
-                                           LevelCase{true, 5, 100, 4, 10, 10},
-                                           LevelCase{true, 7, 200, 4, 10, 10}),
-                         [](const auto& info) {
-                             return (info.param.boss ? "boss_level_" : "enemy_level_") +
-                                    std::to_string(info.param.level);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BattleEnemyLevelTest,
+    ::testing::Values(LevelCase{false, 1, 100, 4, 10, 10}, LevelCase{false, 3, 120, 8, 20, 20},
+                      LevelCase{true, 5, 100, 4, 10, 10}, LevelCase{true, 7, 200, 4, 10, 10},
+                      LevelCase{false, 0, 100, 4, 10, 10}, LevelCase{false, -5, 100, 4, 10, 10},
+                      LevelCase{true, -5, 100, 4, 10, 10}),
+    [](const auto& info) {
+        const int32_t level = info.param.level;
+        return (info.param.boss ? "boss_level_" : "enemy_level_") +
+               std::string(level < 0 ? "minus_" : "") + std::to_string(level < 0 ? -level : level);
+    });
 
 TEST_F(BattleEnemyTest, AFixedRecordReplacesTheGivenOne) {
     NormalEnemies& enemy = MakeEnemy<NormalEnemies>();
@@ -294,6 +312,16 @@ TEST_F(BattleEnemyTest, ABossAlwaysDropsItsCoinsWithTheHerosBonus) {
     const int32_t before = UserData::Instance.Coin;
     untouched.DoDie();
     EXPECT_EQ(UserData::Instance.Coin, before + untouched._gold) << "no hero touched it: no bonus";
+}
+
+TEST_F(BattleEnemyTest, ADropNearTheLargestBalanceStopsThereInsteadOfWrapping) {
+    UserData::Instance.level_process = 1;
+    UserData::Instance.Coin = 2147483640;
+    BossEnemies& boss = MakeEnemy<BossEnemies>();
+    boss.Init(Record());
+    ASSERT_GT(boss._gold, 7);
+    boss.DoDie();
+    EXPECT_EQ(UserData::Instance.Coin, std::numeric_limits<int32_t>::max());
 }
 
 TEST_F(BattleEnemyTest, AboutTheConfiguredShareOfNormalEnemiesDropCoins) {

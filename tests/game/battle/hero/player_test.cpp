@@ -8,6 +8,7 @@
 #include <any>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -16,6 +17,7 @@
 #include "engine/core/world.h"
 #include "game/battle/enemies/normal_enemies.h"
 #include "game/battle/hero/player.h"
+#include "game/battle/hero/player_equipment.h"
 #include "game/battle/loop/game_bundle.h"
 #include "game/core/data/game_config.h"
 #include "game/core/flow/app_manager.h"
@@ -251,6 +253,34 @@ TEST_F(BattlePlayerTest, ASkillBoughtAgainKeepsOnePercentModifierWithTheNewerVal
     EXPECT_EQ(ReadStats().hp, before.hp);
     EXPECT_TRUE(Player::HP.StatModifiers().empty()) << "ids outside 1 to 7 change nothing";
 }
+
+struct SpeedCase {
+    const char* name;
+    float base;
+    float skill;  // the attack speed skill's share
+    float want;
+};
+
+class BattlePlayerSpeedTest : public BattlePlayerTest,
+                              public ::testing::WithParamInterface<SpeedCase> {};
+
+TEST_P(BattlePlayerSpeedTest, TheHeroAlwaysStrikesAtSomePace) {
+    const SpeedCase& c = GetParam();
+    Player::SPD = CharacterStat(c.base);
+    PlayerEquipment::ApplySkill(static_cast<int32_t>(StatType::IncreaseAttackSpeed), c.skill);
+    EXPECT_FLOAT_EQ(Player::AttackSpeed(), c.want);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BattlePlayerSpeedTest,
+    ::testing::Values(SpeedCase{"usual", 1, 0.5f, 1.5f},
+                      SpeedCase{"just_above_the_floor", 1, -0.8f, 0.2f},
+                      SpeedCase{"skill_of_minus_one", 1, -1, Player::kMinAttackSpeed},
+                      SpeedCase{"below_zero", 1, -5, Player::kMinAttackSpeed},
+                      SpeedCase{"hero_without_speed", 0, 0, Player::kMinAttackSpeed},
+                      SpeedCase{"not_a_number", std::numeric_limits<float>::quiet_NaN(), 0,
+                                Player::kMinAttackSpeed}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct BlowCase {
     const char* name;
