@@ -62,7 +62,9 @@ void FitOwnedEntries(std::vector<PlayerSupportData>& entries, const std::vector<
         const float value = level > 0 ? record->StepOfLevel(level).value : 0.0f;
         if (level != entry.level || value != entry.value) {
             engine::Log(std::string(kind) + " " + std::to_string(entry.id) + ": level " +
-                        std::to_string(entry.level) + " read as " + std::to_string(level));
+                        std::to_string(entry.level) + ", value " + std::to_string(entry.value) +
+                        " read as level " + std::to_string(level) + ", value " +
+                        std::to_string(value));
             entry.level = level;
             entry.value = value;
         }
