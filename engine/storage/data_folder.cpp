@@ -10,6 +10,7 @@
 #include <system_error>
 
 #include "engine/core/log.h"
+#include "engine/storage/files.h"
 
 namespace engine {
 namespace {
@@ -35,6 +36,9 @@ void DataFolder::Set(std::filesystem::path folder) {
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
     if (ec) Log("data folder " + folder.string() + " cannot be created: " + ec.message());
+    if (const int removed = files::RemoveLeftoverTemps(folder)) {
+        Log("removed " + std::to_string(removed) + " temp files of interrupted writes");
+    }
     current = std::move(folder);
 }
 

@@ -8,7 +8,8 @@ namespace engine {
 
 class DataFolder {
   public:
-    // Creates the folder when missing; a failure is logged and later writes report it.
+    // Creates the folder when missing (a failure is logged and later writes report it) and
+    // clears it of the temp files of writes cut off by a crash.
     static void Set(std::filesystem::path folder);
     // The folder set last, or Default() when none was set.
     static const std::filesystem::path& Get();

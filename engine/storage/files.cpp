@@ -6,7 +6,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <system_error>
@@ -14,8 +16,35 @@
 namespace engine::files {
 namespace {
 
-std::atomic<bool> failNextSync{false};
+using testing::Operation;
+
+constexpr int kNoKind = -1;
+std::atomic<int> failNextKind{kNoKind};
+std::atomic<int> failNextError{0};
 std::atomic<unsigned> tempCounter{0};
+
+// The test build's faults: the operation numbered failAt (and with failFromThenOn every later
+// one) fails. Zero means none is due.
+std::atomic<int> operationCount{0};
+std::atomic<int> failAt{0};
+std::atomic<bool> failFromThenOn{false};
+std::atomic<int> failError{0};
+
+// True when this operation is to fail; errno then says how.
+bool Faulted(Operation operation) {
+    int kind = static_cast<int>(operation);
+    if (failNextKind.compare_exchange_strong(kind, kNoKind)) {
+        errno = failNextError;
+        return true;
+    }
+    const int number = ++operationCount;
+    const int due = failAt;
+    if (due == 0 || number < due || (number > due && !failFromThenOn)) return false;
+    errno = failError;
+    return true;
+}
+
+const char kTempMark[] = ".tmp-";
 
 class FileDescriptor {
   public:
@@ -38,6 +67,7 @@ class FileDescriptor {
 };
 
 int OpenRetrying(const char* path, int flags, mode_t mode = 0) {
+    if (Faulted(Operation::Open)) return -1;
     int fd;
     do {
         fd = ::open(path, flags | O_CLOEXEC, mode);
@@ -45,11 +75,22 @@ int OpenRetrying(const char* path, int flags, mode_t mode = 0) {
     return fd;
 }
 
+ssize_t WriteSome(int fd, const char* data, std::size_t size) {
+    if (Faulted(Operation::Write)) {
+        // A disk filling up mid-write leaves part of the data behind.
+        const int error = errno;
+        if (size > 1) (void)!::write(fd, data, size / 2);
+        errno = error;
+        return -1;
+    }
+    return ::write(fd, data, size);
+}
+
 bool WriteAll(int fd, std::string_view contents) {
     const char* data = contents.data();
     std::size_t left = contents.size();
     while (left > 0) {
-        const ssize_t written = ::write(fd, data, left);
+        const ssize_t written = WriteSome(fd, data, left);
         if (written < 0) {
             if (errno == EINTR) continue;
             return false;
@@ -60,11 +101,8 @@ bool WriteAll(int fd, std::string_view contents) {
     return true;
 }
 
-bool Sync(int fd) {
-    if (failNextSync.exchange(false)) {
-        errno = EIO;
-        return false;
-    }
+bool Sync(int fd, Operation operation = Operation::Sync) {
+    if (Faulted(operation)) return false;
     int result;
     do {
         result = ::fsync(fd);
@@ -72,12 +110,22 @@ bool Sync(int fd) {
     return result == 0;
 }
 
+bool RenameFile(const char* from, const char* to) {
+    if (Faulted(Operation::Rename)) return false;
+    return ::rename(from, to) == 0;
+}
+
+bool Unlink(const char* path) {
+    if (Faulted(Operation::Unlink)) return false;
+    return ::unlink(path) == 0;
+}
+
 // Makes the rename itself durable. Some file systems cannot sync a folder (EINVAL); there
 // nothing more can be done, so that is not a failure.
 bool SyncFolder(const std::filesystem::path& folder) {
     FileDescriptor fd(OpenRetrying(folder.c_str(), O_RDONLY | O_DIRECTORY));
     if (!fd.valid()) return false;
-    return Sync(fd.get()) || errno == EINVAL;
+    return Sync(fd.get(), Operation::SyncFolder) || errno == EINVAL;
 }
 
 bool Fail(std::string* error, std::string what, const std::filesystem::path& path) {
@@ -85,25 +133,80 @@ bool Fail(std::string* error, std::string what, const std::filesystem::path& pat
     return false;
 }
 
+ReadResult Unreadable(std::string what, const std::filesystem::path& path) {
+    ReadResult result;
+    result.status = ReadStatus::Unreadable;
+    Fail(&result.error, std::move(what), path);
+    return result;
+}
+
+ReadResult Refused(ReadStatus status) {
+    ReadResult result;
+    result.status = status;
+    return result;
+}
+
+bool AllDigits(std::string_view text) {
+    return !text.empty() && std::all_of(text.begin(), text.end(),
+                                        [](unsigned char c) { return std::isdigit(c) != 0; });
+}
+
+// "<name>.tmp-<pid>-<counter>", as WriteFileAtomic names its temp files.
+bool IsOurTempName(std::string_view name) {
+    const std::size_t mark = name.rfind(kTempMark);
+    if (mark == std::string_view::npos || mark == 0) return false;
+    const std::string_view numbers = name.substr(mark + std::strlen(kTempMark));
+    const std::size_t dash = numbers.find('-');
+    return dash != std::string_view::npos && AllDigits(numbers.substr(0, dash)) &&
+           AllDigits(numbers.substr(dash + 1));
+}
+
 }  // namespace
 
-std::optional<std::string> ReadText(const std::filesystem::path& path) {
-    FileDescriptor fd(OpenRetrying(path.c_str(), O_RDONLY));
-    if (!fd.valid()) return std::nullopt;
+ReadResult ReadFile(const std::filesystem::path& path, std::size_t max_bytes) {
+    // The kind first: opening a FIFO for reading waits for a writer that may never come.
     struct stat info {};
-    if (::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
-    std::string text;
+    if (::stat(path.c_str(), &info) != 0) {
+        if (errno == ENOENT || errno == ENOTDIR) return Refused(ReadStatus::Missing);
+        return Unreadable("cannot look at", path);
+    }
+    if (!S_ISREG(info.st_mode)) return Refused(ReadStatus::NotAFile);
+    if (static_cast<std::size_t>(info.st_size) > max_bytes) return Refused(ReadStatus::TooLarge);
+
+    // Non-blocking in case the file was swapped for another kind since; checked again below.
+    FileDescriptor fd(OpenRetrying(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY));
+    if (!fd.valid()) {
+        if (errno == ENOENT) return Refused(ReadStatus::Missing);
+        return Unreadable("cannot open", path);
+    }
+    if (::fstat(fd.get(), &info) != 0) return Unreadable("cannot look at", path);
+    if (!S_ISREG(info.st_mode)) return Refused(ReadStatus::NotAFile);
+    if (static_cast<std::size_t>(info.st_size) > max_bytes) return Refused(ReadStatus::TooLarge);
+
+    ReadResult result;
+    result.status = ReadStatus::Read;
+    result.text.reserve(static_cast<std::size_t>(info.st_size));
     char buffer[64 * 1024];
     for (;;) {
-        const ssize_t got = ::read(fd.get(), buffer, sizeof buffer);
+        const ssize_t got = Faulted(Operation::Read) ? -1 : ::read(fd.get(), buffer, sizeof buffer);
         if (got < 0) {
             if (errno == EINTR) continue;
-            return std::nullopt;
+            return Unreadable("cannot read", path);
         }
         if (got == 0) break;
-        text.append(buffer, static_cast<std::size_t>(got));
+        // A file still growing is refused as soon as it passes the limit.
+        if (result.text.size() + static_cast<std::size_t>(got) > max_bytes) {
+            return Refused(ReadStatus::TooLarge);
+        }
+        result.text.append(buffer, static_cast<std::size_t>(got));
     }
-    return text;
+    return result;
+}
+
+std::optional<std::string> ReadText(const std::filesystem::path& path) {
+    ReadResult result = ReadFile(path);
+    if (!result) return std::nullopt;
+    return std::move(result.text);
 }
 
 bool WriteText(const std::filesystem::path& path, std::string_view contents) {
@@ -132,7 +235,7 @@ bool WriteFileAtomic(const std::filesystem::path& path, std::string_view content
     int raw = -1;
     for (int attempt = 0; attempt < 100; ++attempt) {
         temp = path;
-        temp += ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(tempCounter++);
+        temp += kTempMark + std::to_string(::getpid()) + "-" + std::to_string(tempCounter++);
         raw = OpenRetrying(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0666);
         if (raw >= 0 || errno != EEXIST) break;
     }
@@ -142,31 +245,58 @@ bool WriteFileAtomic(const std::filesystem::path& path, std::string_view content
     const auto abandon = [&](std::string what) {
         const int saved = errno;
         fd.Close();
-        ::unlink(temp.c_str());
+        Unlink(temp.c_str());
         errno = saved;
         return Fail(error, std::move(what), temp);
     };
     if (!WriteAll(fd.get(), contents)) return abandon("cannot write");
     if (!Sync(fd.get())) return abandon("cannot sync");
     if (!fd.Close()) return abandon("cannot close");
-    if (::rename(temp.c_str(), path.c_str()) != 0) {
-        const int saved = errno;
-        ::unlink(temp.c_str());
-        errno = saved;
-        return Fail(error, "cannot replace", path);
-    }
+    if (!RenameFile(temp.c_str(), path.c_str())) return abandon("cannot replace");
     // The new contents are in place; only their survival of a power cut is in doubt.
     if (!SyncFolder(folder)) return Fail(error, "cannot sync the folder of", path);
     return true;
 }
 
 bool Rename(const std::filesystem::path& from, const std::filesystem::path& to) {
-    return ::rename(from.c_str(), to.c_str()) == 0;
+    return RenameFile(from.c_str(), to.c_str());
+}
+
+int RemoveLeftoverTemps(const std::filesystem::path& folder) {
+    // Only this game writes in its data folder and it runs once, so a temp file found there at
+    // start belongs to a write that was cut off.
+    int removed = 0;
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end;
+         it.increment(ec)) {
+        std::error_code kind;
+        if (it->symlink_status(kind).type() != std::filesystem::file_type::regular) continue;
+        if (!IsOurTempName(it->path().filename().string())) continue;
+        if (Unlink(it->path().c_str())) ++removed;
+    }
+    return removed;
 }
 
 namespace testing {
+void FailOperation(int n, int error, bool from_then_on) {
+    operationCount = 0;
+    failError = error;
+    failFromThenOn = from_then_on;
+    failAt = n;
+}
+void StopFailing() {
+    failNextKind = kNoKind;
+    FailOperation(0, 0);
+}
+int OperationsCounted() {
+    return operationCount;
+}
+void FailNext(Operation operation, int error) {
+    failNextError = error;
+    failNextKind = static_cast<int>(operation);
+}
 void FailNextSync() {
-    failNextSync = true;
+    FailNext(Operation::Sync, EIO);
 }
 }  // namespace testing
 

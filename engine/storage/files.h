@@ -2,6 +2,7 @@
 // Linux only: built straight on POSIX calls so that every fsync result is seen.
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -9,7 +10,27 @@
 
 namespace engine::files {
 
-// nullopt when the file is missing, not a regular file, or unreadable.
+// Nothing the game reads whole is larger; a bigger file is refused before it is read.
+inline constexpr std::size_t kMaxReadBytes = 4 * 1024 * 1024;
+
+enum class ReadStatus {
+    Read,
+    Missing,
+    NotAFile,    // a folder, FIFO, device or socket: never opened, so it can never block
+    TooLarge,    // above the size limit: refused without reading it
+    Unreadable,  // the system refused: permission denied, an I/O error
+};
+
+struct ReadResult {
+    ReadStatus status = ReadStatus::Missing;
+    std::string text;   // when Read
+    std::string error;  // why, when Unreadable
+    explicit operator bool() const { return status == ReadStatus::Read; }
+};
+
+// Checks the kind and size of the file before it is opened, and opens it without blocking.
+ReadResult ReadFile(const std::filesystem::path& path, std::size_t max_bytes = kMaxReadBytes);
+// nullopt when the file is missing, not a regular file, too large or unreadable.
 std::optional<std::string> ReadText(const std::filesystem::path& path);
 // A plain truncate-and-write; use WriteFileAtomic for anything a crash must not destroy.
 bool WriteText(const std::filesystem::path& path, std::string_view contents);
@@ -23,10 +44,24 @@ bool WriteFileAtomic(const std::filesystem::path& path, std::string_view content
                      std::string* error = nullptr);
 // Atomic within one file system; replaces `to`.
 bool Rename(const std::filesystem::path& from, const std::filesystem::path& to);
+// Deletes the temp files an interrupted WriteFileAtomic left in `folder` (only files of its
+// own naming, only in that folder); answers how many went.
+int RemoveLeftoverTemps(const std::filesystem::path& folder);
 
 namespace testing {
+// Every operation the helpers make on the file system, counted so a test can fail any one.
+enum class Operation { Open, Read, Write, Sync, Rename, SyncFolder, Unlink };
+// The n-th operation from now (counting from 1) fails with `error`; with `from_then_on` every
+// later one fails too. A failing write first writes half of what it was given.
+void FailOperation(int n, int error, bool from_then_on = false);
+// The next operation of this kind fails with `error`, whatever its number.
+void FailNext(Operation operation, int error);
+// Counts from now without failing anything; also drops a FailNext not yet used.
+void StopFailing();
+// Operations made since the last FailOperation or StopFailing.
+int OperationsCounted();
 // The next fsync reports an I/O error, as a full or failing disk would.
-void FailNextSync();
+void FailNextSync();  // FailNext(Operation::Sync, EIO)
 }  // namespace testing
 
 }  // namespace engine::files

@@ -6,12 +6,16 @@
 #include "engine/storage/files.h"
 #include "engine/storage/player_prefs.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <chrono>
 #include <functional>
+#include <future>
 
 namespace {
 
@@ -33,6 +37,7 @@ class StorageTest : public ::testing::Test {
         engine::LogBuffer::Clear();
     }
     void TearDown() override {
+        files::testing::StopFailing();
         PlayerPrefs::Bind(nullptr);
         fs::permissions(folder_, fs::perms::owner_all, fs::perm_options::add);
         fs::remove_all(folder_);
@@ -51,6 +56,8 @@ class StorageTest : public ::testing::Test {
 };
 
 using Names = std::vector<std::string>;
+using files::ReadStatus;
+using Operation = files::testing::Operation;
 
 TEST_F(StorageTest, ReadWriteExistsDelete) {
     const fs::path file = folder_ / "a.txt";
@@ -97,6 +104,21 @@ TEST_F(StorageTest, FailedAtomicWriteKeepsTheOldFileWhole) {
              return folder_ / "box";
          }},
         {"parent is a regular file", [&] { return file / "child.json"; }},
+        {"disk full while writing",
+         [&] {
+             files::testing::FailNext(Operation::Write, ENOSPC);
+             return file;
+         }},
+        {"read-only file system",
+         [&] {
+             files::testing::FailNext(Operation::Open, EROFS);
+             return file;
+         }},
+        {"rename fails",
+         [&] {
+             files::testing::FailNext(Operation::Rename, EIO);
+             return file;
+         }},
         {"folder is read-only",
          [&] {
              fs::permissions(folder_, fs::perms::owner_read | fs::perms::owner_exec);
@@ -124,6 +146,117 @@ TEST_F(StorageTest, FailedAtomicWriteKeepsTheOldFileWhole) {
     // The forced failure is used up: the next write goes through.
     EXPECT_TRUE(files::WriteFileAtomic(file, "new"));
     EXPECT_EQ(files::ReadText(file), "new");
+}
+
+TEST_F(StorageTest, FailedFolderSyncIsReportedWithTheNewFileInPlace) {
+    const fs::path file = folder_ / "save.json";
+    ASSERT_TRUE(files::WriteFileAtomic(file, "old"));
+    files::testing::FailNext(Operation::SyncFolder, EIO);
+    std::string error;
+    EXPECT_FALSE(files::WriteFileAtomic(file, "new", &error));
+    EXPECT_NE(error.find("folder"), std::string::npos) << error;
+    EXPECT_EQ(files::ReadText(file), "new");
+    EXPECT_EQ(Entries(), Names{"save.json"});
+    EXPECT_TRUE(files::WriteFileAtomic(file, "newer"));
+    EXPECT_EQ(files::ReadText(file), "newer");
+}
+
+TEST_F(StorageTest, ReadsTellMissingRefusedAndUnreadableApart) {
+    const fs::path file = folder_ / "a.txt";
+    ASSERT_TRUE(files::WriteText(file, "text"));
+    ASSERT_EQ(::mkfifo((folder_ / "fifo").c_str(), 0600), 0);
+    fs::create_directories(folder_ / "folder");
+    // Sparse, so the test stays quick; one byte over the limit and the limit itself.
+    const auto sized = [&](const char* name, std::uintmax_t size) {
+        files::WriteText(folder_ / name, "");
+        fs::resize_file(folder_ / name, size);
+        return folder_ / name;
+    };
+    const fs::path too_large = sized("large", files::kMaxReadBytes + 1);
+    const fs::path at_limit = sized("limit", files::kMaxReadBytes);
+
+    const struct {
+        const char* name;
+        fs::path path;
+        std::function<void()> arrange;
+        ReadStatus expected;
+    } cases[] = {
+        {"a file", file, [] {}, ReadStatus::Read},
+        {"at the size limit", at_limit, [] {}, ReadStatus::Read},
+        {"missing", folder_ / "none", [] {}, ReadStatus::Missing},
+        {"below a file", file / "child", [] {}, ReadStatus::Missing},
+        {"a folder", folder_ / "folder", [] {}, ReadStatus::NotAFile},
+        {"a FIFO", folder_ / "fifo", [] {}, ReadStatus::NotAFile},
+        {"a device", "/dev/zero", [] {}, ReadStatus::NotAFile},
+        {"over the size limit", too_large, [] {}, ReadStatus::TooLarge},
+        {"an I/O error opening", file, [] { files::testing::FailNext(Operation::Open, EIO); },
+         ReadStatus::Unreadable},
+        {"an I/O error reading", file, [] { files::testing::FailNext(Operation::Read, EIO); },
+         ReadStatus::Unreadable},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.arrange();
+        const files::ReadResult result = files::ReadFile(c.path);
+        EXPECT_EQ(result.status, c.expected);
+        EXPECT_EQ(result.error.empty(), c.expected != ReadStatus::Unreadable) << result.error;
+        c.arrange();
+        EXPECT_EQ(files::ReadText(c.path).has_value(), c.expected == ReadStatus::Read);
+        // Refused files are judged by their kind and size alone: nothing is opened or read.
+        if (c.expected == ReadStatus::NotAFile || c.expected == ReadStatus::TooLarge) {
+            files::testing::StopFailing();
+            files::ReadFile(c.path);
+            EXPECT_EQ(files::testing::OperationsCounted(), 0);
+        }
+    }
+    EXPECT_EQ(files::ReadFile(at_limit).text.size(), files::kMaxReadBytes);
+}
+
+TEST_F(StorageTest, AFifoInPlaceOfAFileNeverBlocks) {
+    const fs::path fifo = folder_ / "prefs.json";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    auto reading = std::async(std::launch::async, [&] {
+        PreferencesStore store(fifo);
+        return files::ReadText(fifo).has_value() || store.HasKey("a");
+    });
+    const bool finished = reading.wait_for(std::chrono::seconds(2)) == std::future_status::ready;
+    if (!finished) {
+        // Let the stuck reader go, so the test can report rather than hang.
+        const int writer = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
+        if (writer >= 0) ::close(writer);
+    }
+    EXPECT_TRUE(finished);
+    EXPECT_FALSE(reading.get());
+}
+
+TEST_F(StorageTest, StartRemovesOnlyTheTempFilesOfInterruptedWrites) {
+    const struct {
+        const char* name;
+        bool removed;
+    } cases[] = {
+        {"data.dat.tmp-123-0", true}, {"data.dat.bak.tmp-4567-89", true},
+        {"prefs.json.tmp-1-2", true}, {"data.dat", false},
+        {"data.dat.bak", false},      {"data.dat.corrupt", false},
+        {"notes.tmp-a-1", false},     {"notes.tmp-1-", false},
+        {"notes.tmp-1", false},       {"notes.tmp-1-2.txt", false},
+        {".tmp-1-2", false},
+    };
+    for (const auto& c : cases) ASSERT_TRUE(files::WriteText(folder_ / c.name, "x"));
+    // Only regular files directly in the folder.
+    fs::create_directories(folder_ / "box.tmp-1-2");
+    fs::create_directories(folder_ / "sub");
+    ASSERT_TRUE(files::WriteText(folder_ / "sub" / "data.dat.tmp-1-2", "x"));
+    fs::create_symlink(folder_ / "data.dat", folder_ / "link.tmp-1-2");
+
+    engine::DataFolder::Set(folder_);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(files::Exists(folder_ / c.name), !c.removed);
+    }
+    EXPECT_TRUE(fs::is_directory(folder_ / "box.tmp-1-2"));
+    EXPECT_TRUE(files::Exists(folder_ / "sub" / "data.dat.tmp-1-2"));
+    EXPECT_TRUE(fs::is_symlink(folder_ / "link.tmp-1-2"));
+    EXPECT_EQ(engine::LogBuffer::Lines().size(), 1u);
 }
 
 TEST_F(StorageTest, RenameReplacesTheTarget) {
