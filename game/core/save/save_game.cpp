@@ -14,66 +14,91 @@ std::string& SaveGame::file_path = game_state.save_path;
 
 namespace {
 
+using engine::files::ReadStatus;
+
+// Broken saves set aside, newest first; older ones beyond this are deleted.
+constexpr int kKeptCorruptCopies = 5;
+
 std::string SavePath(const std::string& data_folder) {
     return data_folder + "/data.dat";
 }
 std::string BackupPath(const std::string& save) {
     return save + ".bak";
 }
-std::string CorruptPath(const std::string& save) {
-    return save + ".corrupt";
+// 0 is the newest copy, "data.dat.corrupt"; older ones are "data.dat.corrupt.1" and on.
+std::string CorruptPath(const std::string& save, int age) {
+    const std::string newest = save + ".corrupt";
+    return age == 0 ? newest : newest + "." + std::to_string(age);
 }
 
-// The progress in a file's text, or none when there is no text or it is not a save.
-std::optional<UserData> ParseSave(const std::optional<std::string>& text) {
-    if (!text || text->empty()) return std::nullopt;
-    return engine::json::Parse<UserData>(*text).value;
+// The progress in a file's text, or none when it is not a save.
+std::optional<UserData> ParseSave(const std::string& text) {
+    return engine::json::Parse<UserData>(text).value;
 }
 
-// The progress in the file at `path`, or none when it is missing or cannot be read as a save.
-std::optional<UserData> ReadSave(const std::string& path) {
-    return ParseSave(engine::files::ReadText(path));
+// Keeps a broken save for a look later instead of letting the next save erase it, and the
+// few broken before it too.
+void SetAside(const std::string& save) {
+    engine::files::Delete(CorruptPath(save, kKeptCorruptCopies - 1));
+    for (int age = kKeptCorruptCopies - 2; age >= 0; --age) {
+        if (engine::files::Exists(CorruptPath(save, age))) {
+            engine::files::Rename(CorruptPath(save, age), CorruptPath(save, age + 1));
+        }
+    }
+    engine::files::Rename(save, CorruptPath(save, 0));
 }
 
-// The current file's text when it is a readable save, so a backup never holds a broken one.
+// The system would not let the file be read, though it may hold the progress: leave it where
+// it is and write nothing this run, so a later start (the cause gone) still finds it.
+void HoldSaves(const engine::files::ReadResult& read) {
+    game_state.save_held = true;
+    engine::Log("Saved Data Cannot Be Read (" + read.error +
+                "); it is kept as it is and nothing is saved until the next start");
+}
+
+// The text of the current file when it is a readable save, so a backup never holds a broken one.
 std::optional<std::string> ReadableSaveText(const std::string& path) {
-    std::optional<std::string> text = engine::files::ReadText(path);
-    if (!text || !engine::json::Parse<UserData>(*text)) return std::nullopt;
-    return text;
+    engine::files::ReadResult read = engine::files::ReadFile(path);
+    if (!read || !engine::json::Parse<UserData>(read.text)) return std::nullopt;
+    return std::move(read.text);
 }
 
 }  // namespace
 
 void SaveGame::Load(const std::string& data_folder) {
     file_path = SavePath(data_folder);
-    const std::optional<std::string> text = engine::files::ReadText(file_path);
-    // An empty file holds no save rather than a broken one: nothing to keep aside or report.
-    if (engine::files::Exists(file_path) && (!text || !text->empty())) {
-        if (std::optional<UserData> save = ParseSave(text)) {
-            UserData::Instance = std::move(*save);
-            return;
+    game_state.save_held = false;
+    const engine::files::ReadResult read = engine::files::ReadFile(file_path);
+    if (read.status == ReadStatus::Unreadable) {
+        HoldSaves(read);
+    } else if (read.status != ReadStatus::Missing && !(read && read.text.empty())) {
+        // An empty file holds no save rather than a broken one: nothing to keep aside or report.
+        if (read) {
+            if (std::optional<UserData> save = ParseSave(read.text)) {
+                UserData::Instance = std::move(*save);
+                return;
+            }
         }
-        // Keep the broken file for a look later instead of letting the next save erase it.
-        const std::string corrupt = CorruptPath(file_path);
-        engine::files::Delete(corrupt);
-        engine::files::Rename(file_path, corrupt);
+        SetAside(file_path);
         engine::Log("Error Loading Data");
     }
     // A missing or empty save with a backup beside it means a crash or a broken file: go on
     // from the backup, which is at most one save behind.
-    std::optional<UserData> backup = ReadSave(BackupPath(file_path));
-    UserData::Instance = backup ? std::move(*backup) : UserData{};
+    const engine::files::ReadResult backup = engine::files::ReadFile(BackupPath(file_path));
+    if (backup.status == ReadStatus::Unreadable && !game_state.save_held) HoldSaves(backup);
+    std::optional<UserData> progress = backup ? ParseSave(backup.text) : std::nullopt;
+    UserData::Instance = progress ? std::move(*progress) : UserData{};
 }
 
 bool SaveGame::Save() {
-    if (file_path.empty()) return false;
+    if (file_path.empty() || game_state.save_held) return false;
     std::string error;
     // Every step is a whole-file atomic write, so a crash between them leaves either the
-    // previous save in place or the backup of it.
+    // previous save in place or the backup of it. The backup is a second line only: when it
+    // cannot be written the save itself still goes ahead.
     if (std::optional<std::string> previous = ReadableSaveText(file_path)) {
         if (!engine::files::WriteFileAtomic(BackupPath(file_path), *previous, &error)) {
-            engine::Log("Error Saving Data: " + error);
-            return false;
+            engine::Log("Error Saving Backup: " + error);
         }
     }
     const std::string text = engine::json::Write(UserData::Instance);

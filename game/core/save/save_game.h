@@ -9,11 +9,14 @@ class SaveGame {
     // The save file's full path (in the game state); set by Load and Clean, used by Save.
     static std::string& file_path;
 
-    // Fills UserData::Instance from the save in `data_folder`. An unreadable save is kept aside
-    // as "data.dat.corrupt" and the backup is used; a new game starts only when neither reads.
+    // Fills UserData::Instance from the save in `data_folder`. A save that is not a save is kept
+    // aside as "data.dat.corrupt" (the few before it as "data.dat.corrupt.1" and on) and the
+    // backup is used; a new game starts only when neither reads. A save the system will not let
+    // be read stays where it is, and this run then saves nothing.
     static void Load(const std::string& data_folder);
     static void Load();  // from the game's data folder
-    // Writes UserData::Instance. A failed write keeps the previous file and answers false.
+    // Writes UserData::Instance. A failed write keeps the previous file and answers false; a
+    // failed backup is logged and does not stop the save.
     static bool Save();
     // Deletes the save and its backup; the progress in memory is not touched.
     static void Clean(const std::string& data_folder);

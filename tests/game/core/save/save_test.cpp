@@ -2,11 +2,17 @@
 // be broken or fail to be written.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <algorithm>
 
+#include <cerrno>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <future>
 
 #include "engine/core/log.h"
 #include "engine/json/record.h"
@@ -65,7 +71,11 @@ class SaveFolder : public GameStateTest {
         engine::LogBuffer::SetEcho(false);
         engine::LogBuffer::Clear();
     }
-    void TearDown() override { fs::remove_all(folder_); }
+    void TearDown() override {
+        engine::files::testing::StopFailing();
+        fs::permissions(folder_, fs::perms::owner_all, fs::perm_options::add);
+        fs::remove_all(folder_);
+    }
 
     fs::path Path(const char* name) const { return folder_ / name; }
     void Put(const char* name, const std::string& text) const { std::ofstream(Path(name)) << text; }
@@ -75,6 +85,22 @@ class SaveFolder : public GameStateTest {
     bool Logged(const std::string& line) const {
         const auto& lines = engine::LogBuffer::Lines();
         return std::find(lines.begin(), lines.end(), line) != lines.end();
+    }
+    bool LoggedStart(const std::string& start) const {
+        const auto& lines = engine::LogBuffer::Lines();
+        return std::any_of(lines.begin(), lines.end(),
+                           [&](const std::string& line) { return line.rfind(start, 0) == 0; });
+    }
+    std::vector<std::string> Entries() const {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(folder_)) {
+            names.push_back(entry.path().filename().string());
+        }
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+    void Empty() const {
+        for (const auto& entry : fs::directory_iterator(folder_)) fs::remove_all(entry.path());
     }
     void LoadFolder() const { SaveGame::Load(folder_.string()); }
 
@@ -256,10 +282,11 @@ TEST_F(SaveFolder, FailedWriteKeepsThePreviousFileAndTheNextSaveTriesAgain) {
     const std::string saved = Get("data.dat");
 
     UserData::Instance.Coin = 20;
-    engine::files::testing::FailNextSync();
+    engine::files::testing::FailOperation(1, EIO, /*from_then_on=*/true);
     EXPECT_FALSE(SaveGame::Save());
+    engine::files::testing::StopFailing();
     EXPECT_EQ(Get("data.dat"), saved);
-    EXPECT_EQ(engine::LogBuffer::Lines().size(), 1u);
+    EXPECT_TRUE(LoggedStart("Error Saving Data: "));
 
     ASSERT_TRUE(SaveGame::Save());
     UserData::Instance = UserData{};  // only the file can bring the progress back
@@ -307,5 +334,190 @@ TEST_F(SaveFolder, DamagedSavesNeverCrashAndNeverTouchTheBackup) {
         ASSERT_EQ(Get("data.dat.bak"), good_backup) << "round " << round;
         const bool fell_back = UserData::Instance.Coin == 77;
         ASSERT_TRUE(fell_back || fs::exists(Path("data.dat"))) << "round " << round;
+    }
+}
+
+namespace {
+using Operation = engine::files::testing::Operation;
+
+UserData WithCoins(int32_t coins) {
+    UserData data;
+    data.Coin = coins;
+    return data;
+}
+}  // namespace
+
+TEST_F(SaveFolder, ASaveTheSystemCannotReadIsKeptAndNeverSavedOver) {
+    const std::string progress = Text(WithCoins(500));
+    const std::string backup = Text(WithCoins(77));
+    const struct {
+        const char* name;
+        std::function<void()> arrange;
+        bool root_ignores_it = false;
+    } cases[] = {
+        {"an I/O error reading", [] { engine::files::testing::FailNext(Operation::Read, EIO); }},
+        {"an I/O error opening", [] { engine::files::testing::FailNext(Operation::Open, EIO); }},
+        {"permission denied", [&] { fs::permissions(Path("data.dat"), fs::perms::none); }, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.root_ignores_it && ::geteuid() == 0) continue;
+        Empty();
+        engine::LogBuffer::Clear();
+        Put("data.dat", progress);
+        Put("data.dat.bak", backup);
+        c.arrange();
+        LoadFolder();
+        fs::permissions(Path("data.dat"), fs::perms::owner_read | fs::perms::owner_write);
+        EXPECT_TRUE(LoggedStart("Saved Data Cannot Be Read ("));
+        EXPECT_EQ(UserData::Instance.Coin, 77);  // the backup, to play on meanwhile
+        EXPECT_FALSE(SaveGame::Save());
+        EXPECT_FALSE(SaveGame::Save());
+        EXPECT_EQ(Get("data.dat"), progress);
+        EXPECT_EQ(Get("data.dat.bak"), backup);
+        EXPECT_EQ(Entries(), (std::vector<std::string>{"data.dat", "data.dat.bak"}));
+
+        // The cause gone, the next start finds the progress and saves again.
+        LoadFolder();
+        EXPECT_EQ(UserData::Instance.Coin, 500);
+        EXPECT_TRUE(SaveGame::Save());
+    }
+}
+
+TEST_F(SaveFolder, ABackupTheSystemCannotReadIsKeptWhenItIsTheOnlyCopy) {
+    Put("data.dat.bak", Text(WithCoins(77)));
+    engine::files::testing::FailNext(Operation::Read, EIO);
+    LoadFolder();
+    EXPECT_TRUE(LoggedStart("Saved Data Cannot Be Read ("));
+    EXPECT_FALSE(SaveGame::Save());
+    EXPECT_EQ(Entries(), (std::vector<std::string>{"data.dat.bak"}));
+
+    LoadFolder();
+    EXPECT_EQ(UserData::Instance.Coin, 77);
+    EXPECT_TRUE(SaveGame::Save());
+}
+
+TEST_F(SaveFolder, TheLastFewBrokenSavesAreAllKept) {
+    for (int i = 0; i < 7; ++i) {
+        Put("data.dat", "broken " + std::to_string(i));
+        LoadFolder();
+    }
+    EXPECT_EQ(Get("data.dat.corrupt"), "broken 6");
+    for (int age = 1; age < 5; ++age) {
+        EXPECT_EQ(Get(("data.dat.corrupt." + std::to_string(age)).c_str()),
+                  "broken " + std::to_string(6 - age));
+    }
+    EXPECT_EQ(Entries(), (std::vector<std::string>{"data.dat.corrupt", "data.dat.corrupt.1",
+                                                   "data.dat.corrupt.2", "data.dat.corrupt.3",
+                                                   "data.dat.corrupt.4"}));
+}
+
+TEST_F(SaveFolder, ABackupThatCannotBeWrittenNeverStopsTheSave) {
+    const struct {
+        const char* name;
+        Operation operation;
+        int error;
+    } cases[] = {
+        {"folder sync fails", Operation::SyncFolder, EIO},
+        {"disk full", Operation::Write, ENOSPC},
+        {"fsync fails", Operation::Sync, EIO},
+        {"rename fails", Operation::Rename, EIO},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Empty();
+        engine::LogBuffer::Clear();
+        Put("data.dat", Text(WithCoins(45)));
+        LoadFolder();
+        UserData::Instance.Coin = 46;
+        // The backup is written first, so the first operation of each kind is the backup's.
+        engine::files::testing::FailNext(c.operation, c.error);
+        EXPECT_TRUE(SaveGame::Save());
+        EXPECT_TRUE(LoggedStart("Error Saving Backup: "));
+        EXPECT_EQ(Get("data.dat"), Text(WithCoins(46)));
+    }
+}
+
+TEST_F(SaveFolder, ASaveThatIsNoFileOrTooLargeNeverBlocksAndIsSetAside) {
+    const struct {
+        const char* name;
+        std::function<void()> arrange;
+    } cases[] = {
+        {"a FIFO", [&] { ASSERT_EQ(::mkfifo(Path("data.dat").c_str(), 0600), 0); }},
+        {"a folder", [&] { fs::create_directories(Path("data.dat")); }},
+        {"too large",
+         [&] {
+             Put("data.dat", "");
+             fs::resize_file(Path("data.dat"), 50u << 20);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Empty();
+        engine::LogBuffer::Clear();
+        Put("data.dat.bak", Text(WithCoins(77)));
+        c.arrange();
+        auto loading = std::async(std::launch::async, [&] { LoadFolder(); });
+        const bool finished =
+            loading.wait_for(std::chrono::seconds(2)) == std::future_status::ready;
+        if (!finished) {
+            // Let the stuck reader go, so the test can report rather than hang.
+            const int writer = ::open(Path("data.dat").c_str(), O_WRONLY | O_NONBLOCK);
+            if (writer >= 0) ::close(writer);
+        }
+        loading.get();
+        EXPECT_TRUE(finished);
+        EXPECT_EQ(UserData::Instance.Coin, 77);
+        EXPECT_TRUE(Logged("Error Loading Data"));
+        EXPECT_FALSE(fs::exists(Path("data.dat")));
+        EXPECT_TRUE(fs::exists(fs::symlink_status(Path("data.dat.corrupt"))));
+        EXPECT_TRUE(SaveGame::Save());
+    }
+}
+
+TEST_F(SaveFolder, AFaultAtAnyStepOfASaveLeavesTheOldOrTheNewSave) {
+    namespace faults = engine::files::testing;
+    const int32_t kOlder = 5, kOld = 1, kNew = 2;
+    const auto arrange = [&] {
+        Empty();
+        Put("data.dat.bak", Text(WithCoins(kOlder)));
+        Put("data.dat", Text(WithCoins(kOld)));
+        LoadFolder();
+        UserData::Instance.Coin = kNew;
+    };
+    arrange();
+    faults::StopFailing();
+    ASSERT_TRUE(SaveGame::Save());
+    const int operations = faults::OperationsCounted();
+    ASSERT_GE(operations, 12);  // read, backup write, save write
+
+    for (const bool from_then_on : {false, true}) {
+        for (int n = 1; n <= operations; ++n) {
+            SCOPED_TRACE(std::string(from_then_on ? "from" : "only") + " operation " +
+                         std::to_string(n));
+            arrange();
+            faults::FailOperation(n, EIO, from_then_on);
+            const bool saved = SaveGame::Save();
+            faults::StopFailing();
+
+            // The next start: leftovers cleared, then the save loaded.
+            engine::files::RemoveLeftoverTemps(folder_);
+            UserData::Instance = UserData{};
+            LoadFolder();
+            const int32_t coins = UserData::Instance.Coin;
+            EXPECT_TRUE(coins == kOld || coins == kNew) << coins;
+            if (saved) {
+                EXPECT_EQ(coins, kNew);
+            }
+            for (const std::string& name : Entries()) {
+                EXPECT_EQ(name.find(".tmp-"), std::string::npos) << name;
+            }
+
+            // The cause gone, the next save goes through.
+            UserData::Instance.Coin = 3;
+            ASSERT_TRUE(SaveGame::Save());
+            LoadFolder();
+            EXPECT_EQ(UserData::Instance.Coin, 3);
+        }
     }
 }
