@@ -9,6 +9,7 @@
 #include "engine/storage/files.h"
 #include "game/core/save/user_data.h"
 #include "game/core/state/game_state.h"
+#include "game/ui/messages/message_extension.h"
 
 std::string& SaveGame::file_path = game_state.save_path;
 
@@ -91,7 +92,12 @@ void SaveGame::Load(const std::string& data_folder) {
 }
 
 bool SaveGame::Save() {
-    if (file_path.empty() || game_state.save_held) return false;
+    if (file_path.empty()) return false;
+    if (game_state.save_held) {
+        // Told at every save the game would have made, so the player knows to restart.
+        MessageExtension::MessageProgressNotSaved();
+        return false;
+    }
     std::string error;
     // Every step is a whole-file atomic write, so a crash between them leaves either the
     // previous save in place or the backup of it. The backup is a second line only: when it

@@ -12,7 +12,7 @@ class SaveGame {
     // Fills UserData::Instance from the save in `data_folder`. A save that is not a save is kept
     // aside as "data.dat.corrupt" (the few before it as "data.dat.corrupt.1" and on) and the
     // backup is used; a new game starts only when neither reads. A save the system will not let
-    // be read stays where it is, and this run then saves nothing.
+    // be read stays where it is, and this run then saves nothing (Save shows the player why).
     static void Load(const std::string& data_folder);
     static void Load();  // from the game's data folder
     // Writes UserData::Instance. A failed write keeps the previous file and answers false; a

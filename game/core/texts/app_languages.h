@@ -24,6 +24,8 @@ struct AppLanguages {
     static constexpr std::string_view Text_Unknown = "Unknown";
     static constexpr std::string_view Text_Ad_Not_Available =
         "Ad is not ready at the moment! Please try again later!";
+    static constexpr std::string_view Text_Progress_Not_Saved =
+        "Saved game cannot be read! Nothing is saved until a restart.";
 
     static constexpr std::string_view Text_Ability_Leech_Life =
         "<color=#FFF800>{0}</color>% Life Stolen per Hit";

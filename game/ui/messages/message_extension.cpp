@@ -52,3 +52,7 @@ void MessageExtension::MessageFullInventory(TabInventoryId id) {
 void MessageExtension::MessageNotCurrency(Currency::CurrencyId currencyId) {
     DisplayMessage(Currency::TextNotPayable(currencyId));
 }
+
+void MessageExtension::MessageProgressNotSaved() {
+    DisplayMessage(AppLanguages::Text_Progress_Not_Saved);
+}

@@ -20,4 +20,6 @@ struct MessageExtension {
     static bool IsEnabledInformationEquipment();
     static void MessageFullInventory(TabInventoryId id);
     static void MessageNotCurrency(Currency::CurrencyId currencyId);
+    // The saved game could not be read, so the progress of this run is not being kept.
+    static void MessageProgressNotSaved();
 };

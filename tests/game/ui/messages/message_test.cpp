@@ -5,10 +5,18 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
+
 #include "engine/core/world.h"
+#include "engine/storage/files.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/core/save/save_game.h"
 #include "game/core/save/user_data.h"
+#include "game/core/texts/app_languages.h"
 #include "game/framework/events/action_event_dispatcher.h"
 #include "game/ui/messages/message_extension.h"
 #include "game/ui/messages/ui_message.h"
@@ -124,11 +132,31 @@ TEST_F(MessageTest, RefusalTextsByTabAndCurrency) {
         {[] { MessageExtension::MessageNotCurrency(Currency::CurrencyId::Free); }, "Unknown"},
         {[] { MessageExtension::MessageNotCurrency(Currency::CurrencyId::Ads); },
          "Ad is not ready at the moment! Please try again later!"},
+        {[] { MessageExtension::MessageProgressNotSaved(); },
+         "Saved game cannot be read! Nothing is saved until a restart."},
     };
     for (const Case& c : cases) {
         c.show();
         EXPECT_EQ(message->text_message->text, c.text);
     }
+}
+
+TEST_F(MessageTest, EverySaveRefusedForAnUnreadableSaveTellsThePlayer) {
+    namespace fs = std::filesystem;
+    const fs::path folder =
+        fs::temp_directory_path() / ("message_save_" + std::to_string(::getpid()));
+    fs::create_directories(folder);
+    engine::files::WriteText(folder / "data.dat", R"({"Coin":5})");
+    engine::files::testing::FailNext(engine::files::testing::Operation::Read, EIO);
+    SaveGame::Load(folder.string());
+    for (int save = 0; save < 2; ++save) {
+        EXPECT_FALSE(SaveGame::Save());
+        EXPECT_TRUE(MessageShown());
+        EXPECT_EQ(message->text_message->text, AppLanguages::Text_Progress_Not_Saved);
+        Run(1.5f);
+        EXPECT_FALSE(MessageShown());
+    }
+    fs::remove_all(folder);
 }
 
 TEST_F(MessageTest, TheInformationPanelIsClosedOpeningOrOpen) {
