@@ -36,9 +36,13 @@ PreferencesStore::PreferencesStore(std::filesystem::path file) : file_(std::move
 }
 
 void PreferencesStore::Load() {
-    const std::optional<std::string> text = files::ReadText(file_);
-    if (!text) return;
-    json::Result<json::Document> parsed = json::ParseDocument(*text);
+    const files::ReadResult read = files::ReadFile(file_);
+    if (read.status == files::ReadStatus::Unreadable) {
+        held_ = true;
+        Log("preferences cannot be read (" + read.error + "); kept as they are and not written");
+    }
+    if (!read) return;
+    json::Result<json::Document> parsed = json::ParseDocument(read.text);
     std::string problem = std::move(parsed.error);
     if (parsed) {
         const json::Document& document = *parsed.value;
@@ -114,6 +118,7 @@ void PreferencesStore::DeleteAll() {
 
 bool PreferencesStore::Flush() {
     if (!dirty_) return true;
+    if (held_) return false;
     json::Document document = json::Document::object();
     for (const auto& [key, value] : values_) {
         json::Document entry = json::Document::object();

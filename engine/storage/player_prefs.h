@@ -13,7 +13,8 @@ namespace engine {
 class PreferencesStore {
   public:
     // Loads the file. A missing file is an empty store; a broken one is logged, moved aside
-    // to "<file>.corrupt" and treated as empty, so the game starts and nothing is lost.
+    // to "<file>.corrupt" and treated as empty, so the game starts and nothing is lost. One
+    // the system will not let be read is left as it is and never written over by this store.
     explicit PreferencesStore(std::filesystem::path file);
 
     void SetInt(const std::string& key, int value);
@@ -42,6 +43,7 @@ class PreferencesStore {
     std::filesystem::path file_;
     std::map<std::string, Value, std::less<>> values_;
     bool dirty_ = false;
+    bool held_ = false;  // the file could not be read: writing it would lose what it holds
 };
 
 class PlayerPrefs {

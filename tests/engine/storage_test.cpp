@@ -370,6 +370,26 @@ TEST_F(StorageTest, BrokenPreferencesAreKeptAsideAndTreatedAsEmpty) {
     }
 }
 
+TEST_F(StorageTest, PreferencesTheSystemCannotReadAreNeverWrittenOver) {
+    const fs::path file = folder_ / "prefs.json";
+    {
+        PreferencesStore store(file);
+        store.SetInt("music", 1);
+        ASSERT_TRUE(store.Flush());
+    }
+    const std::optional<std::string> before = files::ReadText(file);
+    files::testing::FailNext(Operation::Read, EIO);
+    PreferencesStore store(file);
+    ASSERT_EQ(engine::LogBuffer::Lines().size(), 1u);
+    EXPECT_NE(engine::LogBuffer::Lines()[0].find("cannot be read"), std::string::npos);
+    EXPECT_FALSE(store.HasKey("music"));
+    store.SetInt("music", 0);
+    EXPECT_FALSE(store.Flush());
+    EXPECT_EQ(files::ReadText(file), before);
+    EXPECT_EQ(Entries(), Names{"prefs.json"});
+    EXPECT_EQ(PreferencesStore(file).GetInt("music"), 1);
+}
+
 TEST_F(StorageTest, FailedFlushStaysDirtyAndRetries) {
     const fs::path file = folder_ / "prefs.json";
     PreferencesStore store(file);
