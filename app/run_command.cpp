@@ -44,8 +44,8 @@ class HeadlessHost : public ScriptHost {
     HeadlessHost(engine::HeadlessApp& app, float dt, const InstalledAds& ads)
         : app_(app), dt_(dt), ads_(ads) {}
 
-    void RunFrames(int frames) override {
-        for (int i = 0; i < frames && !engine::Application::isQuitRequested(); ++i)
+    void RunFrames(int64_t frames) override {
+        for (int64_t i = 0; i < frames && !engine::Application::isQuitRequested(); ++i)
             app_.RunFor(dt_, dt_);
     }
     float FrameSeconds() const override { return dt_; }
@@ -74,11 +74,14 @@ int Fail(int code, const std::string& message) {
 
 int Run(const RunOptions& options) {
     // The script is checked whole before the game starts, so a bad one changes nothing.
+    if (FramesIn(options.seconds, options.dt) < 0)
+        return Fail(kUsageError, "--seconds: more than " + std::to_string(kMaxRunFrames) +
+                                     " steps of --dt " + std::to_string(options.dt));
     std::vector<ScriptStep> steps;
     if (!options.script.empty()) {
         const auto text = engine::files::ReadText(options.script);
         if (!text) return Fail(kUsageError, "--script: cannot read '" + options.script + "'");
-        ScriptResult script = ParseScript(*text);
+        ScriptResult script = ParseScript(*text, options.dt);
         if (!script.error.empty()) return Fail(kUsageError, "--script: " + script.error);
         steps = std::move(script.steps);
     }
@@ -92,8 +95,8 @@ int Run(const RunOptions& options) {
     engine::HeadlessApp headless(world);
     HeadlessHost host(headless, options.dt, ads);
 
-    if (std::string error = RunScript(steps, host); !error.empty())
-        return Fail(kUsageError, "--script: " + error);
+    if (const ScriptFault fault = RunScript(steps, host); !fault.message.empty())
+        return Fail(fault.write_failed ? 1 : kUsageError, "--script: " + fault.message);
     // Without a script the run lasts --seconds; with one, --seconds (when given) extends it.
     if (steps.empty() || options.seconds_given) {
         const float left = options.seconds - engine::Time::unscaledTime();
@@ -118,14 +121,24 @@ void AddRunCommand(CLI::App& cli, std::function<int()>& run) {
         ->check(CLI::Validator(
             [](std::string& text) -> std::string {
                 char* end = nullptr;
-                const double value = std::strtod(text.c_str(), &end);
+                const float value = static_cast<float>(std::strtod(text.c_str(), &end));
                 const bool ok = end && *end == '\0' && std::isfinite(value) && value > 0;
                 return ok ? "" : "must be a positive number of seconds, not " + text;
             },
             "SECONDS"))
         ->each([](const std::string&) { options.seconds_given = true; });
-    command->add_option("--dt", options.dt, "Step in seconds (default 1/60)")
-        ->check(CLI::Range(0.0001f, 1.0f));
+    // A step above the engine's longest frame would be cut short, and the run would fall
+    // behind the game seconds asked for.
+    command->add_option("--dt", options.dt, "Step in seconds (default 1/60, at most 1/3)")
+        ->check(CLI::Validator(
+            [](std::string& text) -> std::string {
+                char* end = nullptr;
+                const float value = static_cast<float>(std::strtod(text.c_str(), &end));
+                const bool ok =
+                    end && *end == '\0' && value >= 0.0001f && value <= engine::Time::kLongestFrame;
+                return ok ? "" : "must be a step from 0.0001 to 1/3 seconds, not " + text;
+            },
+            "SECONDS"));
     command->add_option("--seed", options.seed, "Random seed");
     command->add_option("--data-dir", options.data_dir, "Folder for the save and settings");
     command->add_option("--content-dir", options.content_dir, "Folder of the game's content")

@@ -3,6 +3,7 @@
 #include "app/script.h"
 
 #include <cmath>
+#include <cstdio>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/game_object.h"
@@ -31,14 +32,24 @@ bool ReadSeconds(const Json& value, float& seconds) {
     return std::isfinite(seconds) && seconds >= 0;
 }
 
+std::string MaxSeconds(float frame_seconds) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.0f", std::floor(kMaxRunFrames * double{frame_seconds}));
+    return text;
+}
+
 bool ReadFile(const Json& value, std::string& file) {
     if (!value.is_string()) return false;
     file = value.get<std::string>();
     return !file.empty();
 }
 
+bool ReadSteps(const Json& value, float frame_seconds, float& seconds) {
+    return ReadSeconds(value, seconds) && FramesIn(seconds, frame_seconds) >= 0;
+}
+
 // One step: an object with exactly one member naming its kind.
-std::string ParseStep(const Json& step, ScriptStep& out) {
+std::string ParseStep(const Json& step, float frame_seconds, ScriptStep& out) {
     if (!step.is_object() || step.size() != 1) return "a step is an object with one member";
     // Copy the key: the items() proxy and what it hands out die with this statement.
     const auto member = step.begin();
@@ -47,7 +58,8 @@ std::string ParseStep(const Json& step, ScriptStep& out) {
     const std::string bad = "bad value for '" + kind + "'";
     if (kind == "wait") {
         WaitStep wait;
-        if (!ReadSeconds(value, wait.seconds)) return bad;
+        if (!ReadSteps(value, frame_seconds, wait.seconds))
+            return bad + ": expected seconds from 0 to " + MaxSeconds(frame_seconds);
         out = wait;
     } else if (kind == "tap" || kind == "press" || kind == "move" || kind == "release") {
         PointerStep pointer;
@@ -62,8 +74,10 @@ std::string ParseStep(const Json& step, ScriptStep& out) {
         if (!value.is_object() || !value.contains("from") || !value.contains("to") ||
             !value.contains("seconds") || value.size() != 3 ||
             !ReadPoint(value["from"], drag.from) || !ReadPoint(value["to"], drag.to) ||
-            !ReadSeconds(value["seconds"], drag.seconds))
-            return bad + ": expected {\"from\": [x, y], \"to\": [x, y], \"seconds\": s}";
+            !ReadSteps(value["seconds"], frame_seconds, drag.seconds))
+            return bad +
+                   ": expected {\"from\": [x, y], \"to\": [x, y], \"seconds\": s}, s from 0 to " +
+                   MaxSeconds(frame_seconds);
         out = drag;
     } else if (kind == "click") {
         ClickStep click;
@@ -165,9 +179,9 @@ class Player {
     std::string operator()(const DragStep& step) {
         engine::Input::InjectPointer(true, ToScreen(step.from));
         host_.RunFrames(1);
-        const int frames = std::max(Frames(step.seconds), 1);
-        for (int i = 1; i <= frames; ++i) {
-            const float t = static_cast<float>(i) / frames;
+        const int64_t frames = std::max<int64_t>(Frames(step.seconds), 1);
+        for (int64_t i = 1; i <= frames; ++i) {
+            const float t = static_cast<float>(i) / static_cast<float>(frames);
             engine::Input::InjectPointerMove(
                 ToScreen({step.from.x + (step.to.x - step.from.x) * t,
                           step.from.y + (step.to.y - step.from.y) * t}));
@@ -206,9 +220,7 @@ class Player {
     }
 
   private:
-    int Frames(float seconds) const {
-        return static_cast<int>(std::lround(std::floor(seconds / host_.FrameSeconds() + 1e-4f)));
-    }
+    int64_t Frames(float seconds) const { return FramesIn(seconds, host_.FrameSeconds()); }
     // Press, and release one frame later.
     void Tap(engine::Vector2 screen) {
         engine::Input::InjectPointer(true, screen);
@@ -222,25 +234,35 @@ class Player {
 
 }  // namespace
 
-ScriptResult ParseScript(const std::string& text) {
+int64_t FramesIn(float seconds, float frame_seconds) {
+    const float frames = std::floor(seconds / frame_seconds + 1e-4f);
+    // The float just above kMaxRunFrames is 2^31: anything from there on is refused.
+    if (!(frames >= 0 && frames < 2147483648.0f)) return -1;
+    return static_cast<int64_t>(frames);
+}
+
+ScriptResult ParseScript(const std::string& text, float frame_seconds) {
     ScriptResult result;
     const Json script = Json::parse(text, nullptr, false);
     if (script.is_discarded()) return {{}, "script: not valid JSON"};
     if (!script.is_array()) return {{}, "script: expected a JSON array of steps"};
     for (size_t i = 0; i < script.size(); ++i) {
         ScriptStep step;
-        if (std::string fault = ParseStep(script[i], step); !fault.empty())
+        if (std::string fault = ParseStep(script[i], frame_seconds, step); !fault.empty())
             return {{}, "script step " + std::to_string(i + 1) + ": " + fault};
         result.steps.push_back(std::move(step));
     }
     return result;
 }
 
-std::string RunScript(const std::vector<ScriptStep>& steps, ScriptHost& host) {
+ScriptFault RunScript(const std::vector<ScriptStep>& steps, ScriptHost& host) {
     Player player(host);
     for (size_t i = 0; i < steps.size(); ++i)
-        if (std::string fault = std::visit(player, steps[i]); !fault.empty())
-            return "script step " + std::to_string(i + 1) + ": " + fault;
+        if (std::string fault = std::visit(player, steps[i]); !fault.empty()) {
+            const bool written = std::holds_alternative<DumpStep>(steps[i]) ||
+                                 std::holds_alternative<ScreenshotStep>(steps[i]);
+            return {"script step " + std::to_string(i + 1) + ": " + fault, written};
+        }
     return {};
 }
 

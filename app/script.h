@@ -3,6 +3,7 @@
 // anything runs.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <variant>
 #include <vector>
@@ -48,13 +49,22 @@ struct ScriptResult {
     std::string error;  // "script step 3: unknown step 'jump'"; empty on success
 };
 
-ScriptResult ParseScript(const std::string& text);
+// The most steps one wait, drag or run may take: anything longer would not end in any useful
+// time, and its count would not fit the loops that play it.
+inline constexpr int64_t kMaxRunFrames = 2147483647;
+
+// Whole steps of `frame_seconds` in `seconds` (a hair under a whole step counts as one), or -1
+// when that is more than kMaxRunFrames.
+int64_t FramesIn(float seconds, float frame_seconds);
+
+// Every wait and drag is checked against the step the run will use.
+ScriptResult ParseScript(const std::string& text, float frame_seconds);
 
 // What a step needs from the running game, so the steps can be played without knowing it.
 class ScriptHost {
   public:
     virtual ~ScriptHost() = default;
-    virtual void RunFrames(int frames) = 0;
+    virtual void RunFrames(int64_t frames) = 0;
     virtual float FrameSeconds() const = 0;
     // False with a message when the step cannot be done (no such object, no file written).
     virtual bool Dump(const std::string& file, std::string& error) = 0;
@@ -63,7 +73,12 @@ class ScriptHost {
     virtual bool AnswerAd(AdAnswer answer, std::string& error) = 0;
 };
 
-// Plays the steps in order; answers "script step N: …" for the first that fails, or empty.
-std::string RunScript(const std::vector<ScriptStep>& steps, ScriptHost& host);
+struct ScriptFault {
+    std::string message;  // "script step N: …" for the first step that failed; empty when none
+    bool write_failed = false;  // a dump or screenshot could not be written: not the script's fault
+};
+
+// Plays the steps in order, up to the first that fails.
+ScriptFault RunScript(const std::vector<ScriptStep>& steps, ScriptHost& host);
 
 }  // namespace app

@@ -42,7 +42,7 @@ void AssetsSystem::Queue(Request request) {
 
 void AssetsSystem::Animate() {
     // Callbacks may start more loads; those are due on a later frame and wait in the list.
-    const int frame = Time::frameCount();
+    const int64_t frame = Time::frameCount();
     const size_t count = requests_.size();
     for (size_t i = 0; i < count; ++i) {
         if (requests_[i].due_frame < 0 || requests_[i].due_frame > frame) continue;

@@ -2,6 +2,7 @@
 // loads that are due in the animation phase of the frame.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <string>
@@ -29,7 +30,7 @@ class AssetsSystem : public FrameSystem {
         std::string key;
         Ref<GameObject> parent;
         bool has_parent = false;
-        int due_frame = 0;
+        int64_t due_frame = 0;
         std::function<void(GameObject*)> callback;
     };
     void Queue(Request request);

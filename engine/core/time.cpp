@@ -6,7 +6,7 @@ namespace engine {
 
 void Time::Reset() {
     timeScale = 1;
-    maximumDeltaTime = 1.0f / 3.0f;
+    maximumDeltaTime = kLongestFrame;
     delta_ = unscaled_delta_ = smooth_delta_ = 0;
     time_ = unscaled_time_ = 0;
     time_d_ = unscaled_time_d_ = 0;

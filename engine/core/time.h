@@ -2,6 +2,8 @@
 // wall clock, so a run at a fixed step is the same every time.
 #pragma once
 
+#include <cstdint>
+
 namespace engine {
 
 class Time {
@@ -13,10 +15,11 @@ class Time {
     static float unscaledTime() { return unscaled_time_; }
     static double timeAsDouble() { return time_d_; }
     static double unscaledTimeAsDouble() { return unscaled_time_d_; }
-    static int frameCount() { return frame_; }
+    static int64_t frameCount() { return frame_; }
     static inline float timeScale = 1;
     // A frame longer than this is cut, so a stall does not teleport the game.
-    static inline float maximumDeltaTime = 1.0f / 3.0f;
+    static constexpr float kLongestFrame = 1.0f / 3.0f;
+    static inline float maximumDeltaTime = kLongestFrame;
 
   private:
     friend class World;
@@ -26,7 +29,7 @@ class Time {
     static inline float delta_ = 0, unscaled_delta_ = 0, smooth_delta_ = 0;
     static inline float time_ = 0, unscaled_time_ = 0;
     static inline double time_d_ = 0, unscaled_time_d_ = 0;
-    static inline int frame_ = 0;
+    static inline int64_t frame_ = 0;
 };
 
 }  // namespace engine

@@ -92,7 +92,7 @@ bool RoutineScheduler::IsRunning(RoutineHandle handle) const {
     return false;
 }
 
-void RoutineScheduler::Step(float delta_time, float unscaled_delta_time, int frame) {
+void RoutineScheduler::Step(float delta_time, float unscaled_delta_time, int64_t frame) {
     const size_t count = entries_.size();  // routines started now wait for the next frame
     for (size_t i = 0; i < count; ++i) {
         RoutineState& state = *entries_[i];

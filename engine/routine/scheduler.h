@@ -1,6 +1,7 @@
 // The world's routine scheduler: one entry per started routine, resumed in start order.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -22,7 +23,7 @@ struct RoutineState {
     double remaining = 0;
     double carry = 0;  // time a finished wait overshot, handed to the next wait
     std::function<bool()> condition;
-    int wait_frame = -1;
+    int64_t wait_frame = -1;
     bool running = false;
     bool finished = false;
     bool stop_requested = false;
@@ -41,7 +42,7 @@ class RoutineScheduler {
     size_t count() const { return live_; }
 
     // Once per frame, after the normal-phase tweens.
-    void Step(float delta_time, float unscaled_delta_time, int frame);
+    void Step(float delta_time, float unscaled_delta_time, int64_t frame);
 
   private:
     void Resume(detail::RoutineState& state);

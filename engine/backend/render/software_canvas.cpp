@@ -56,7 +56,11 @@ bool SavePng(const Bitmap& pixels, const std::filesystem::path& path) {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
         const_cast<uint32_t*>(pixels.rgba.data()), pixels.width, pixels.height, 32,
         pixels.width * 4, SDL_PIXELFORMAT_RGBA32);
-    const bool saved = surface && IMG_SavePNG(surface, path.string().c_str()) == 0;
+    // The file is closed here so its last buffered bytes are checked too: a full disk often
+    // shows only there.
+    SDL_RWops* file = surface ? SDL_RWFromFile(path.string().c_str(), "wb") : nullptr;
+    bool saved = file && IMG_SavePNG_RW(surface, file, 0) == 0;
+    if (file && SDL_RWclose(file) != 0) saved = false;
     if (!saved) Log("screenshot: cannot write " + path.string() + ": " + SDL_GetError());
     if (surface) SDL_FreeSurface(surface);
     return saved;
