@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <csignal>
 #include <string>
 
 #include "engine/app/application.h"
@@ -29,6 +30,14 @@ std::string KeyName(SDL_Keycode key) {
     return name;
 }
 
+// SDL turns SIGTERM and SIGINT into a quit; a closed terminal (SIGHUP) would otherwise end the
+// game on the spot, without the save a quit writes.
+volatile std::sig_atomic_t hung_up = 0;
+
+void OnHangUp(int) {
+    hung_up = 1;
+}
+
 double Now() {
     return static_cast<double>(SDL_GetPerformanceCounter()) /
            static_cast<double>(SDL_GetPerformanceFrequency());
@@ -40,6 +49,8 @@ SdlApp::SdlApp(World& world, Options options) : world_(world), options_(options)
     // The game asks for one pointer: touches are read as fingers below, not as a second mouse.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    hung_up = 0;
+    previous_hangup_ = std::signal(SIGHUP, OnHangUp);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         Log(std::string("window: cannot start video: ") + SDL_GetError());
         return;
@@ -68,6 +79,7 @@ SdlApp::~SdlApp() {
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    std::signal(SIGHUP, previous_hangup_ == SIG_ERR ? SIG_DFL : previous_hangup_);
 }
 
 int SdlApp::Run() {
@@ -77,6 +89,7 @@ int SdlApp::Run() {
     while (!Application::isQuitRequested()) {
         SDL_Event event;
         while (SDL_PollEvent(&event)) Handle(event);
+        if (hung_up) Application::Quit();
         if (Application::isQuitRequested()) break;
 
         const double frame_start = Now();

@@ -51,6 +51,7 @@ class SdlApp : public Backend {
 
     World& world_;
     Options options_;
+    void (*previous_hangup_)(int) = nullptr;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<SceneRenderer> scene_;
