@@ -169,7 +169,8 @@ ArtCatalogResult LoadArtCatalog(const ReadArtText& read, const ListArtFiles& lis
 
 ArtCatalogResult LoadArtCatalog(const std::string& art_folder) {
     const std::filesystem::path root(art_folder);
-    const ReadArtText read = [root](const std::string& relative) {
+    const ReadArtText read = [root](const std::string& relative) -> std::optional<std::string> {
+        if (!StaysInArtFolder(relative)) return std::nullopt;
         return engine::files::ReadText(root / relative);
     };
     const ListArtFiles list = [root](const std::string& folder) {

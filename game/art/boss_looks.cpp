@@ -46,6 +46,8 @@ engine::Bitmap WithOverlay(const engine::Bitmap& body, const engine::Bitmap* ove
 BossLookResult PaintBossLook(const BossLook& look, const ReadArtText& read) {
     BossLookResult result;
     const std::string base_path = "characters/" + look.base + ".art";
+    if (!StaysInArtFolder(base_path))
+        return {{}, "base '" + look.base + "' leads out of the art folder"};
     const std::optional<std::string> base_text = read(base_path);
     if (!base_text) return {{}, base_path + ": cannot be read"};
     const engine::PixelArtResult base = ParseRecoloured(*base_text, base_path, look.colors);
@@ -54,6 +56,8 @@ BossLookResult PaintBossLook(const BossLook& look, const ReadArtText& read) {
     std::optional<engine::PixelArt> overlay;
     if (!look.overlay.empty()) {
         const std::string overlay_path = "bosses/" + look.overlay + ".art";
+        if (!StaysInArtFolder(overlay_path))
+            return {{}, "overlay '" + look.overlay + "' leads out of the art folder"};
         const std::optional<std::string> overlay_text = read(overlay_path);
         if (!overlay_text) return {{}, overlay_path + ": cannot be read"};
         engine::PixelArtResult parsed = engine::ParsePixelArt(*overlay_text, overlay_path);

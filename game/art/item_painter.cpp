@@ -59,6 +59,9 @@ ItemIconsResult PaintItemIcons(const ItemRecipes& recipes, const ReadArtText& re
             const ItemGrip* grip = FindNamed(recipes.grips, tier.grip);
             if (!shape) return fail(TierName(kind, tier) + ": unknown shape '" + tier.shape + "'");
             if (!grip) return fail(TierName(kind, tier) + ": unknown grip '" + tier.grip + "'");
+            if (!StaysInArtFolder(shape->art))
+                return fail("items.json: shape '" + shape->name + "': art '" + shape->art +
+                            "' leads out of the art folder");
             auto text = shape_texts.find(shape->art);
             if (text == shape_texts.end()) {
                 std::optional<std::string> read_text = read(shape->art);

@@ -215,6 +215,44 @@ TEST(BossLooks, OverlaySitsOnTheBodyInEveryFrame) {
               "characters/ghost.art: cannot be read");
 }
 
+// Every path is answered, so only the check itself can refuse one.
+std::optional<std::string> AnyArt(const std::string&) {
+    return std::string(
+        "m = #000000\nn = #000000\nd = #000000\ng = #000000\na = #000000\n"
+        "b = #000000\nmn\n");
+}
+
+TEST(ArtPaths, ContentPathsStayInTheArtFolder) {
+    struct Case {
+        std::string base, overlay, error;
+    };
+    const std::vector<Case> bosses = {
+        {"../../secret", "", "base '../../secret' leads out of the art folder"},
+        {"slime/../../../secret", "", "base 'slime/../../../secret' leads out of the art folder"},
+        {"slime", "../../secret", "overlay '../../secret' leads out of the art folder"},
+    };
+    for (const Case& boss : bosses)
+        EXPECT_EQ(PaintBossLook({boss.base, boss.overlay, 2, 0, 0, {}}, AnyArt).error, boss.error)
+            << boss.base << " " << boss.overlay;
+
+    for (const std::string art : {"../../secret.art", "/etc/secret.art", "items/../../x.art"}) {
+        ItemRecipes recipes;
+        recipes.shapes = {{"blade", art, 0, 0}};
+        recipes.materials = {{"iron", "#808080", "#606060", "#404040", "#ff0000"}};
+        recipes.grips = {{"wood", "#a06030", "#603010"}};
+        recipes.kinds = {{"weapon_", 1, {{1, 1, "blade", "wood", false, {"iron"}}}}};
+        EXPECT_EQ(PaintItemIcons(recipes, AnyArt).error,
+                  "items.json: shape 'blade': art '" + art + "' leads out of the art folder");
+    }
+}
+
+TEST(ArtPaths, PlainPathsInsideTheFolderAreKept) {
+    for (const char* path : {"characters/slime.art", "items/blade.art", "a/./b.art"})
+        EXPECT_TRUE(StaysInArtFolder(path)) << path;
+    for (const char* path : {"", "/abs.art", "../x.art", "a/../../x.art", "a/.."})
+        EXPECT_FALSE(StaysInArtFolder(path)) << path;
+}
+
 TEST(ArtCatalog, AFaultyFileIsNamedWithItsLine) {
     const ReadArtText read = [](const std::string& path) -> std::optional<std::string> {
         if (path == "icons/bad.art") return "k = #000000\nkk\nk\n";
