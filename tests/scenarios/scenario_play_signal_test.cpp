@@ -2,12 +2,27 @@
 #include <signal.h>
 
 #include <chrono>
+#include <cstdint>
+#include <fstream>
+#include <string>
 #include <thread>
 
 #include "tests/scenarios/scenario_support.h"
 
 namespace scenario {
 namespace {
+
+// True once the process has a handler for `signal` (Linux lists them in /proc/PID/status), so
+// the test never signals a game that is still starting, however slow the machine.
+bool Catches(pid_t process, int signal) {
+    std::ifstream status("/proc/" + std::to_string(process) + "/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.rfind("SigCgt:", 0) != 0) continue;
+        const uint64_t caught = std::stoull(line.substr(7), nullptr, 16);
+        return (caught >> (signal - 1)) & 1;
+    }
+    return false;
+}
 
 class PlaySignal : public ScenarioTest, public testing::WithParamInterface<int> {};
 
@@ -22,10 +37,10 @@ TEST_P(PlaySignal, SavesAndExitsZero) {
                 "--mute", "--data-dir", data.c_str(), static_cast<char*>(nullptr));
         ::_exit(127);
     }
-    // The preferences are written at the start; the window opens right after.
-    for (int i = 0; i < 300 && !fs::exists(Path("data") / "prefs.json"); ++i)
+    // Both handlers are in place once the window runs.
+    for (int i = 0; i < 1200 && !(Catches(game, SIGTERM) && Catches(game, SIGHUP)); ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    std::this_thread::sleep_for(std::chrono::seconds(2));
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
     ASSERT_EQ(::kill(game, GetParam()), 0);
     int status = 0;
     ASSERT_EQ(::waitpid(game, &status, 0), game);
