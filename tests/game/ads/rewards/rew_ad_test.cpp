@@ -59,9 +59,7 @@ class RewAdTest : public GameStateTest {
     void SetUp() override {
         ASSERT_EQ(ArtLibrary::Load(BRINDLEMOOR_CONTENT_DIR), "");
         ASSERT_EQ(AppManager::LoadGameData(BRINDLEMOOR_CONTENT_DIR "/data"), "");
-        fs::remove_all(folder_);
-        fs::create_directories(folder_);
-        SaveGame::Load(folder_.string());
+        folder_ = StartSaveFolder("rewad");
         RegisterEffectTemplates();
         engine::World::BuildScope scope(world_);
         engine::CreateGameObject("app").AddComponent<AppManager>();  // flies the icons
@@ -94,7 +92,7 @@ class RewAdTest : public GameStateTest {
     }
 
     fake_ads::Installed fake_;
-    fs::path folder_ = fs::temp_directory_path() / ("rewad_" + std::to_string(getpid()));
+    fs::path folder_;
     engine::World world_{engine::WorldOptions{.seed = 1, .data_dir = {}, .echo_log = false}};
     ShareTrace* trace_ = nullptr;
     RewAd* ad_ = nullptr;

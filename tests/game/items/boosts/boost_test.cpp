@@ -56,9 +56,7 @@ class BoostTest : public GameStateTest {
     void SetUp() override {
         ASSERT_EQ(ArtLibrary::Load(BRINDLEMOOR_CONTENT_DIR), "");
         ASSERT_EQ(AppManager::LoadGameData(BRINDLEMOOR_CONTENT_DIR "/data"), "");
-        fs::remove_all(folder_);
-        fs::create_directories(folder_);
-        SaveGame::Load(folder_.string());
+        folder_ = StartSaveFolder("boosts");
         RegisterEffectTemplates();
     }
     void TearDown() override {
@@ -98,7 +96,7 @@ class BoostTest : public GameStateTest {
         for (int i = 0; i < static_cast<int>(seconds * 60 + 0.5f); ++i) world_.Tick(kFrame);
     }
 
-    fs::path folder_ = fs::temp_directory_path() / ("boosts_" + std::to_string(getpid()));
+    fs::path folder_;
     engine::World world_{engine::WorldOptions{.seed = 1, .data_dir = {}, .echo_log = false}};
     UIPlay* play_ = nullptr;
     RefreshTrace* trace_ = nullptr;

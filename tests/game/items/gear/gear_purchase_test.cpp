@@ -156,10 +156,7 @@ const Case kCases[] = {
 class GearPurchaseTest : public GameStateTest, public ::testing::WithParamInterface<Case> {
   protected:
     void SetUp() override {
-        folder_ = fs::temp_directory_path() / ("gear_" + std::to_string(getpid()));
-        fs::remove_all(folder_);
-        fs::create_directories(folder_);
-        SaveGame::Load(folder_.string());
+        folder_ = StartSaveFolder("gear");
         ASSERT_EQ(AppManager::LoadGameData(std::string(BRINDLEMOOR_CONTENT_DIR) + "/data"), "");
     }
     void TearDown() override { fs::remove_all(folder_); }

@@ -156,10 +156,7 @@ const Case kCases[] = {
 class SkillPurchaseTest : public GameStateTest, public ::testing::WithParamInterface<Case> {
   protected:
     void SetUp() override {
-        folder_ = fs::temp_directory_path() / ("skill_" + std::to_string(getpid()));
-        fs::remove_all(folder_);
-        fs::create_directories(folder_);
-        SaveGame::Load(folder_.string());
+        folder_ = StartSaveFolder("skill");
         ASSERT_EQ(AppManager::LoadGameData(std::string(BRINDLEMOOR_CONTENT_DIR) + "/data"), "");
     }
     void TearDown() override { fs::remove_all(folder_); }

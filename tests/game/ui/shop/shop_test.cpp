@@ -45,9 +45,7 @@ class ShopTest : public GameStateTest {
     void SetUp() override {
         ASSERT_EQ(ArtLibrary::Load(BRINDLEMOOR_CONTENT_DIR), "");
         ASSERT_EQ(AppManager::LoadGameData(BRINDLEMOOR_CONTENT_DIR "/data"), "");
-        fs::remove_all(folder_);
-        fs::create_directories(folder_);
-        SaveGame::Load(folder_.string());
+        folder_ = StartSaveFolder("shop");
     }
     void TearDown() override { fs::remove_all(folder_); }
 
@@ -82,7 +80,7 @@ class ShopTest : public GameStateTest {
         return saved.value("Coin", -1);
     }
 
-    fs::path folder_ = fs::temp_directory_path() / ("shop_" + std::to_string(getpid()));
+    fs::path folder_;
     engine::World world_{engine::WorldOptions{.seed = 1, .data_dir = {}, .echo_log = false}};
     Landed* landed_ = nullptr;
     Subscription on_coin_;
