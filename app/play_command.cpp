@@ -57,7 +57,7 @@ class SmokeTestProbe : public engine::Behaviour {
   protected:
     void Update() override {
         if (announced_ || !window) return;
-        engine::GameObject* target = FindByName("InteractSetting");
+        engine::GameObject* target = engine::Find("InteractSetting");
         engine::Camera* camera = engine::Camera::main();
         if (!target || !camera) return;
         auto* button = target->GetComponent<engine::Button>();
@@ -86,20 +86,6 @@ class SmokeTestProbe : public engine::Behaviour {
         for (; hit; hit = hit->parent())
             if (hit == &target) return true;
         return false;
-    }
-
-    static engine::GameObject* FindByName(std::string_view name) {
-        for (engine::Scene* scene : engine::SceneManager::LoadedScenes())
-            for (const auto& root : scene->GetRootGameObjects())
-                if (engine::GameObject* found = Search(*root, name)) return found;
-        return nullptr;
-    }
-    static engine::GameObject* Search(engine::GameObject& object, std::string_view name) {
-        if (!object.activeInHierarchy()) return nullptr;
-        if (object.name == name) return &object;
-        for (const auto& child : object.children())
-            if (engine::GameObject* found = Search(*child, name)) return found;
-        return nullptr;
     }
 
     bool announced_ = false;

@@ -117,22 +117,6 @@ engine::Vector2 ToScreen(engine::Vector2 world) {
     return {screen.x, screen.y};
 }
 
-engine::GameObject* FindActive(const engine::GameObject& object, const std::string& name) {
-    if (!object.activeInHierarchy()) return nullptr;
-    if (object.name == name && !object.IsMarkedForDestroy())
-        return const_cast<engine::GameObject*>(&object);
-    for (const auto& child : object.children())
-        if (engine::GameObject* found = FindActive(*child, name)) return found;
-    return nullptr;
-}
-
-engine::GameObject* FindActiveObject(const std::string& name) {
-    for (engine::Scene* scene : engine::SceneManager::LoadedScenes())
-        for (const auto& root : scene->GetRootGameObjects())
-            if (engine::GameObject* found = FindActive(*root, name)) return found;
-    return nullptr;
-}
-
 engine::Vector2 CentreOf(engine::GameObject& object) {
     if (const auto* rect = object.GetComponent<engine::RectTransform>())
         return rect->WorldRect().center();
@@ -192,7 +176,7 @@ class Player {
         return {};
     }
     std::string operator()(const ClickStep& step) {
-        engine::GameObject* object = FindActiveObject(step.name);
+        engine::GameObject* object = engine::Find(step.name);
         if (!object) return "no active object named '" + step.name + "'";
         BringIntoView(*object);
         Tap(ToScreen(CentreOf(*object)));

@@ -14,11 +14,21 @@ SceneManager& Manager() {
     return World::Current().scenes();
 }
 
-GameObject* FindTagged(GameObject& object, std::string_view tag) {
+// The first active object in tree order that `matches`, skipping those about to be destroyed.
+template <class Match>
+GameObject* FindActive(GameObject& object, const Match& matches) {
     if (!object.activeInHierarchy()) return nullptr;
-    if (object.CompareTag(tag) && !object.IsMarkedForDestroy()) return &object;
+    if (matches(object) && !object.IsMarkedForDestroy()) return &object;
     for (const auto& child : object.children())
-        if (GameObject* found = FindTagged(*child, tag)) return found;
+        if (GameObject* found = FindActive(*child, matches)) return found;
+    return nullptr;
+}
+
+template <class Match>
+GameObject* FindActiveInScenes(const Match& matches) {
+    for (Scene* scene : SceneManager::LoadedScenes())
+        for (const auto& root : scene->GetRootGameObjects())
+            if (GameObject* found = FindActive(*root, matches)) return found;
     return nullptr;
 }
 }  // namespace
@@ -109,10 +119,11 @@ void SceneManager::Switch(const std::string& name) {
 }
 
 GameObject* FindWithTag(std::string_view tag) {
-    for (Scene* scene : SceneManager::LoadedScenes())
-        for (const auto& root : scene->GetRootGameObjects())
-            if (GameObject* found = FindTagged(*root, tag)) return found;
-    return nullptr;
+    return FindActiveInScenes([tag](const GameObject& object) { return object.CompareTag(tag); });
+}
+
+GameObject* Find(std::string_view name) {
+    return FindActiveInScenes([name](const GameObject& object) { return object.name == name; });
 }
 
 }  // namespace engine

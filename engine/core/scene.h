@@ -94,5 +94,7 @@ T* FindObjectOfType() {
 }
 
 GameObject* FindWithTag(std::string_view tag);
+// The first active object of that name in the loaded scenes, in tree order.
+GameObject* Find(std::string_view name);
 
 }  // namespace engine

@@ -18,6 +18,7 @@
 #include "game/framework/events/action_event_dispatcher.h"
 #include "game/ui/dialogs/dialog.h"
 #include "game/ui/main_screen/main_screen_layout.h"
+#include "tests/game/find_named.h"
 #include "tests/game/game_state_fixture.h"
 
 namespace {
@@ -25,13 +26,6 @@ namespace {
 using ads::ShowResult;
 using ads::local::AdEnd;
 using ads::local::AdKind;
-
-engine::GameObject* FindNamed(engine::GameObject& object, const std::string& name) {
-    if (object.name == name) return &object;
-    for (const auto& child : object.children())
-        if (engine::GameObject* found = FindNamed(*child, name)) return found;
-    return nullptr;
-}
 
 class LocalAdsTest : public GameStateTest {
   protected:
@@ -54,12 +48,7 @@ class LocalAdsTest : public GameStateTest {
         for (int frame = 0; frame < static_cast<int>(seconds * 60 + 0.5f); ++frame)
             world.Tick(kFrame);
     }
-    engine::GameObject* Named(const std::string& name) {
-        for (engine::Scene* scene : engine::SceneManager::LoadedScenes())
-            for (const auto& root : scene->GetRootGameObjects())
-                if (engine::GameObject* found = FindNamed(*root, name)) return found;
-        return nullptr;
-    }
+    engine::GameObject* Named(const std::string& name) { return FindNamedInScenes(name); }
     engine::Rect RectOf(const std::string& name) {
         engine::GameObject* object = Named(name);
         EXPECT_NE(object, nullptr) << name;

@@ -16,19 +16,13 @@
 #include "game/ui/dialogs/dialog.h"
 #include "game/ui/main_screen/main_screen_layout.h"
 #include "game/ui/screen_layout.h"
+#include "tests/game/find_named.h"
 #include "tests/game/game_state_fixture.h"
 
 namespace {
 
 using Id = DialogEnum::DialogId;
 using engine::Vector2;
-
-engine::GameObject* FindNamed(engine::GameObject& object, const std::string& name) {
-    if (object.name == name) return &object;
-    for (const auto& child : object.children())
-        if (engine::GameObject* found = FindNamed(*child, name)) return found;
-    return nullptr;
-}
 
 class DialogReachTest : public GameStateTest {
   protected:
@@ -43,11 +37,7 @@ class DialogReachTest : public GameStateTest {
         world.Tick(kFrame);
     }
 
-    engine::GameObject* Named(const std::string& name) {
-        for (const auto& root : engine::SceneManager::GetActiveScene().GetRootGameObjects())
-            if (engine::GameObject* found = FindNamed(*root, name)) return found;
-        return nullptr;
-    }
+    engine::GameObject* Named(const std::string& name) { return FindNamedInScenes(name); }
     Vector2 Centre(const std::string& name) {
         engine::GameObject* object = Named(name);
         EXPECT_NE(object, nullptr) << name;
