@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/backend/render/blit_cache.h"
+#include "engine/backend/render/fonts.h"
 #include "engine/backend/render/text_cache.h"
 #include "engine/backend/render/texture_cache.h"
 #include "engine/backend/render/view.h"
@@ -20,6 +21,7 @@ struct DrawContext {
     TextureCache& textures;
     BlitCache& blits;
     TextCache& texts;
+    Fonts& fonts;
 };
 
 // A rectangle in viewport pixels, y down.

@@ -18,9 +18,6 @@
 namespace engine {
 namespace {
 
-// DejaVu Sans: the cap height is about 0.73 of the font's pixel size.
-constexpr float kCapHeightPerPixelSize = 0.73f;
-
 PixelRect SpriteRect(const WorldView& view, const Sprite& sprite, Vector3 position, Vector3 scale) {
     const Vector2 size = sprite.worldSize();
     const float width = size.x * std::abs(scale.x) * view.pixels_per_unit;
@@ -74,7 +71,7 @@ void SceneRenderer::Draw(int output_width, int output_height) {
     SDL_RenderSetViewport(renderer_, &area);
 
     if (world) {
-        DrawContext context{renderer_, view_, textures_, blits_, texts_};
+        DrawContext context{renderer_, view_, textures_, blits_, texts_, fonts_};
         FillPixelRect(context, {0, 0, view_.width, view_.height}, view_.background);
 
         items_.clear();
@@ -94,7 +91,7 @@ void SceneRenderer::Draw(int output_width, int output_height) {
 }
 
 void SceneRenderer::DrawItem(const Item& item) {
-    DrawContext context{renderer_, view_, textures_, blits_, texts_};
+    DrawContext context{renderer_, view_, textures_, blits_, texts_, fonts_};
     switch (item.kind) {
         case Kind::Sprite: {
             const auto& renderer = static_cast<const SpriteRenderer&>(*item.component);
@@ -113,8 +110,8 @@ void SceneRenderer::DrawItem(const Item& item) {
             const auto& text = static_cast<const WorldText&>(*item.component);
             // Rendered at the unscaled size: a popping number scales the texture, not the cache.
             TextStyle style;
-            style.pixel_size = static_cast<int>(
-                std::lround(text.fontSize * view_.pixels_per_unit / kCapHeightPerPixelSize));
+            style.pixel_size = static_cast<int>(std::lround(text.fontSize * view_.pixels_per_unit /
+                                                            fonts_.FaceMetrics().cap_height));
             style.bold = text.bold;
             style.align = TextAlign::Center;
             const TextTexture rendered = texts_.Get(text.text, style);

@@ -18,8 +18,6 @@
 namespace engine {
 namespace {
 
-// DejaVu Sans: one line is about 1.164 of the font's pixel size.
-constexpr float kLineSkipPerPixelSize = 1.164f;
 constexpr float kPi = 3.14159265358979f;
 
 PixelRect ToPixels(const WorldView& view, const Rect& world) {
@@ -142,8 +140,8 @@ void DrawText(const DrawContext& context, const Text& text, const RectTransform&
     const float scale_y = std::abs(scale.y) > 0 ? std::abs(scale.y) : 1;
     TextStyle style;
     // Rendered at the unscaled size: a pop tween scales the texture, not the cache.
-    style.pixel_size = static_cast<int>(
-        std::lround(text.fontSize * context.view.pixels_per_unit / kLineSkipPerPixelSize));
+    style.pixel_size = static_cast<int>(std::lround(text.fontSize * context.view.pixels_per_unit /
+                                                    context.fonts.FaceMetrics().line_skip));
     style.color = text.color;
     style.bold = text.bold;
     const float h = HorizontalFraction(text.alignment);

@@ -20,6 +20,9 @@ namespace {
 using namespace ScreenLayout;
 using InventoryParts::ArtLookup;
 using InventoryParts::IconTable;
+using InventoryParts::kLevelPlateSize;
+using InventoryParts::kLevelTextColor;
+using InventoryParts::kLevelUiTextSize;
 
 constexpr float kSlotSize = 1.2f;
 constexpr float kSlotY = (kEquipmentBottom + kEquipmentTop) / 2;
@@ -33,15 +36,39 @@ engine::Vector2 SlotFitBox(float drawn, const char* sample_sprite) {
     return {side, side};
 }
 
+// The frame, the faint outline of the kind, the glow, the worn icon and its level plate, in
+// drawing order.
 engine::Image& MakeSlot(engine::Transform& panel, const char* name, float x,
-                        const char* sample_sprite) {
+                        const char* sample_sprite, const char* outline_sprite, SlotMarks& marks) {
     UIBuild::MakeImage(std::string(name) + "Frame", panel, {x, kSlotY}, {kSlotSize, kSlotSize},
                        ArtLibrary::GetSprite("slot_empty"));
     const float drawn = kSlotSize * 0.8f;
+    engine::Image& outline =
+        UIBuild::MakeImage(std::string(name) + "Outline", panel, {x, kSlotY}, {drawn, drawn},
+                           ArtLibrary::GetSprite(outline_sprite));
+    outline.raycastTarget = false;
+    marks.outline = &outline.gameObject();
+    engine::Image& glow =
+        UIBuild::MakeImage(std::string(name) + "Highlight", panel, {x, kSlotY},
+                           {kSlotSize, kSlotSize}, ArtLibrary::GetSprite("slot_highlight"));
+    glow.raycastTarget = false;
+    glow.gameObject().SetActive(false);
+    marks.highlight = &glow.gameObject();
     engine::Image& icon = UIBuild::MakeImage(name, panel, {x, kSlotY}, {drawn, drawn}, nullptr);
     icon.preserveAspect = true;
     icon.gameObject().AddComponent<FitImageRender>().size = SlotFitBox(drawn, sample_sprite);
     icon.gameObject().SetActive(false);
+    const engine::Vector2 plate_at{x + kSlotSize / 2 - kLevelPlateSize.x / 2 - 0.04f,
+                                   kSlotY - kSlotSize / 2 + kLevelPlateSize.y / 2 + 0.04f};
+    engine::Image& plate =
+        UIBuild::MakeImage(std::string(name) + "Level", panel, plate_at, kLevelPlateSize,
+                           ArtLibrary::GetSprite("level_plate"));
+    plate.raycastTarget = false;
+    marks.level_text =
+        &UIBuild::MakeText("Text", plate.transform(), {0, 0}, kLevelPlateSize, "", kLevelUiTextSize,
+                           false, engine::Color::FromHex(kLevelTextColor));
+    plate.gameObject().SetActive(false);
+    marks.level_plate = &plate.gameObject();
     return icon;
 }
 
@@ -62,10 +89,14 @@ UIMid& BuildEquipmentPanel(engine::Transform& canvas) {
     UIBuild::MakeButton("InteractSetting", panel.transform(), {-3.95f, kSlotY - 0.42f},
                         {button, button}, ArtLibrary::GetSprite("button_settings"),
                         engine::Guarded(&mid, &UIMid::InteractSetting));
-    mid.image_icon_weapons = &MakeSlot(panel.transform(), "SlotWeapons", -2.55f, "weapon_01");
-    mid.image_icon_armor = &MakeSlot(panel.transform(), "SlotArmor", -1.15f, "armor_01");
-    mid.image_icon_shield = &MakeSlot(panel.transform(), "SlotShield", 0.25f, "shield_01");
-    mid.image_icon_trinkets = &MakeSlot(panel.transform(), "SlotTrinket", 1.65f, "trinket_01");
+    mid.image_icon_weapons = &MakeSlot(panel.transform(), "SlotWeapons", -2.55f, "weapon_01",
+                                       "slot_outline_weapons", mid.weapon_marks);
+    mid.image_icon_armor = &MakeSlot(panel.transform(), "SlotArmor", -1.15f, "armor_01",
+                                     "slot_outline_armor", mid.armor_marks);
+    mid.image_icon_shield = &MakeSlot(panel.transform(), "SlotShield", 0.25f, "shield_01",
+                                      "slot_outline_shield", mid.shield_marks);
+    mid.image_icon_trinkets = &MakeSlot(panel.transform(), "SlotTrinket", 1.65f, "trinket_01",
+                                        "slot_outline_trinket", mid.trinket_marks);
     mid.deleteIcon =
         &UIBuild::MakeImage("DeleteIcon", panel.transform(), {3.5f, kSlotY}, {kSlotSize, kSlotSize},
                             ArtLibrary::GetSprite("icon_delete"));

@@ -79,6 +79,14 @@ engine::Image* UIMid::SlotImage(TabInventoryId id) const {
                        image_icon_shield.get(), image_icon_trinkets.get());
 }
 
+const SlotMarks* UIMid::Marks(TabInventoryId id) const {
+    return SelectByTab(id, &weapon_marks, &armor_marks, &shield_marks, &trinket_marks);
+}
+
+SlotMarks* UIMid::Marks(TabInventoryId id) {
+    return SelectByTab(id, &weapon_marks, &armor_marks, &shield_marks, &trinket_marks);
+}
+
 const EquipmentIcon* UIMid::SlotIcons(TabInventoryId id) const {
     return SelectByTab(id, &weapon_icons, &armor_icons, &shield_icons, &trinket_icons);
 }
@@ -87,6 +95,7 @@ void UIMid::SetEquipment(TabInventoryId id, int32_t level) {
     int32_t* stored = UserData::Instance.GetEquippedCharLevel(id);
     if (!stored) return;
     *stored = level;
+    if (SlotMarks* marks = Marks(id)) marks->ShowWorn(level);
     engine::Image* image = SlotImage(id);
     if (!image) return;
     if (level == 0) {
@@ -97,6 +106,13 @@ void UIMid::SetEquipment(TabInventoryId id, int32_t level) {
     image->sprite = ItemSprite(sprites, *SlotIcons(id), level);
     Helper::FxPutNode(image->transform());
     if (auto* fit = image->gameObject().GetComponent<FitImageRender>()) fit->Fit();
+}
+
+void UIMid::LateUpdate() {
+    const Inventory* inventory = Inventory::Instance.get();
+    const TabInventoryId held = inventory ? inventory->HeldItemKind() : TabInventoryId::None;
+    for (TabInventoryId id : kTestOrder)
+        if (SlotMarks* marks = Marks(id)) marks->SetHighlighted(id == held);
 }
 
 void UIMid::InteractCharInformation() {

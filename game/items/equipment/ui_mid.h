@@ -11,6 +11,7 @@
 #include "game/core/data/icon_tables.h"
 #include "game/core/data/tab_inventory_id.h"
 #include "game/items/equipment/item_icons.h"
+#include "game/items/equipment/slot_marks.h"
 
 class UIMid : public engine::Behaviour {
   public:
@@ -22,6 +23,10 @@ class UIMid : public engine::Behaviour {
     engine::Ref<engine::Image> image_icon_trinkets;
     engine::Ref<engine::Image> image_icon_weapons;
     engine::Ref<engine::Image> deleteIcon;
+    SlotMarks weapon_marks;
+    SlotMarks armor_marks;
+    SlotMarks shield_marks;
+    SlotMarks trinket_marks;
     EquipmentIcon weapon_icons;
     EquipmentIcon armor_icons;
     EquipmentIcon shield_icons;
@@ -43,6 +48,8 @@ class UIMid : public engine::Behaviour {
     bool IsTouchDeleteItem(engine::Vector3 p) const;
     int32_t GetLevelEquipment(TabInventoryId id) const;
     void SetEquipment(TabInventoryId id, int32_t level);
+    const SlotMarks* Marks(TabInventoryId id) const;
+    SlotMarks* Marks(TabInventoryId id);
 
     // Buttons.
     void InteractCharInformation();
@@ -50,6 +57,8 @@ class UIMid : public engine::Behaviour {
 
   protected:
     void Awake() override;
+    // The slot that takes the item held glows; it follows the inventory's touch.
+    void LateUpdate() override;
 
   private:
     bool IsInside(engine::Vector3 centre, engine::Vector3 p) const;

@@ -7,23 +7,32 @@
 #include "game/items/inventory/inventory.h"
 
 namespace {
-// The held node's drawn sprite, while there is one to show.
-const engine::SpriteRenderer* HeldLook() {
+const INode* Held() {
     const Inventory* inventory = Inventory::Instance.get();
     const INode* held = inventory ? inventory->nodeHold.get() : nullptr;
-    if (!held || !held->gameObject().activeInHierarchy()) return nullptr;
-    const engine::SpriteRenderer* look = held->icon.get();
+    return held && held->gameObject().activeInHierarchy() ? held : nullptr;
+}
+
+// The held node's drawn sprite, while there is one to show.
+const engine::SpriteRenderer* HeldLook(const INode* held) {
+    const engine::SpriteRenderer* look = held ? held->icon.get() : nullptr;
     return look && look->sprite && look->sprite->pixelsPerUnit > 0 ? look : nullptr;
+}
+
+void SetShown(engine::GameObject& object, bool on) {
+    if (object.activeSelf() != on) object.SetActive(on);
 }
 }  // namespace
 
 void HeldNodeView::LateUpdate() {
     engine::Image* ghost = image.get();
     if (!ghost) return;
-    const engine::SpriteRenderer* look = HeldLook();
+    const INode* held = Held();
+    const engine::SpriteRenderer* look = HeldLook(held);
     engine::GameObject& object = ghost->gameObject();
+    ShowLevel(look ? held->level_label.get() : nullptr);
     if (!look) {
-        if (object.activeSelf()) object.SetActive(false);
+        SetShown(object, false);
         return;
     }
     const engine::Sprite& sprite = *look->sprite;
@@ -33,5 +42,15 @@ void HeldNodeView::LateUpdate() {
     if (auto* rect = object.GetComponent<engine::RectTransform>())
         rect->sizeDelta = {sprite.rect.width / sprite.pixelsPerUnit * scale.x,
                            sprite.rect.height / sprite.pixelsPerUnit * scale.y};
-    if (!object.activeSelf()) object.SetActive(true);
+    SetShown(object, true);
+}
+
+void HeldNodeView::ShowLevel(const engine::WorldText* label) {
+    engine::GameObject* plate = level_plate.get();
+    if (!plate) return;
+    SetShown(*plate, label != nullptr);
+    if (!label) return;
+    // The node's own plate, which the copy covers.
+    plate->transform().SetPosition(label->transform().position());
+    if (level_text && level_text->text != label->text) level_text->text = label->text;
 }

@@ -4,13 +4,21 @@
 
 #include "engine/core/component.h"
 #include "engine/core/object.h"
+#include "engine/render/world_text.h"
 #include "engine/ui/image.h"
+#include "engine/ui/text.h"
 
 class HeldNodeView : public engine::Behaviour {
   public:
     // Scene data: an image on a canvas above the panels, not a raycast target.
     engine::Ref<engine::Image> image;
+    // The held item's level plate and number, over the copy as over the node.
+    engine::Ref<engine::GameObject> level_plate;
+    engine::Ref<engine::Text> level_text;
 
   protected:
     void LateUpdate() override;
+
+  private:
+    void ShowLevel(const engine::WorldText* label);
 };

@@ -1,6 +1,7 @@
 // The base inventory node: level, places and look.
 #include "game/items/inventory/inode.h"
 
+#include <string>
 #include <utility>
 
 #include "engine/core/game_object.h"
@@ -10,6 +11,7 @@ INode::INode() : index(GetInstanceID()) {}
 
 void INode::Init(int32_t lvl) {
     level = lvl;
+    if (level_label) level_label->text = std::to_string(lvl);
 }
 
 void INode::SetRendererPosition(engine::Vector3 p) {

@@ -12,6 +12,7 @@
 #include "engine/core/object.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/render/world_text.h"
 #include "game/core/data/equipment_data.h"
 #include "game/framework/animation/fit_sprite_render.h"
 
@@ -20,6 +21,8 @@ class INode : public engine::Behaviour {
     // Scene data, set by the template.
     engine::Ref<engine::SpriteRenderer> icon;
     engine::Ref<FitSpriteRender> fitSprite;
+    // The level number over an item's icon; boxes have none.
+    engine::Ref<engine::WorldText> level_label;
 
     // The object's instance id, fixed once: pooling keeps it.
     int32_t index = 0;

@@ -339,6 +339,16 @@ bool Inventory::IsTabHaveItem() const {
     return items && !items->empty();
 }
 
+TabInventoryId Inventory::HeldItemKind() const {
+    const INode* held = isHoldItem ? nodeHold.get() : nullptr;
+    const NodeList* items = held ? GetItemList(tab_inventory_id) : nullptr;
+    if (!items) return TabInventoryId::None;
+    const bool is_item =
+        std::any_of(items->begin(), items->end(),
+                    [held](const engine::Ref<INode>& node) { return node == held; });
+    return is_item ? tab_inventory_id : TabInventoryId::None;
+}
+
 engine::Vector3 Inventory::GetPositionAnItem() const {
     const NodeList* items = GetItemList(tab_inventory_id);
     if (!items || items->empty()) return Vector::Vector3Null;

@@ -86,6 +86,8 @@ class Inventory : public Singleton<Inventory> {
     INode* GetEquipments(int32_t index, TabInventoryId id) const;
     void SetUIEquipment(UIMid* ui);
     TabInventoryId GetTabId() const { return tab_inventory_id; }
+    // The kind of the item held (a box is no item), or None while nothing is.
+    TabInventoryId HeldItemKind() const;
     bool IsTabFullItem() const;
     bool IsTabHaveItem() const;
     engine::Vector3 GetPositionAnItem() const;

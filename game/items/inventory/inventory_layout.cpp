@@ -54,7 +54,17 @@ void MakeHeldNodeView(engine::Transform* parent) {
         UIBuild::MakeImage("HeldNode", canvas.transform(), {0, 0}, {1, 1}, nullptr);
     ghost.raycastTarget = false;
     ghost.gameObject().SetActive(false);
-    canvas.AddComponent<HeldNodeView>().image = &ghost;
+    auto& view = canvas.AddComponent<HeldNodeView>();
+    view.image = &ghost;
+    engine::Image& plate =
+        UIBuild::MakeImage("HeldLevel", canvas.transform(), {0, 0}, kLevelPlateSize,
+                           ArtLibrary::GetSprite("level_plate"));
+    plate.raycastTarget = false;
+    view.level_text =
+        &UIBuild::MakeText("Text", plate.transform(), {0, 0}, kLevelPlateSize, "", kLevelUiTextSize,
+                           false, engine::Color::FromHex(kLevelTextColor));
+    plate.gameObject().SetActive(false);
+    view.level_plate = &plate.gameObject();
 }
 
 Inventory& MakeInventory(engine::Transform& parent) {

@@ -6,6 +6,7 @@
 
 #include "engine/core/color.h"
 #include "engine/core/game_object.h"
+#include "engine/core/math.h"
 #include "engine/render/sprite.h"
 #include "game/core/data/icon_tables.h"
 #include "game/core/data/tab_inventory_id.h"
@@ -16,6 +17,16 @@ namespace InventoryParts {
 // Sorting of the inventory's world sprites: panel backdrops behind the nodes, a held node on top.
 inline constexpr int kBackdropOrder = -100;
 inline constexpr int kNodeOrder = 10;
+inline constexpr int kLevelPlateOrder = 11;
+inline constexpr int kLevelTextOrder = 12;
+
+// An item's level number sits on a plate at the icon's lower right, so it reads on every tier;
+// the same plate carries it on a worn item and on the held copy.
+inline constexpr engine::Vector2 kLevelLabelOffset{0.25f, -0.25f};
+inline constexpr float kLevelTextSize = 0.2f;     // cap height of the node's world text
+inline constexpr float kLevelUiTextSize = 0.31f;  // line height of the interface's text
+inline constexpr engine::Vector2 kLevelPlateSize{0.6f, 0.4f};  // its art at the art's density
+inline constexpr const char* kLevelTextColor = "#fff6c0";
 
 // Half of a node's touch rectangle; nodes are drawn a little smaller.
 inline constexpr float kNodeHalf = 0.5f;

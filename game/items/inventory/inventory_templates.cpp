@@ -5,6 +5,7 @@
 
 #include "engine/assets/templates.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/render/world_text.h"
 #include "game/art/art_library.h"
 #include "game/core/flow/app_manager.h"
 #include "game/core/flow/template_keys.h"
@@ -45,12 +46,30 @@ Node& MakeNode(engine::Transform* parent, const char* name, const char* sample_s
     return node;
 }
 
+// The plate and the number over an item's icon, on the node itself: the icon's pop and fit
+// scale the icon only.
+engine::WorldText& MakeLevelLabel(engine::Transform& node) {
+    using namespace InventoryParts;
+    engine::GameObject& plate = engine::CreateGameObject("LevelPlate", &node);
+    plate.transform().localPosition = {kLevelLabelOffset.x, kLevelLabelOffset.y, 0};
+    auto& backing = plate.AddComponent<engine::SpriteRenderer>();
+    backing.sprite = ArtLibrary::GetSprite("level_plate");
+    backing.sortingOrder = kLevelPlateOrder;
+    auto& number = plate.AddComponent<engine::WorldText>();
+    number.fontSize = kLevelTextSize;
+    number.color = engine::Color::FromHex(kLevelTextColor);
+    number.sortingOrder = kLevelTextOrder;
+    return number;
+}
+
 template <class Node>
 void RegisterItem(PoolId id, const char* name, const char* sample_sprite) {
     engine::Templates::Register(
         TemplateKeys::Global(id),
         [name, sample_sprite](engine::Transform* parent) -> engine::GameObject& {
-            return MakeNode<Node>(parent, name, sample_sprite).gameObject();
+            Node& node = MakeNode<Node>(parent, name, sample_sprite);
+            node.level_label = &MakeLevelLabel(node.transform());
+            return node.gameObject();
         });
 }
 
