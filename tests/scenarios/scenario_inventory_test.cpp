@@ -189,7 +189,8 @@ TEST_F(InventoryScenario, TabsTheInformationPanelAndAHeldItem) {
                Click("InteractCraftItem"), Wait(0.5), Dump("armor")});
     Play(crafting);
     Json empty = Dumped("empty");
-    EXPECT_EQ(empty["ui"]["message"], "Not Have Item!!!");
+    // The refusal, then when the next box is ready.
+    EXPECT_EQ(empty["ui"]["message"].get<std::string>().rfind("Not Have Item!!!\n", 0), 0u);
     EXPECT_EQ(empty["inventory"]["tabs"]["Weapons"]["count"], 0);
 
     Json armor = Dumped("armor");

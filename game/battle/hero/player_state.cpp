@@ -4,6 +4,7 @@
 #include "game/battle/enemies/enemy.h"
 #include "game/battle/loop/game_manager.h"
 #include "game/framework/sound/sound_manager.h"
+#include "game/ui/messages/message_extension.h"
 
 namespace {
 
@@ -76,6 +77,8 @@ void PlayerDie::EnterState() {
     if (animation)
         on_end_ = animation->OnEndAnimation.Subscribe(Handler(this, &PlayerDie::OnEndAnimation));
     PlayOn(*param, param->GetAnimationDieKey());
+    // Said as the hero falls, before the interstitial that may follow a second later.
+    MessageExtension::MessageHeroFell();
 }
 
 void PlayerDie::End() {

@@ -211,6 +211,8 @@ void GameManager::UpdateNextLevelProcess() {
         play->UpdateProcess(0, static_cast<float>(max_enemy_each_lvl), true);
     }
     SaveGame::Save();
+    MessageExtension::EnableLevelUp(level);
+    SoundManagerExtension::PlayAudioSound(AudioEnums::SoundId::Fx_Purchase_Coin_Completed);
     BgManager* bg = BgManager::InstanceAwake();
     if (bg && bg->IsLoadReady(level)) landscape_change_ = StartCoroutine(LoadNextBackground());
 }

@@ -52,6 +52,7 @@ class GameManager : public Singleton<GameManager> {
     void UpdateEnemyKilled(int32_t value_added);
     void UpdateNextLevelProcess();
     void EnableBoss() { is_enabled_release_boss = true; }
+    bool HasEnemy() const { return enemy.get() != nullptr; }
     void RefreshGame(bool is_use_animation);
     Player* GetPlayer() const { return player.get(); }
 

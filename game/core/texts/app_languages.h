@@ -24,6 +24,12 @@ struct AppLanguages {
     static constexpr std::string_view Text_Unknown = "Unknown";
     static constexpr std::string_view Text_Ad_Not_Available =
         "Ad is not ready at the moment! Please try again later!";
+    static constexpr std::string_view Text_next_box_in = "Next box in {0}s";
+    static constexpr std::string_view Text_boss_after_fight = "The boss comes after this fight!";
+    static constexpr std::string_view Text_hero_fell =
+        "Your hero fell — merge and equip stronger items";
+    static constexpr std::string_view Text_level_up = "LEVEL {0}!";
+    static constexpr std::string_view Text_kills = "{0}/{1}";
     static constexpr std::string_view Text_Progress_Not_Saved =
         "Saved game cannot be read! Nothing is saved until a restart.";
 

@@ -3,6 +3,8 @@
 #include "game/items/crafting/ui_bottom.h"
 
 #include <algorithm>
+#include <cmath>
+#include <string>
 
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
@@ -62,7 +64,11 @@ void UIBottom::ApplyCooldownGear() {
 
 void UIBottom::InteractCraftItem() {
     if (number_item_craft <= 0) {
-        MessageExtension::DisplayMessage(AppLanguages::Text_not_have_item);
+        // The refusal, then when it ends: the next charge, in whole seconds.
+        const int32_t seconds = std::max(1, static_cast<int32_t>(std::ceil(time_craft)));
+        MessageExtension::DisplayMessage(
+            std::string(AppLanguages::Text_not_have_item) + "\n" +
+            TextFormat::Format(AppLanguages::Text_next_box_in, seconds));
     } else if (Inventory* inventory = Inventory::Instance.get();
                inventory && !inventory->NoticeMaxEquipmentInInventory() &&
                inventory->InstanceCraftItem()) {

@@ -34,14 +34,30 @@ engine::json::Document Point(engine::Vector3 p) {
     return {{"x", p.x}, {"y", p.y}};
 }
 
+// The level number drawn on the node; boxes have none.
+engine::json::Document Label(const INode& node) {
+    const engine::WorldText* label = node.level_label.get();
+    return label ? engine::json::Document(label->text) : engine::json::Document(nullptr);
+}
+
 engine::json::Document Nodes(const std::vector<engine::Ref<INode>>* nodes) {
     engine::json::Document out = engine::json::Document::array();
     if (!nodes) return out;
     for (const engine::Ref<INode>& node : *nodes)
         if (node)
-            out.push_back(
-                {{"level", node->GetLevel()}, {"x", node->position.x}, {"y", node->position.y}});
+            out.push_back({{"level", node->GetLevel()},
+                           {"x", node->position.x},
+                           {"y", node->position.y},
+                           {"label", Label(*node)}});
     return out;
+}
+
+engine::json::Document Marks(const SlotMarks* marks) {
+    if (!marks) return nullptr;
+    const std::string* level = marks->ShownLevel();
+    return {{"outline", marks->IsOutlineShown()},
+            {"highlight", marks->IsHighlighted()},
+            {"level", level ? engine::json::Document(*level) : engine::json::Document(nullptr)}};
 }
 
 }  // namespace
@@ -51,7 +67,7 @@ engine::json::Document DescribeInventory() {
     if (!inventory) return nullptr;
     engine::json::Document out;
     out["tab"] = TabName(inventory->GetTabId());
-    engine::json::Document tabs, equipped, slots;
+    engine::json::Document tabs, equipped, slots, marks;
     const UIMid* mid = inventory->_UiMid.get();
     for (TabInventoryId id : kTabs) {
         tabs[TabName(id)] = {{"items", Nodes(inventory->GetItemList(id))},
@@ -60,10 +76,12 @@ engine::json::Document DescribeInventory() {
                              {"capacity", Inventory::GetCapacity(id)}};
         equipped[TabName(id)] = UserData::Instance.GetEquippedLevel(id);
         slots[TabName(id)] = mid ? Point(mid->GetBagPosition(id)) : engine::json::Document();
+        marks[TabName(id)] = Marks(mid ? mid->Marks(id) : nullptr);
     }
     out["tabs"] = tabs;
     out["equipped"] = equipped;
     out["slots"] = slots;
+    out["slot_marks"] = marks;
     out["delete"] = mid ? Point(mid->GetDeletePosition()) : engine::json::Document();
     const INode* held = inventory->isHoldItem ? inventory->nodeHold.get() : nullptr;
     engine::json::Document holding;
@@ -73,7 +91,8 @@ engine::json::Document DescribeInventory() {
         holding = {{"level", held->GetLevel()},
                    {"x", drawn.x},
                    {"y", drawn.y},
-                   {"from_bag", inventory->isFromBags}};
+                   {"from_bag", inventory->isFromBags},
+                   {"label", Label(*held)}};
     }
     out["holding"] = holding;
     return out;

@@ -34,6 +34,9 @@ engine::json::Document DescribeMainScreen() {
         {"level_label",
          play && play->txt_lvl_process ? Document(play->txt_lvl_process->text) : Document(nullptr)},
         {"message", DescribeShownMessage()},
+        {"kill_label",
+         play && play->txt_kills ? Document(play->txt_kills->text) : Document(nullptr)},
+        {"level_banner", DescribeLevelBanner()},
     };
 }
 

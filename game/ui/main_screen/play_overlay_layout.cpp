@@ -28,12 +28,19 @@ UIPlay& BuildPlayOverlay(engine::Transform& canvas) {
     fill.fillMethod = engine::Image::FillMethod::Horizontal;
     fill.fillAmount = 0;
     play.img_lvl_process_bar = &fill;
+    play.txt_kills = &UIBuild::MakeText("KillBarLabel", root, {1.0f, row}, {5.4f, 0.4f}, "0/0",
+                                        0.36f, false, Color::FromHex("#fff6c0"));
 
     engine::Button& boss = UIBuild::MakeButton(
         "InteractReleaseBoss", root, {3.55f, row - 1.15f}, {1.3f, 1.3f},
         ArtLibrary::GetSprite("button_boss"), engine::Guarded(&play, &UIPlay::InteractReleaseBoss));
+    // A dark plate under the label: the sky behind it is as bright as the gold.
+    engine::Image& plate =
+        UIBuild::MakeImage("LabelPlate", boss.gameObject().transform(), {0, -0.85f}, {1.3f, 0.5f},
+                           ArtLibrary::WhiteSprite(), Color{0.08f, 0.06f, 0.1f, 0.75f});
+    plate.raycastTarget = false;
     UIBuild::MakeText("Label", boss.gameObject().transform(), {0, -0.85f}, {1.8f, 0.4f}, "BOSS",
-                      0.32f, true, Color::FromHex("#ffd34d"));
+                      0.42f, true, Color::FromHex("#ffd34d"));
     play.tf_boss_notice = &boss.gameObject();
 
     // Under the level label and above the fighters' health bars, growing to the right.

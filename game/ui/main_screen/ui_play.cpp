@@ -9,6 +9,7 @@
 #include "game/framework/events/action_event_dispatcher.h"
 #include "game/framework/pools/pool_global.h"
 #include "game/framework/sound/sound_manager.h"
+#include "game/ui/messages/message_extension.h"
 
 void UIPlay::Awake() {
     boost_display.clear();
@@ -21,6 +22,9 @@ void UIPlay::UpdateLevel(int32_t level) {
 }
 
 void UIPlay::UpdateProcess(float value, float max_value, bool is_use_animation) {
+    if (txt_kills)
+        txt_kills->text = TextFormat::Format(AppLanguages::Text_kills, static_cast<int32_t>(value),
+                                             static_cast<int32_t>(max_value));
     if (!img_lvl_process_bar) return;
     engine::Image& bar = *img_lvl_process_bar;
     const float fill = value / max_value;
@@ -49,7 +53,12 @@ engine::Vector3 UIPlay::GetPositionIconBoss() const {
 void UIPlay::InteractReleaseBoss() {
     if (is_enabled_release_boss) return;
     DisableNoticeBoss();
-    if (GameManager::Instance) GameManager::Instance->EnableBoss();
+    if (GameManager* manager = GameManager::Instance.get()) {
+        manager->EnableBoss();
+        // The boss steps in only once the enemy in the way is beaten.
+        if (manager->HasEnemy())
+            MessageExtension::DisplayMessage(AppLanguages::Text_boss_after_fight);
+    }
     SoundManagerExtension::PlayAudioSound(AudioEnums::SoundId::Fx_Touch_Button);
 }
 

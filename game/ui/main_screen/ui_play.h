@@ -25,6 +25,7 @@ class UIPlay : public engine::Behaviour {
     engine::Ref<engine::Image> img_lvl_process_bar;
     engine::Ref<engine::GameObject> tf_boss_notice;
     engine::Ref<engine::Text> txt_lvl_process;
+    engine::Ref<engine::Text> txt_kills;  // "kills/quota" over the bar
     engine::Ref<engine::GameObject> transform_boost;
     BoostImage boost_sub_image;
     // Where the names of boost_sub_image are looked up.

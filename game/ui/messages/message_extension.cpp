@@ -37,6 +37,16 @@ void MessageExtension::EnableWarningBoss() {
     if (UIMessage::Instance) UIMessage::Instance->EnableWarningBoss();
 }
 
+void MessageExtension::EnableLevelUp(int32_t level) {
+    if (UIMessage::Instance) UIMessage::Instance->EnableLevelUp(level);
+}
+
+void MessageExtension::MessageHeroFell() {
+    if (UIMessage::Instance)
+        UIMessage::Instance->DisplayMessage(AppLanguages::Text_hero_fell,
+                                            UIMessage::kHintHoldSeconds);
+}
+
 void MessageExtension::CloseMessage() {
     if (UIMessage::Instance) UIMessage::Instance->CloseMessage();
 }

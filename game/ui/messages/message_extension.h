@@ -15,6 +15,9 @@ struct MessageExtension {
                                std::string_view ability, float block_change, int32_t def,
                                int32_t min_damage, int32_t max_damage, int32_t hp);
     static void EnableWarningBoss();
+    static void EnableLevelUp(int32_t level);
+    // Said when the hero dies, while the battle restarts.
+    static void MessageHeroFell();
     static void CloseMessage();
     // True also when there is no message display.
     static bool IsEnabledInformationEquipment();

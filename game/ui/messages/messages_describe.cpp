@@ -12,6 +12,12 @@ engine::json::Document DescribeShownMessage() {
     return nullptr;
 }
 
+engine::json::Document DescribeLevelBanner() {
+    const UIMessage* messages = UIMessage::Instance.get();
+    const std::string* shown = messages ? messages->ShownLevelUp() : nullptr;
+    return shown ? engine::json::Document(*shown) : engine::json::Document(nullptr);
+}
+
 engine::json::Document DescribeInformation() {
     const UIMessage* message = UIMessage::Instance.get();
     if (!message || !message->IsEnabledInformation()) return nullptr;

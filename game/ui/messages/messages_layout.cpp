@@ -50,6 +50,15 @@ UIMessage& BuildMessages(engine::Transform& canvas) {
     UIBuild::MakeText("Text", warning_panel, {0.6f, 0}, {4.4f, 1}, "BOSS INCOMING!", 0.5f, true,
                       Color::FromHex("#ffd34d"));
 
+    // The level rise, where the boss fell.
+    engine::GameObject& level_up =
+        MakePopLayer(holder.transform(), "LevelUp", {0, 4.9f}, {5, 1.1f},
+                     Color{0.08f, 0.09f, 0.14f, 0.85f}, messages.panel_level_up);
+    messages.transform_level_up = &level_up;
+    messages.text_level_up =
+        &UIBuild::MakeText("Text", messages.panel_level_up->transform(), {0, 0}, {4.6f, 1}, "",
+                           0.6f, true, Color::FromHex("#ffd34d"));
+
     engine::GameObject& information =
         MakePopLayer(holder.transform(), "Information", {0, middle}, {7.4f, 4.6f},
                      Color{0.08f, 0.09f, 0.14f, 1}, messages.panel_information);
@@ -74,6 +83,7 @@ UIMessage& BuildMessages(engine::Transform& canvas) {
     messages.text_ability_message =
         &UIBuild::MakeText("Ability", panel, {0, -1.4f}, {7, 1.4f}, "", 0.3f, false);
 
-    for (engine::GameObject* layer : {&message, &warning, &information}) layer->SetActive(false);
+    for (engine::GameObject* layer : {&message, &warning, &level_up, &information})
+        layer->SetActive(false);
     return messages;
 }

@@ -6,6 +6,7 @@
 #include "engine/core/guard.h"
 #include "engine/tween/transform_tweens.h"
 #include "engine/tween/tween.h"
+#include "game/core/texts/app_languages.h"
 #include "game/core/texts/text_format.h"
 
 namespace {
@@ -41,9 +42,20 @@ void UIMessage::PopPanel(engine::GameObject* layer, engine::GameObject* panel, f
     Show(layer);
 }
 
-void UIMessage::DisplayMessage(std::string_view message) {
+void UIMessage::DisplayMessage(std::string_view message, float hold) {
     SetText(text_message, std::string(message));
-    PopPanel(transform_ui_message.get(), panel_message.get(), kMessageHoldSeconds);
+    PopPanel(transform_ui_message.get(), panel_message.get(), hold);
+}
+
+void UIMessage::EnableLevelUp(int32_t level) {
+    SetText(text_level_up, TextFormat::Format(AppLanguages::Text_level_up, level));
+    PopPanel(transform_level_up.get(), panel_level_up.get(), kLevelUpHoldSeconds);
+}
+
+const std::string* UIMessage::ShownLevelUp() const {
+    if (!transform_level_up || !transform_level_up->activeInHierarchy() || !text_level_up)
+        return nullptr;
+    return &text_level_up->text;
 }
 
 void UIMessage::EnableWarningBoss() {

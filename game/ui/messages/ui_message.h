@@ -30,14 +30,23 @@ class UIMessage : public Singleton<UIMessage> {
     engine::Ref<engine::Image> icon_item;
     engine::Ref<engine::GameObject> transform_warning_boss;
     engine::Ref<engine::GameObject> panel_warning_boss;
+    engine::Ref<engine::GameObject> transform_level_up;
+    engine::Ref<engine::GameObject> panel_level_up;
+    engine::Ref<engine::Text> text_level_up;
     bool is_enabled_information = false;  // popped in and open
 
     static constexpr float kPopSeconds = 0.1f;
     static constexpr float kMessageHoldSeconds = 1;
     static constexpr float kWarningHoldSeconds = 2;
+    static constexpr float kLevelUpHoldSeconds = 1.5f;
+    // A hint is a longer read than a refusal.
+    static constexpr float kHintHoldSeconds = 2.5f;
 
-    void DisplayMessage(std::string_view message);
+    void DisplayMessage(std::string_view message, float hold = kMessageHoldSeconds);
     void EnableWarningBoss();
+    void EnableLevelUp(int32_t level);
+    // The banner's text while it shows, else null.
+    const std::string* ShownLevelUp() const;
     void DisplayMessage(std::shared_ptr<engine::Sprite> icon, int32_t lvl, std::string_view ability,
                         float block_change, int32_t def, int32_t min_damage, int32_t max_damage,
                         int32_t hp);
