@@ -10,10 +10,11 @@
 namespace {
 
 // An empty slot has no picture and is hidden.
-void ShowItem(engine::Image* image, const SpriteLookup& sprites, const EquipmentIcon& icons,
-              TabInventoryId kind) {
-    if (!image) return;
+void ShowItem(engine::Image* image, SlotMarks& marks, const SpriteLookup& sprites,
+              const EquipmentIcon& icons, TabInventoryId kind) {
     const int32_t level = UserData::Instance.GetEquippedLevel(kind);
+    marks.ShowWorn(level);
+    if (!image) return;
     image->sprite = level > 0 ? ItemSprite(sprites, icons, level) : nullptr;
     image->gameObject().SetActive(image->sprite != nullptr);
 }
@@ -40,10 +41,10 @@ void CharInformation::Enable() {
 }
 
 void CharInformation::ShowEquipment() {
-    ShowItem(armor.get(), sprites, armor_icon, TabInventoryId::Armor);
-    ShowItem(shield.get(), sprites, shield_icon, TabInventoryId::Shield);
-    ShowItem(trinket.get(), sprites, trinket_icon, TabInventoryId::Trinket);
-    ShowItem(weapon.get(), sprites, weapon_icon, TabInventoryId::Weapons);
+    ShowItem(armor.get(), armor_marks, sprites, armor_icon, TabInventoryId::Armor);
+    ShowItem(shield.get(), shield_marks, sprites, shield_icon, TabInventoryId::Shield);
+    ShowItem(trinket.get(), trinket_marks, sprites, trinket_icon, TabInventoryId::Trinket);
+    ShowItem(weapon.get(), weapon_marks, sprites, weapon_icon, TabInventoryId::Weapons);
 }
 
 // The statistics themselves: a boost's passing multiplier is not part of them.

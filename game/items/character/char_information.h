@@ -7,6 +7,7 @@
 #include "engine/ui/text.h"
 #include "game/core/data/icon_tables.h"
 #include "game/items/equipment/item_icons.h"
+#include "game/items/equipment/slot_marks.h"
 #include "game/ui/dialogs/dialog_base.h"
 
 class CharInformation : public DialogBase {
@@ -16,6 +17,10 @@ class CharInformation : public DialogBase {
     engine::Ref<engine::Image> shield;
     engine::Ref<engine::Image> weapon;
     engine::Ref<engine::Image> trinket;
+    SlotMarks armor_marks;
+    SlotMarks shield_marks;
+    SlotMarks weapon_marks;
+    SlotMarks trinket_marks;
     engine::Ref<engine::Text> txt_dmg;
     engine::Ref<engine::Text> txt_def;
     engine::Ref<engine::Text> txt_block_change;

@@ -6,6 +6,7 @@
 
 #include "game/art/art_library.h"
 #include "game/items/character/char_information.h"
+#include "game/items/equipment/slot_marks_layout.h"
 #include "game/items/inventory/inventory_parts.h"
 #include "game/ui/dialogs/dialogs_layout.h"
 #include "game/ui/ui_build.h"
@@ -27,14 +28,17 @@ const Color kLineColor{0.13f, 0.1f, 0.09f, 1};
 const Color kLabelColor = Color::FromHex("#9aa3b8");
 const Color kValueColor{1, 0.96f, 0.86f, 1};
 
-engine::Image& MakeItemSlot(engine::Transform& panel, const char* name, int column) {
+engine::Image& MakeItemSlot(engine::Transform& panel, const char* name, int column,
+                            const char* outline_sprite, SlotMarks& marks) {
     const engine::Vector2 at{(column - 1.5f) * kSlotGap, kSlotY};
     UIBuild::MakeImage(std::string(name) + "Frame", panel, at, {kSlotSize, kSlotSize},
                        ArtLibrary::GetSprite("slot_empty"));
+    SlotMarksLayout::MakeBehindIcon(panel, name, at, kSlotSize, outline_sprite, marks);
     const float drawn = kSlotSize * 0.8f;
     engine::Image& icon = UIBuild::MakeImage(name, panel, at, {drawn, drawn}, nullptr);
     icon.preserveAspect = true;
     icon.gameObject().SetActive(false);
+    SlotMarksLayout::MakeOverIcon(panel, name, at, kSlotSize, marks);
     return icon;
 }
 
@@ -69,10 +73,10 @@ engine::Text* MakeLine(engine::Transform& panel, const char* name, const char* l
 DialogBase& BuildCharInformation(engine::GameObject& holder, engine::Transform& panel) {
     auto& info = holder.AddComponent<CharInformation>();
     // The same order as the equipment panel.
-    info.weapon = &MakeItemSlot(panel, "Weapon", 0);
-    info.armor = &MakeItemSlot(panel, "Armor", 1);
-    info.shield = &MakeItemSlot(panel, "Shield", 2);
-    info.trinket = &MakeItemSlot(panel, "Trinket", 3);
+    info.weapon = &MakeItemSlot(panel, "Weapon", 0, "slot_outline_weapons", info.weapon_marks);
+    info.armor = &MakeItemSlot(panel, "Armor", 1, "slot_outline_armor", info.armor_marks);
+    info.shield = &MakeItemSlot(panel, "Shield", 2, "slot_outline_shield", info.shield_marks);
+    info.trinket = &MakeItemSlot(panel, "Trinket", 3, "slot_outline_trinket", info.trinket_marks);
 
     info.txt_dmg = MakeLine(panel, "Damage", "Damage", "skill_damage", 0, 0);
     info.txt_hp = MakeLine(panel, "Hp", "Health", "stat_health", 1, 0);

@@ -10,6 +10,7 @@
 #include "engine/core/guard.h"
 #include "game/art/art_library.h"
 #include "game/framework/animation/fit_image_render.h"
+#include "game/items/equipment/slot_marks_layout.h"
 #include "game/items/equipment/ui_mid.h"
 #include "game/items/inventory/inventory_parts.h"
 #include "game/ui/screen_layout.h"
@@ -20,9 +21,6 @@ namespace {
 using namespace ScreenLayout;
 using InventoryParts::ArtLookup;
 using InventoryParts::IconTable;
-using InventoryParts::kLevelPlateSize;
-using InventoryParts::kLevelTextColor;
-using InventoryParts::kLevelUiTextSize;
 
 constexpr float kSlotSize = 1.2f;
 constexpr float kSlotY = (kEquipmentBottom + kEquipmentTop) / 2;
@@ -36,39 +34,18 @@ engine::Vector2 SlotFitBox(float drawn, const char* sample_sprite) {
     return {side, side};
 }
 
-// The frame, the faint outline of the kind, the glow, the worn icon and its level plate, in
-// drawing order.
 engine::Image& MakeSlot(engine::Transform& panel, const char* name, float x,
                         const char* sample_sprite, const char* outline_sprite, SlotMarks& marks) {
-    UIBuild::MakeImage(std::string(name) + "Frame", panel, {x, kSlotY}, {kSlotSize, kSlotSize},
+    const engine::Vector2 at{x, kSlotY};
+    UIBuild::MakeImage(std::string(name) + "Frame", panel, at, {kSlotSize, kSlotSize},
                        ArtLibrary::GetSprite("slot_empty"));
+    SlotMarksLayout::MakeBehindIcon(panel, name, at, kSlotSize, outline_sprite, marks);
     const float drawn = kSlotSize * 0.8f;
-    engine::Image& outline =
-        UIBuild::MakeImage(std::string(name) + "Outline", panel, {x, kSlotY}, {drawn, drawn},
-                           ArtLibrary::GetSprite(outline_sprite));
-    outline.raycastTarget = false;
-    marks.outline = &outline.gameObject();
-    engine::Image& glow =
-        UIBuild::MakeImage(std::string(name) + "Highlight", panel, {x, kSlotY},
-                           {kSlotSize, kSlotSize}, ArtLibrary::GetSprite("slot_highlight"));
-    glow.raycastTarget = false;
-    glow.gameObject().SetActive(false);
-    marks.highlight = &glow.gameObject();
-    engine::Image& icon = UIBuild::MakeImage(name, panel, {x, kSlotY}, {drawn, drawn}, nullptr);
+    engine::Image& icon = UIBuild::MakeImage(name, panel, at, {drawn, drawn}, nullptr);
     icon.preserveAspect = true;
     icon.gameObject().AddComponent<FitImageRender>().size = SlotFitBox(drawn, sample_sprite);
     icon.gameObject().SetActive(false);
-    const engine::Vector2 plate_at{x + kSlotSize / 2 - kLevelPlateSize.x / 2 - 0.04f,
-                                   kSlotY - kSlotSize / 2 + kLevelPlateSize.y / 2 + 0.04f};
-    engine::Image& plate =
-        UIBuild::MakeImage(std::string(name) + "Level", panel, plate_at, kLevelPlateSize,
-                           ArtLibrary::GetSprite("level_plate"));
-    plate.raycastTarget = false;
-    marks.level_text =
-        &UIBuild::MakeText("Text", plate.transform(), {0, 0}, kLevelPlateSize, "", kLevelUiTextSize,
-                           false, engine::Color::FromHex(kLevelTextColor));
-    plate.gameObject().SetActive(false);
-    marks.level_plate = &plate.gameObject();
+    SlotMarksLayout::MakeOverIcon(panel, name, at, kSlotSize, marks);
     return icon;
 }
 
