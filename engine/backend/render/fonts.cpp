@@ -19,7 +19,7 @@ namespace {
 struct FontFace {
     const char* folder;  // under a system font folder
     const char* regular;
-    const char* bold;  // the pixel font has one weight, drawn for both
+    const char* bold;  // the pixel font has one weight: its bold is drawn thicker by SDL_ttf
     bool pixel;
 };
 
@@ -71,6 +71,7 @@ TTF_Font* Fonts::Get(int pixel_size, bool bold) {
         font = TTF_OpenFont(path->string().c_str(), pixel_size);
         if (!font) continue;
         if (face.pixel) TTF_SetFontHinting(font, TTF_HINTING_MONO);
+        if (face.pixel && bold) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
         break;
     }
     if (!font && !warned_) {
