@@ -23,6 +23,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
+#include "tests/scratch_folder.h"
 
 namespace engine {
 namespace {
@@ -88,15 +89,13 @@ class RenderTest : public ::testing::Test {
         world.Tick(1.0f / 60);
         SoftwareCanvas canvas(width, height);
         canvas.Render();
-        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        const auto folder = std::filesystem::temp_directory_path() / "brindlemoor-render-test";
-        std::filesystem::create_directories(folder);
-        EXPECT_TRUE(canvas.SavePng(folder / (std::string(test->name()) + ".png")));
+        EXPECT_TRUE(canvas.SavePng(folder_ / "render.png"));
         return canvas.Pixels();
     }
 
     static Color32 Pixel(const Bitmap& image, Px p) { return UnpackPixel(image.At(p.x, p.y)); }
 
+    ScratchFolder folder_{"brindlemoor-render-test"};
     World world{WorldOptions{.seed = 1, .data_dir = {}, .echo_log = false}};
 };
 
@@ -308,8 +307,7 @@ TEST_F(RenderTest, AWideOutputIsLetterboxed) {
 
 TEST_F(RenderTest, ScreenshotWithoutABackendRendersTheWorldToPng) {
     AddSprite(SolidSprite({1, 0, 0, 1}), {0, 0});
-    const auto path = std::filesystem::temp_directory_path() / "brindlemoor-screenshot-test.png";
-    std::filesystem::remove(path);
+    const auto path = folder_ / "screenshot.png";
     ASSERT_TRUE(Screenshot::Capture(path));
     EXPECT_GT(std::filesystem::file_size(path), 100u);
     EXPECT_FALSE(Screenshot::Capture("no/such/folder/shot.png"));

@@ -14,6 +14,7 @@
 
 #include "engine/app/application.h"
 #include "engine/core/world.h"
+#include "tests/scratch_folder.h"
 
 namespace engine {
 namespace {
@@ -72,9 +73,7 @@ TEST_F(ApplicationTest, OpenUrlHandsTheExactAddressToXdgOpenWithoutAShell) {
 
 TEST_F(ApplicationTest, RealLauncherSpawnsXdgOpenFromThePathWithTheAddressAsOneArgument) {
     namespace fs = std::filesystem;
-    const fs::path dir =
-        fs::temp_directory_path() / ("brindlemoor-openurl-" + std::to_string(getpid()));
-    fs::create_directories(dir);
+    const ScratchFolder dir("brindlemoor-openurl");
     const fs::path out = dir / "argv.txt";
     {
         // Writes its arguments, then renames, so the test never reads a half-written file.
@@ -85,7 +84,7 @@ TEST_F(ApplicationTest, RealLauncherSpawnsXdgOpenFromThePathWithTheAddressAsOneA
     fs::permissions(dir / "xdg-open", fs::perms::owner_all);
     const char* old_path = std::getenv("PATH");
     const std::string saved_path = old_path ? old_path : "";
-    setenv("PATH", dir.c_str(), 1);
+    setenv("PATH", dir.path().c_str(), 1);
     Application::SetLauncher(nullptr);
     const bool opened = Application::OpenURL("https://example.org/a;b&c=$(id)");
     setenv("PATH", saved_path.c_str(), 1);
@@ -95,7 +94,6 @@ TEST_F(ApplicationTest, RealLauncherSpawnsXdgOpenFromThePathWithTheAddressAsOneA
     std::stringstream seen;
     seen << std::ifstream(out).rdbuf();
     EXPECT_EQ(seen.str(), "1|https://example.org/a;b&c=$(id)|");
-    fs::remove_all(dir);
 }
 
 TEST_F(ApplicationTest, QuitSendsThePauseFirstOnceAndPauseOnlyOnChange) {

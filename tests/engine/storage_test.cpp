@@ -5,6 +5,7 @@
 #include "engine/storage/data_folder.h"
 #include "engine/storage/files.h"
 #include "engine/storage/player_prefs.h"
+#include "tests/scratch_folder.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -27,12 +28,6 @@ namespace files = engine::files;
 class StorageTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        static int counter = 0;
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        folder_ = fs::temp_directory_path() / ("brindlemoor-" + std::to_string(::getpid()) + "-" +
-                                               std::to_string(counter++) + "-" + info->name());
-        fs::remove_all(folder_);
-        fs::create_directories(folder_);
         engine::LogBuffer::SetEcho(false);
         engine::LogBuffer::Clear();
     }
@@ -40,7 +35,6 @@ class StorageTest : public ::testing::Test {
         files::testing::StopFailing();
         PlayerPrefs::Bind(nullptr);
         fs::permissions(folder_, fs::perms::owner_all, fs::perm_options::add);
-        fs::remove_all(folder_);
     }
 
     std::vector<std::string> Entries() const {
@@ -52,7 +46,8 @@ class StorageTest : public ::testing::Test {
         return names;
     }
 
-    fs::path folder_;
+    ScratchFolder scratch_{"brindlemoor-storage"};
+    const fs::path folder_ = scratch_.path();
 };
 
 using Names = std::vector<std::string>;
@@ -432,20 +427,18 @@ namespace engine {
 namespace {
 
 TEST(PreferencesWorldTest, PreferencesSurviveANewWorldOverTheSameFolder) {
-    const auto folder = std::filesystem::temp_directory_path() / "brindlemoor-prefs-world";
-    std::filesystem::remove_all(folder);
+    const ScratchFolder folder("brindlemoor-prefs-world");
     {
-        World world{WorldOptions{.seed = 1, .data_dir = folder, .echo_log = false}};
+        World world{WorldOptions{.seed = 1, .data_dir = folder.path(), .echo_log = false}};
         PlayerPrefs::SetInt("IsSoundOn", 0);
         PlayerPrefs::SetFloat("MusicMount", 0.25f);
         world.Tick(1.0f / 60);  // written at the end of the frame that changed them
     }
     {
-        World world{WorldOptions{.seed = 1, .data_dir = folder, .echo_log = false}};
+        World world{WorldOptions{.seed = 1, .data_dir = folder.path(), .echo_log = false}};
         EXPECT_EQ(PlayerPrefs::GetInt("IsSoundOn", 1), 0);
         EXPECT_FLOAT_EQ(PlayerPrefs::GetFloat("MusicMount", 1), 0.25f);
     }
-    std::filesystem::remove_all(folder);
 }
 
 }  // namespace

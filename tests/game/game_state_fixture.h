@@ -5,13 +5,10 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <unistd.h>
-
-#include <filesystem>
-#include <string>
 
 #include "game/core/save/save_game.h"
 #include "game/core/state/game_state.h"
+#include "tests/scratch_folder.h"
 
 class GameStateTest : public ::testing::Test {
   protected:
@@ -19,13 +16,7 @@ class GameStateTest : public ::testing::Test {
     ~GameStateTest() override { game_state.Reset(); }
 };
 
-// An empty save folder of the test's own, with a new game loaded from it. The name and the
-// process keep parallel runs apart; the test removes the folder when it ends.
-inline std::filesystem::path StartSaveFolder(const std::string& name) {
-    const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / (name + "_" + std::to_string(getpid()));
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
-    SaveGame::Load(folder.string());
-    return folder;
+// A new game loaded from the test's own empty save folder.
+inline void StartSaveFolder(const ScratchFolder& folder) {
+    SaveGame::Load(folder.path().string());
 }

@@ -14,6 +14,8 @@
 #include <sstream>
 #include <string>
 
+#include "tests/scratch_folder.h"
+
 namespace scenario {
 
 namespace fs = std::filesystem;
@@ -26,15 +28,6 @@ struct RunResult {
 
 class ScenarioTest : public testing::Test {
   protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("brindlemoor-scenario-" + std::to_string(::getpid()) + "-" +
-                testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
     fs::path Path(const std::string& name) const { return dir_ / name; }
 
     // Advertisements are off unless the arguments ask for them (`--ads local`), so a scenario
@@ -73,7 +66,7 @@ class ScenarioTest : public testing::Test {
         return Json::parse(text.str(), nullptr, false);
     }
 
-    fs::path dir_;
+    ScratchFolder dir_{"brindlemoor-scenario"};
     // Put before every run's own arguments; a test that plays the tutorial clears it.
     std::string options_ = "--no-tutorial ";
 };

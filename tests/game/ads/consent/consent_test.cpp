@@ -43,11 +43,6 @@ class ConsentTest : public GameStateTest, public ::testing::WithParamInterface<C
   protected:
     void SetUp() override {
         ASSERT_EQ(ArtLibrary::Load(BRINDLEMOOR_CONTENT_DIR), "");
-        folder_ = std::filesystem::temp_directory_path() /
-                  ("consent_test_" + std::to_string(::getpid()) + "_" +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(folder_);
-        std::filesystem::create_directories(folder_);
         store_.emplace(folder_ / "prefs.json");
         engine::PlayerPrefs::Bind(&*store_);
     }
@@ -55,7 +50,6 @@ class ConsentTest : public GameStateTest, public ::testing::WithParamInterface<C
         PersonalizeQuestionsAds::ResetInstance();
         engine::PlayerPrefs::Bind(nullptr);
         store_.reset();
-        std::filesystem::remove_all(folder_);
     }
     PersonalizeQuestionsAds& Start() {
         PersonalizeQuestionsAds* consent = nullptr;
@@ -69,7 +63,7 @@ class ConsentTest : public GameStateTest, public ::testing::WithParamInterface<C
 
     fake_ads::Installed fake_;
     engine::World world_{engine::WorldOptions{.seed = 1, .data_dir = {}, .echo_log = false}};
-    std::filesystem::path folder_;
+    ScratchFolder folder_{"consent_test"};
     std::optional<engine::PreferencesStore> store_;
 };
 

@@ -34,8 +34,6 @@
 #include "tests/game/ads/fake_ad_service.h"
 #include "tests/game/game_state_fixture.h"
 
-namespace fs = std::filesystem;
-
 namespace {
 
 constexpr float kFrame = 1.0f / 60;
@@ -59,7 +57,7 @@ class RewAdTest : public GameStateTest {
     void SetUp() override {
         ASSERT_EQ(ArtLibrary::Load(BRINDLEMOOR_CONTENT_DIR), "");
         ASSERT_EQ(AppManager::LoadGameData(BRINDLEMOOR_CONTENT_DIR "/data"), "");
-        folder_ = StartSaveFolder("rewad");
+        StartSaveFolder(folder_);
         RegisterEffectTemplates();
         engine::World::BuildScope scope(world_);
         engine::CreateGameObject("app").AddComponent<AppManager>();  // flies the icons
@@ -76,10 +74,7 @@ class RewAdTest : public GameStateTest {
         holder.tag = RewAd::kTag;
         ad_ = &holder.AddComponent<RewAd>();
     }
-    void TearDown() override {
-        GameManager::ResetInstance();
-        fs::remove_all(folder_);
-    }
+    void TearDown() override { GameManager::ResetInstance(); }
     void Run(float seconds) {
         for (int i = 0; i < static_cast<int>(seconds * 60 + 0.5f); ++i) world_.Tick(kFrame);
     }
@@ -92,7 +87,7 @@ class RewAdTest : public GameStateTest {
     }
 
     fake_ads::Installed fake_;
-    fs::path folder_;
+    ScratchFolder folder_{"rewad"};
     engine::World world_{engine::WorldOptions{.seed = 1, .data_dir = {}, .echo_log = false}};
     ShareTrace* trace_ = nullptr;
     RewAd* ad_ = nullptr;

@@ -107,7 +107,6 @@ class BattleEnemyTest : public GameStateTest {
         GameConfig::Instance.min_gold_drop = 10;
         GameConfig::Instance.max_gold_drop = 20;
     }
-    void TearDown() override { fs::remove_all(root_); }
     void Put(const char* file, const char* text) const { std::ofstream(content_ / file) << text; }
 
     static EnemyData Record() {
@@ -160,9 +159,10 @@ class BattleEnemyTest : public GameStateTest {
     static constexpr const char* kRecord =
         R"({"MinPhysicalDamage": 10, "MaxPhysicalDamage": 20, "PhysicalDefense": 4,
             "BlockChance": 0, "SpeedAttack": 1, "HP": 100})";
-    fs::path root_ = fs::temp_directory_path() / ("battle_enemy_" + std::to_string(getpid()));
+    ScratchFolder root_{"battle_enemy"};
     fs::path content_ = root_ / "data";
-    engine::World world{engine::WorldOptions{.seed = 1, .data_dir = root_, .echo_log = false}};
+    engine::World world{
+        engine::WorldOptions{.seed = 1, .data_dir = root_.path(), .echo_log = false}};
 };
 
 struct LevelCase {

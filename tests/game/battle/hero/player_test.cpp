@@ -89,7 +89,6 @@ class BattlePlayerTest : public GameStateTest {
         Put("trinkets.json", kTrinkets);
         ASSERT_EQ(AppManager::LoadGameData(content_.string()), "");
     }
-    void TearDown() override { fs::remove_all(root_); }
     void Put(const char* file, const char* text) const { std::ofstream(content_ / file) << text; }
 
     Player& MakeHero() {
@@ -160,9 +159,10 @@ class BattlePlayerTest : public GameStateTest {
         for (int i = 0; i < static_cast<int>(seconds * 60 + 0.5f); ++i) world.Tick(kFrame);
     }
 
-    fs::path root_ = fs::temp_directory_path() / ("battle_player_" + std::to_string(getpid()));
+    ScratchFolder root_{"battle_player"};
     fs::path content_ = root_ / "data";
-    engine::World world{engine::WorldOptions{.seed = 1, .data_dir = root_, .echo_log = false}};
+    engine::World world{
+        engine::WorldOptions{.seed = 1, .data_dir = root_.path(), .echo_log = false}};
 };
 
 struct LoadoutCase {

@@ -93,10 +93,9 @@ class BackgroundTest : public GameStateTest {
         for (int i = 0; i < frames; ++i) world_.Tick(kStep);
     }
 
-    std::filesystem::path dir_ = std::filesystem::temp_directory_path() /
-                                 ("bm_background_test_" + std::to_string(::getpid()) + "_" +
-                                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    engine::World world_{engine::WorldOptions{.seed = 1, .data_dir = dir_, .echo_log = false}};
+    ScratchFolder dir_{"bm_background_test"};
+    engine::World world_{
+        engine::WorldOptions{.seed = 1, .data_dir = dir_.path(), .echo_log = false}};
 };
 
 }  // namespace

@@ -72,10 +72,8 @@ void RegisterStubEnemy(const std::string& key, bool is_boss) {
 class GameManagerTest : public GameStateTest {
   protected:
     void SetUp() override {
-        std::filesystem::remove_all(dir_);
-        std::filesystem::create_directories(dir_);
         ASSERT_EQ(AppManager::LoadGameData(BRINDLEMOOR_CONTENT_DIR "/data"), "");
-        SaveGame::Clean(dir_.string());
+        SaveGame::Clean(dir_.path().string());
         engine::LogBuffer::Clear();
 
         engine::Templates::Register(
@@ -160,10 +158,9 @@ class GameManagerTest : public GameStateTest {
         return count;
     }
 
-    std::filesystem::path dir_ = std::filesystem::temp_directory_path() /
-                                 ("bm_game_manager_test_" + std::to_string(::getpid()) + "_" +
-                                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    engine::World world_{engine::WorldOptions{.seed = 1, .data_dir = dir_, .echo_log = false}};
+    ScratchFolder dir_{"bm_game_manager_test"};
+    engine::World world_{
+        engine::WorldOptions{.seed = 1, .data_dir = dir_.path(), .echo_log = false}};
     GameManager* gm_ = nullptr;
     UIGame* ui_game_ = nullptr;
     UIPlay* ui_play_ = nullptr;

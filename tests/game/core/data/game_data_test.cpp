@@ -10,6 +10,7 @@
 #include "engine/core/random.h"
 #include "engine/storage/files.h"
 #include "game/core/data/game_data.h"
+#include "tests/scratch_folder.h"
 
 namespace fs = std::filesystem;
 
@@ -34,15 +35,9 @@ void WriteFile(const fs::path& path, const std::string& text) {
 
 class ContentFolder : public ::testing::Test {
   protected:
-    void SetUp() override {
-        folder_ = fs::temp_directory_path() /
-                  ("content_" + std::to_string(getpid()) + "_" +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(folder_);
-        fs::copy(fs::path(BRINDLEMOOR_CONTENT_DIR) / "data", folder_);
-    }
-    void TearDown() override { fs::remove_all(folder_); }
-    fs::path folder_;
+    void SetUp() override { fs::copy(fs::path(BRINDLEMOOR_CONTENT_DIR) / "data", folder_); }
+    ScratchFolder scratch_{"content"};
+    fs::path folder_ = scratch_ / "data";
 };
 
 }  // namespace

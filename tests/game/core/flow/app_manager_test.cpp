@@ -30,10 +30,10 @@ class AppManagerTest : public GameStateTest {
   protected:
     void SetUp() override {
         AppManager::ResetInstance();
+        fs::create_directories(data_);
         SaveGame::Load(data_.string());
         fs::copy(fs::path(BRINDLEMOOR_CONTENT_DIR) / "data", content_);
     }
-    void TearDown() override { fs::remove_all(root_); }
 
     AppManager& MakeManager() {
         engine::World::BuildScope scope(world_);
@@ -53,16 +53,7 @@ class AppManagerTest : public GameStateTest {
         return text ? engine::json::Parse<UserData>(*text).value->Coin : -1;
     }
 
-    static fs::path MakeRoot() {
-        const fs::path root = fs::temp_directory_path() /
-                              ("app_" + std::to_string(getpid()) + "_" +
-                               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(root);
-        fs::create_directories(root / "save");
-        return root;
-    }
-
-    fs::path root_ = MakeRoot();
+    ScratchFolder root_{"app"};
     fs::path data_ = root_ / "save";
     fs::path content_ = root_ / "content";
     engine::World world_{engine::WorldOptions{.seed = 1, .data_dir = data_, .echo_log = false}};

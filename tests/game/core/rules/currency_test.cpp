@@ -45,12 +45,7 @@ struct Trace : engine::Behaviour {
 class CurrencyTest : public GameStateTest {
   protected:
     void SetUp() override {
-        folder_ = fs::temp_directory_path() /
-                  ("currency_" + std::to_string(getpid()) + "_" +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(folder_);
-        fs::create_directories(folder_);
-        SaveGame::Load(folder_.string());
+        StartSaveFolder(folder_);
         ActionEventDispatcher& events =
             engine::CreateGameObject("events").AddComponent<ActionEventDispatcher>();
         on_coin_ = events.RegisterEvent(Event::RefreshCoin,
@@ -58,17 +53,14 @@ class CurrencyTest : public GameStateTest {
         on_diamond_ = events.RegisterEvent(Event::RefreshDiamond,
                                            ActionCallback::Bind(&trace_, &Trace::OnRefreshDiamond));
     }
-    void TearDown() override {
-        ActionEventDispatcher::ResetInstance();
-        fs::remove_all(folder_);
-    }
+    void TearDown() override { ActionEventDispatcher::ResetInstance(); }
 
     void Pay(Id id, int32_t price) {
         AppManager::MinusCurrency(id, price, [this] { trace_.Record("paid"); });
     }
 
+    ScratchFolder folder_{"currency"};
     engine::World world_{engine::WorldOptions{.seed = 1, .data_dir = {}, .echo_log = false}};
-    fs::path folder_;
     Trace& trace_ = engine::CreateGameObject("trace").AddComponent<Trace>();
     Subscription on_coin_, on_diamond_;
 };

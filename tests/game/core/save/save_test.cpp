@@ -63,18 +63,12 @@ std::string Text(const UserData& data) {
 class SaveFolder : public GameStateTest {
   protected:
     void SetUp() override {
-        folder_ = fs::temp_directory_path() /
-                  ("save_" + std::to_string(getpid()) + "_" +
-                   std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(folder_);
-        fs::create_directories(folder_);
         engine::LogBuffer::SetEcho(false);
         engine::LogBuffer::Clear();
     }
     void TearDown() override {
         engine::files::testing::StopFailing();
-        fs::permissions(folder_, fs::perms::owner_all, fs::perm_options::add);
-        fs::remove_all(folder_);
+        fs::permissions(folder_.path(), fs::perms::owner_all, fs::perm_options::add);
     }
 
     fs::path Path(const char* name) const { return folder_ / name; }
@@ -93,18 +87,19 @@ class SaveFolder : public GameStateTest {
     }
     std::vector<std::string> Entries() const {
         std::vector<std::string> names;
-        for (const auto& entry : fs::directory_iterator(folder_)) {
+        for (const auto& entry : fs::directory_iterator(folder_.path())) {
             names.push_back(entry.path().filename().string());
         }
         std::sort(names.begin(), names.end());
         return names;
     }
     void Empty() const {
-        for (const auto& entry : fs::directory_iterator(folder_)) fs::remove_all(entry.path());
+        for (const auto& entry : fs::directory_iterator(folder_.path()))
+            fs::remove_all(entry.path());
     }
-    void LoadFolder() const { SaveGame::Load(folder_.string()); }
+    void LoadFolder() const { SaveGame::Load(folder_.path().string()); }
 
-    fs::path folder_;
+    ScratchFolder folder_{"save"};
 };
 
 }  // namespace
@@ -299,12 +294,12 @@ TEST_F(SaveFolder, CleanDeletesTheSaveAndItsBackupButNotTheProgressInMemory) {
     UserData::Instance.Coin = 5;
     ASSERT_TRUE(SaveGame::Save());
     ASSERT_TRUE(SaveGame::Save());
-    SaveGame::Clean(folder_.string());
+    SaveGame::Clean(folder_.path().string());
     EXPECT_TRUE(Logged("Cleaned Saved Data Completed!"));
     EXPECT_FALSE(fs::exists(Path("data.dat")));
     EXPECT_FALSE(fs::exists(Path("data.dat.bak")));
     EXPECT_EQ(UserData::Instance.Coin, 5);
-    SaveGame::Clean(folder_.string());
+    SaveGame::Clean(folder_.path().string());
     EXPECT_TRUE(Logged("Can Not Find Saved Data!"));
 }
 
@@ -501,7 +496,7 @@ TEST_F(SaveFolder, AFaultAtAnyStepOfASaveLeavesTheOldOrTheNewSave) {
             faults::StopFailing();
 
             // The next start: leftovers cleared, then the save loaded.
-            engine::files::RemoveLeftoverTemps(folder_);
+            engine::files::RemoveLeftoverTemps(folder_.path());
             UserData::Instance = UserData{};
             LoadFolder();
             const int32_t coins = UserData::Instance.Coin;

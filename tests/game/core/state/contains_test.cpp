@@ -14,22 +14,15 @@ namespace {
 class ContainsTest : public GameStateTest {
   protected:
     void SetUp() override {
-        folder_ =
-            std::filesystem::temp_directory_path() /
-            ("contains_test_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-             "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(folder_);
-        std::filesystem::create_directories(folder_);
         store_.emplace(folder_ / "prefs.json");
         engine::PlayerPrefs::Bind(&*store_);
     }
     void TearDown() override {
         engine::PlayerPrefs::Bind(nullptr);
         store_.reset();
-        std::filesystem::remove_all(folder_);
     }
 
-    std::filesystem::path folder_;
+    ScratchFolder folder_{"contains_test"};
     std::optional<engine::PreferencesStore> store_;
 };
 

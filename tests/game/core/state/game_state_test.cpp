@@ -139,11 +139,10 @@ TEST_F(GameStateReset, GivesBackEveryValueOfANewGame) {
 }
 
 TEST_F(GameStateReset, TheStartOfAGameBeginsFromANewGame) {
-    const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / ("game_state_" + std::to_string(getpid()));
-    std::filesystem::remove_all(folder);
+    const ScratchFolder folder("game_state");
     {
-        engine::World world{engine::WorldOptions{.seed = 1, .data_dir = folder, .echo_log = false}};
+        engine::World world{
+            engine::WorldOptions{.seed = 1, .data_dir = folder.path(), .echo_log = false}};
         ChangeEveryMember();
         ASSERT_EQ(StartGame(BRINDLEMOOR_CONTENT_DIR), "");
         // What the start itself reads in: an empty save folder is a new game, and the tables.
@@ -155,7 +154,6 @@ TEST_F(GameStateReset, TheStartOfAGameBeginsFromANewGame) {
         for (const Member& member : Members())
             EXPECT_EQ(member.read(game_state), member.read(expected)) << member.name;
     }
-    std::filesystem::remove_all(folder);
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "game/framework/sound/sound_component.h"
 #include "game/framework/sound/sound_manager.h"
 #include "game/framework/sound/sound_register.h"
+#include "tests/scratch_folder.h"
 
 namespace fs = std::filesystem;
 
@@ -32,16 +33,6 @@ std::shared_ptr<engine::AudioClip> Clip(const std::string& name) {
 
 class SoundTest : public ::testing::Test {
   protected:
-    static fs::path MakeDir() {
-        const fs::path dir = fs::temp_directory_path() /
-                             ("shell_sound_" + std::to_string(getpid()) + "_" +
-                              ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-        return dir;
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
     SoundManager& MakeManager() {
         return engine::CreateGameObject("Sound").AddComponent<SoundManager>();
     }
@@ -64,8 +55,9 @@ class SoundTest : public ::testing::Test {
         return loudest;
     }
 
-    fs::path dir_ = MakeDir();
-    engine::World world_{engine::WorldOptions{.seed = 1, .data_dir = dir_, .echo_log = false}};
+    ScratchFolder dir_{"shell_sound"};
+    engine::World world_{
+        engine::WorldOptions{.seed = 1, .data_dir = dir_.path(), .echo_log = false}};
 };
 
 TEST_F(SoundTest, StartsFromTheStoredVolumesAndSwitches) {

@@ -36,8 +36,6 @@
 #include "game/ui/ui_build.h"
 #include "tests/game/game_state_fixture.h"
 
-namespace fs = std::filesystem;
-
 namespace {
 
 constexpr float kFrame = 1.0f / 60;
@@ -56,13 +54,10 @@ class BoostTest : public GameStateTest {
     void SetUp() override {
         ASSERT_EQ(ArtLibrary::Load(BRINDLEMOOR_CONTENT_DIR), "");
         ASSERT_EQ(AppManager::LoadGameData(BRINDLEMOOR_CONTENT_DIR "/data"), "");
-        folder_ = StartSaveFolder("boosts");
+        StartSaveFolder(folder_);
         RegisterEffectTemplates();
     }
-    void TearDown() override {
-        GameManager::ResetInstance();
-        fs::remove_all(folder_);
-    }
+    void TearDown() override { GameManager::ResetInstance(); }
 
     void Build(const std::vector<BoostData>& boosts) {
         game_state.data->boost_data = boosts;
@@ -96,7 +91,7 @@ class BoostTest : public GameStateTest {
         for (int i = 0; i < static_cast<int>(seconds * 60 + 0.5f); ++i) world_.Tick(kFrame);
     }
 
-    fs::path folder_;
+    ScratchFolder folder_{"boosts"};
     engine::World world_{engine::WorldOptions{.seed = 1, .data_dir = {}, .echo_log = false}};
     UIPlay* play_ = nullptr;
     RefreshTrace* trace_ = nullptr;

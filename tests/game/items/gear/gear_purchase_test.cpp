@@ -21,8 +21,6 @@
 #include "game/items/inventory/inventory_view.h"
 #include "tests/game/game_state_fixture.h"
 
-namespace fs = std::filesystem;
-
 namespace {
 
 using Id = Currency::CurrencyId;
@@ -156,10 +154,9 @@ const Case kCases[] = {
 class GearPurchaseTest : public GameStateTest, public ::testing::WithParamInterface<Case> {
   protected:
     void SetUp() override {
-        folder_ = StartSaveFolder("gear");
+        StartSaveFolder(folder_);
         ASSERT_EQ(AppManager::LoadGameData(std::string(BRINDLEMOOR_CONTENT_DIR) + "/data"), "");
     }
-    void TearDown() override { fs::remove_all(folder_); }
 
     // The craft bar and the inventory view, started with the gear bought before, and the row.
     GearProperty& Build(const Case& c) {
@@ -190,8 +187,8 @@ class GearPurchaseTest : public GameStateTest, public ::testing::WithParamInterf
         return {file.GetLevelGear(id), file.GetValueGear(id)};
     }
 
+    ScratchFolder folder_{"gear"};
     engine::World world_{engine::WorldOptions{.seed = 1, .data_dir = {}, .echo_log = false}};
-    fs::path folder_;
     UIBottom* bar_ = nullptr;
 };
 

@@ -20,8 +20,6 @@
 #include "game/items/skills/skills_layout.h"
 #include "tests/game/game_state_fixture.h"
 
-namespace fs = std::filesystem;
-
 namespace {
 
 using Id = Currency::CurrencyId;
@@ -156,10 +154,9 @@ const Case kCases[] = {
 class SkillPurchaseTest : public GameStateTest, public ::testing::WithParamInterface<Case> {
   protected:
     void SetUp() override {
-        folder_ = StartSaveFolder("skill");
+        StartSaveFolder(folder_);
         ASSERT_EQ(AppManager::LoadGameData(std::string(BRINDLEMOOR_CONTENT_DIR) + "/data"), "");
     }
-    void TearDown() override { fs::remove_all(folder_); }
 
     // The battle's hero, the skill bought before, and the row.
     SkillProperty& Build(const Case& c) {
@@ -193,8 +190,8 @@ class SkillPurchaseTest : public GameStateTest, public ::testing::WithParamInter
         return {file.GetLevelSkill(kDamage), file.GetValueSkill(kDamage)};
     }
 
+    ScratchFolder folder_{"skill"};
     engine::World world_{engine::WorldOptions{.seed = 1, .data_dir = {}, .echo_log = false}};
-    fs::path folder_;
     std::pair<float, float> base_damage_;
 };
 

@@ -13,6 +13,7 @@
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/platform/platform.h"
+#include "tests/scratch_folder.h"
 
 namespace {
 
@@ -32,23 +33,13 @@ class RecordingPlatform : public engine::Platform {
     std::shared_ptr<std::vector<fs::path>> captures_;
 };
 
-// Made empty before the world and removed after it, so nothing of one run is left for the next.
-struct FreshFolder {
-    explicit FreshFolder(fs::path folder) : path(std::move(folder)) { fs::remove_all(path); }
-    ~FreshFolder() { fs::remove_all(path); }
-    const fs::path path;
-};
-
 class ScreenshotTest : public ::testing::Test {
   protected:
     ~ScreenshotTest() override { engine::Platform::Install(nullptr); }
 
-    // One folder per test: ctest runs tests side by side.
-    const FreshFolder folder_{fs::temp_directory_path() /
-                              (std::string("brindlemoor-screenshot-") +
-                               testing::UnitTest::GetInstance()->current_test_info()->name())};
+    const ScratchFolder folder_{"brindlemoor-screenshot"};
     engine::World world{
-        engine::WorldOptions{.seed = 1, .data_dir = folder_.path, .echo_log = false}};
+        engine::WorldOptions{.seed = 1, .data_dir = folder_.path(), .echo_log = false}};
 };
 
 TEST_F(ScreenshotTest, ACaptureGoesToANumberedFileInTheDataFolder) {

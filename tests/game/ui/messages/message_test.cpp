@@ -142,13 +142,10 @@ TEST_F(MessageTest, RefusalTextsByTabAndCurrency) {
 }
 
 TEST_F(MessageTest, EverySaveRefusedForAnUnreadableSaveTellsThePlayer) {
-    namespace fs = std::filesystem;
-    const fs::path folder =
-        fs::temp_directory_path() / ("message_save_" + std::to_string(::getpid()));
-    fs::create_directories(folder);
+    const ScratchFolder folder("message_save");
     engine::files::WriteText(folder / "data.dat", R"({"Coin":5})");
     engine::files::testing::FailNext(engine::files::testing::Operation::Read, EIO);
-    SaveGame::Load(folder.string());
+    SaveGame::Load(folder.path().string());
     for (int save = 0; save < 2; ++save) {
         EXPECT_FALSE(SaveGame::Save());
         EXPECT_TRUE(MessageShown());
@@ -156,7 +153,6 @@ TEST_F(MessageTest, EverySaveRefusedForAnUnreadableSaveTellsThePlayer) {
         Run(1.5f);
         EXPECT_FALSE(MessageShown());
     }
-    fs::remove_all(folder);
 }
 
 TEST_F(MessageTest, TheInformationPanelIsClosedOpeningOrOpen) {

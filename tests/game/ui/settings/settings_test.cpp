@@ -52,20 +52,15 @@ class SettingsTest : public GameStateTest, public testing::WithParamInterface<Ch
     void SetUp() override {
         ASSERT_EQ(ArtLibrary::Load(BRINDLEMOOR_CONTENT_DIR), "");
         ASSERT_EQ(AppManager::LoadGameData(BRINDLEMOOR_CONTENT_DIR "/data"), "");
-        fs::remove_all(folder_);
-        fs::create_directories(folder_);
         Start();
     }
-    void TearDown() override {
-        world_.reset();
-        fs::remove_all(folder_);
-    }
+    void TearDown() override { world_.reset(); }
 
     // A run of the game over the test's folder, with the dialog open.
     void Start() {
         world_.reset();
         world_ = std::make_unique<engine::World>(
-            engine::WorldOptions{.seed = 1, .data_dir = folder_, .echo_log = false});
+            engine::WorldOptions{.seed = 1, .data_dir = folder_.path(), .echo_log = false});
         {
             engine::World::BuildScope scope(*world_);
             BuildSoundManager();
@@ -84,7 +79,7 @@ class SettingsTest : public GameStateTest, public testing::WithParamInterface<Ch
     bool MarkShown(const Channel& c) const { return (Dialog().*c.mark)->activeSelf(); }
     engine::Slider& Slider(const Channel& c) const { return *(Dialog().*c.slider).get(); }
 
-    fs::path folder_ = fs::temp_directory_path() / ("settings_" + std::to_string(getpid()));
+    ScratchFolder folder_{"settings"};
     std::unique_ptr<engine::World> world_;
 };
 

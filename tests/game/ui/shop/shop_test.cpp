@@ -30,8 +30,6 @@
 #include "game/ui/ui_build.h"
 #include "tests/game/game_state_fixture.h"
 
-namespace fs = std::filesystem;
-
 namespace {
 
 // Every share of coins that lands on the counter.
@@ -45,9 +43,8 @@ class ShopTest : public GameStateTest {
     void SetUp() override {
         ASSERT_EQ(ArtLibrary::Load(BRINDLEMOOR_CONTENT_DIR), "");
         ASSERT_EQ(AppManager::LoadGameData(BRINDLEMOOR_CONTENT_DIR "/data"), "");
-        folder_ = StartSaveFolder("shop");
+        StartSaveFolder(folder_);
     }
-    void TearDown() override { fs::remove_all(folder_); }
 
     void Build(std::vector<CoinData> coins, std::vector<DiamondData> gems = {}) {
         game_state.data->coin_packs = std::move(coins);
@@ -80,7 +77,7 @@ class ShopTest : public GameStateTest {
         return saved.value("Coin", -1);
     }
 
-    fs::path folder_;
+    ScratchFolder folder_{"shop"};
     engine::World world_{engine::WorldOptions{.seed = 1, .data_dir = {}, .echo_log = false}};
     Landed* landed_ = nullptr;
     Subscription on_coin_;
