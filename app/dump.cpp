@@ -19,6 +19,7 @@
 #include "game/items/gear/gear_describe.h"
 #include "game/items/inventory/inventory_describe.h"
 #include "game/items/skills/skills_describe.h"
+#include "game/ui/desktop_keys/desktop_keys_describe.h"
 #include "game/ui/dialogs/dialog_describe.h"
 #include "game/ui/main_screen/main_screen_describe.h"
 #include "game/ui/messages/messages_describe.h"
@@ -75,6 +76,7 @@ DumpJson MakeDump() {
     dump["tutorial"] = DescribeTutorial();
     dump["ads"] = DescribeAds();
     dump["consent"] = DescribeConsent();
+    dump["desktop"] = DescribeDesktop();
     return dump;
 }
 

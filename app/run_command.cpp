@@ -1,4 +1,4 @@
-// `brindlemoor run --headless`: the game without a window at a fixed step, as fast as the CPU
+// `brindlemoor run`: the game without a window at a fixed step, as fast as the CPU
 // allows, started as a player starts it, driven by an optional script, ending with a dump.
 #include <cmath>
 #include <cstdio>
@@ -115,8 +115,8 @@ int Run(const RunOptions& options) {
 void AddRunCommand(CLI::App& cli, std::function<int()>& run) {
     static RunOptions options;
     auto* command = cli.add_subcommand("run", "Run the game without a window at a fixed step");
-    command->add_flag("--headless", options.headless, "No window (the only mode for now)")
-        ->required();
+    // Headless is the command's only mode; the flag stays accepted for the scripts that spell it.
+    command->add_flag("--headless", options.headless, "No window (always so; may be left out)");
     command->add_option("--seconds", options.seconds, "Game seconds to run (default 10)")
         ->check(CLI::Validator(
             [](std::string& text) -> std::string {

@@ -44,6 +44,20 @@ bool ReadFile(const Json& value, std::string& file) {
     return !file.empty();
 }
 
+// "Escape", "Left Alt+Return": the engine's key names, joined by '+'.
+bool ReadKeys(const Json& value, std::vector<std::string>& keys) {
+    if (!value.is_string()) return false;
+    const std::string text = value.get<std::string>();
+    size_t start = 0;
+    for (size_t plus = text.find('+');; plus = text.find('+', start)) {
+        const std::string key = text.substr(start, plus - start);
+        if (key.empty()) return false;
+        keys.push_back(key);
+        if (plus == std::string::npos) return true;
+        start = plus + 1;
+    }
+}
+
 bool ReadSteps(const Json& value, float frame_seconds, float& seconds) {
     return ReadSeconds(value, seconds) && FramesIn(seconds, frame_seconds) >= 0;
 }
@@ -104,6 +118,11 @@ std::string ParseStep(const Json& step, float frame_seconds, ScriptStep& out) {
             out = AdStep{AdAnswer::Fail};
         else
             return bad + ": expected \"finish\", \"skip\" or \"fail\"";
+    } else if (kind == "key") {
+        KeyStep key;
+        if (!ReadKeys(value, key.keys))
+            return bad + ": expected a key name, or names joined by '+' (\"Left Alt+Return\")";
+        out = key;
     } else {
         return "unknown step '" + kind + "'";
     }
@@ -194,6 +213,14 @@ class Player {
     std::string operator()(const ScreenshotStep& step) {
         std::string error;
         return host_.Screenshot(step.file, error) ? std::string{} : error;
+    }
+    std::string operator()(const KeyStep& step) {
+        for (const std::string& key : step.keys) engine::Input::InjectKey(key, true);
+        host_.RunFrames(1);
+        for (auto key = step.keys.rbegin(); key != step.keys.rend(); ++key)
+            engine::Input::InjectKey(*key, false);
+        host_.RunFrames(1);
+        return {};
     }
     // The advertisement reacts in the next frame, as it does to a press on its buttons.
     std::string operator()(const AdStep& step) {

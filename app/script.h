@@ -1,5 +1,5 @@
 // The headless run's script: a JSON array of steps (waits, pointer presses, drags, clicks on
-// named objects, pause, dumps, screenshots, answers to an advertisement), read whole before
+// named objects, keys, pause, dumps, screenshots, answers to an advertisement), read whole before
 // anything runs.
 #pragma once
 
@@ -40,9 +40,13 @@ enum class AdAnswer { Finish, Skip, Fail };
 struct AdStep {
     AdAnswer answer = AdAnswer::Finish;
 };
+// Keys held together ("left alt+return"), pressed in order, released one frame later.
+struct KeyStep {
+    std::vector<std::string> keys;
+};
 
 using ScriptStep = std::variant<WaitStep, PointerStep, DragStep, ClickStep, PauseStep, DumpStep,
-                                ScreenshotStep, AdStep>;
+                                ScreenshotStep, AdStep, KeyStep>;
 
 struct ScriptResult {
     std::vector<ScriptStep> steps;

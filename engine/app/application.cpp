@@ -10,6 +10,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/world.h"
+#include "engine/platform/platform.h"
 #include "engine/storage/data_folder.h"
 
 extern char** environ;
@@ -131,9 +132,16 @@ void Application::Quit() {
     quit_requested_ = true;
 }
 
+bool Application::SetFullscreen(bool fullscreen) {
+    if (!Platform::Current().SetFullscreen(fullscreen)) return false;
+    fullscreen_ = fullscreen;
+    return true;
+}
+
 void Application::Reset() {
     paused_ = false;
     quit_requested_ = false;
+    fullscreen_ = false;
     SetLauncher(nullptr);
 }
 

@@ -32,12 +32,18 @@ class Application {
     static void Quit();
     static bool isQuitRequested() { return quit_requested_; }
 
+    // The window fills the screen, or goes back to its size; without a window the wish is only
+    // kept. False (logged) when the window refused.
+    static bool SetFullscreen(bool fullscreen);
+    static bool isFullscreen() { return fullscreen_; }
+
     // A new world starts unpaused, not quitting, with the real launcher.
     static void Reset();
 
   private:
     static inline bool paused_ = false;
     static inline bool quit_requested_ = false;
+    static inline bool fullscreen_ = false;
 };
 
 }  // namespace engine

@@ -19,6 +19,8 @@ class Backend {
     virtual bool CaptureFrame(const std::filesystem::path& path) = 0;
     // The window hands web pages to the desktop; the headless runner opens none.
     virtual bool OpensWebPages() const { return false; }
+    // The window goes in or out of fullscreen (false when it refused); headless, nothing does.
+    virtual bool SetFullscreen(bool /*fullscreen*/) { return true; }
 
   protected:
     Backend();

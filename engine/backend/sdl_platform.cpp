@@ -27,4 +27,9 @@ bool SdlPlatform::OpenURL(std::string_view url) {
     return Platform::OpenURL(url);
 }
 
+bool SdlPlatform::SetFullscreen(bool fullscreen) {
+    Backend* backend = Backend::Current();
+    return backend ? backend->SetFullscreen(fullscreen) : Platform::SetFullscreen(fullscreen);
+}
+
 }  // namespace engine

@@ -14,6 +14,7 @@ class SdlPlatform : public Platform {
 
     bool CaptureFrame(const std::filesystem::path& path) override;
     bool OpenURL(std::string_view url) override;
+    bool SetFullscreen(bool fullscreen) override;
 };
 
 }  // namespace engine

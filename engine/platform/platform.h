@@ -1,5 +1,5 @@
 // What the engine asks of the machine it runs on, so the engine and the game build without a
-// display library: the frame as a picture, and opening a web page. A front end installs its
+// display library: the frame as a picture, opening a web page, fullscreen. A front end installs its
 // platform once at start-up (the SDL library's draws through SDL); until then the null platform
 // answers.
 #pragma once
@@ -29,6 +29,10 @@ class Platform {
     // no window to open it from, the request is only logged and false answered, so tests and
     // headless runs never start a browser.
     virtual bool OpenURL(std::string_view url);
+
+    // Puts the window in or out of fullscreen; false when it refused. With no window there is
+    // nothing to change: true.
+    virtual bool SetFullscreen(bool /*fullscreen*/) { return true; }
 };
 
 }  // namespace engine

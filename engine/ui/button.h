@@ -21,6 +21,9 @@ class Button : public Behaviour {
     // Its own flag and every canvas group above it.
     bool IsInteractable() const;
     bool isPressed() const { return pressed_; }
+    // What a tap on it does: its listeners, when it is active, enabled and interactable. A key
+    // bound to the button calls it too.
+    void Click();
 
     void LateUpdate() override;
     void OnDisable() override;
@@ -29,7 +32,6 @@ class Button : public Behaviour {
     friend class UIEventSystem;
     void Press() { pressed_ = true; }
     void Release() { pressed_ = false; }
-    void Click();
     Image* Target() const;
 
     bool pressed_ = false;

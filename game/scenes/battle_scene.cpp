@@ -1,5 +1,6 @@
 // The battle scene ("3.Scene-Dev"): the fight and the landscape, the effect pools, the main
-// screen and the tutorial over them, and the advertisements with their consent question.
+// screen and the tutorial over them, the advertisements with their consent question, and the
+// desktop keys.
 
 #include "engine/core/scene.h"
 #include "game/ads/ads_layout.h"
@@ -9,6 +10,7 @@
 #include "game/framework/pools/pools_layout.h"
 #include "game/scenes/game_scenes.h"
 #include "game/scenes/scene_common.h"
+#include "game/ui/desktop_keys/desktop_keys_layout.h"
 #include "game/ui/main_screen/main_screen_layout.h"
 #include "game/ui/main_screen/ui_game.h"
 #include "game/ui/main_screen/ui_play.h"
@@ -24,4 +26,5 @@ void BuildBattleScene(engine::Scene&) {
     BuildGameManager(*screen.ui_play);
     BuildAds();
     BuildConsentQuestion();
+    BuildDesktopKeys();
 }

@@ -34,8 +34,13 @@ class ScenarioTest : public testing::Test {
     // sees no advertisement it did not ask for.
     RunResult Run(const std::string& arguments) const {
         const std::string ads = arguments.find("--ads ") == std::string::npos ? "--ads off " : "";
-        const std::string command = std::string("'") + BRINDLEMOOR_BINARY + "' run --headless " +
-                                    ads + options_ + arguments + " 2>&1";
+        return RunBinary("run --headless " + ads + options_ + arguments);
+    }
+
+    // The binary with these arguments and no others.
+    static RunResult RunBinary(const std::string& arguments) {
+        const std::string command =
+            std::string("'") + BRINDLEMOOR_BINARY + "' " + arguments + " 2>&1";
         RunResult result;
         FILE* pipe = ::popen(command.c_str(), "r");
         if (!pipe) return result;

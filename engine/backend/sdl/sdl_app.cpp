@@ -135,6 +135,14 @@ bool SdlApp::CaptureFrame(const std::filesystem::path& path) {
     return SavePng(pixels, path);
 }
 
+bool SdlApp::SetFullscreen(bool fullscreen) {
+    if (!window_) return false;
+    if (SDL_SetWindowFullscreen(window_, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0)
+        return true;
+    Log(std::string("window: cannot change fullscreen: ") + SDL_GetError());
+    return false;
+}
+
 Vector2 SdlApp::ToScreen(float window_x, float window_y) const {
     int window_w = 1, window_h = 1;
     SDL_GetWindowSize(window_, &window_w, &window_h);

@@ -38,6 +38,8 @@ class SdlApp : public Backend {
     // Draws the current frame again and reads it back from the window.
     bool CaptureFrame(const std::filesystem::path& path) override;
     bool OpensWebPages() const override { return true; }
+    // Fullscreen at the desktop's own resolution: no mode change, the letterbox fills it.
+    bool SetFullscreen(bool fullscreen) override;
 
     // Window coordinates to the game's screen pixels: origin bottom-left of the viewport.
     Vector2 ToScreen(float window_x, float window_y) const;

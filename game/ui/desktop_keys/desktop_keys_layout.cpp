@@ -1,0 +1,30 @@
+#include "game/ui/desktop_keys/desktop_keys_layout.h"
+
+#include "engine/ui/canvas.h"
+#include "game/art/art_library.h"
+#include "game/ui/desktop_keys/desktop_keys.h"
+#include "game/ui/ui_build.h"
+
+namespace {
+
+constexpr int kVeilSortingOrder = 450;  // above the tutorial, below the transition fade
+
+}  // namespace
+
+DesktopKeys& BuildDesktopKeys() {
+    engine::GameObject& canvas = UIBuild::MakeCanvas("DesktopKeys", nullptr, kVeilSortingOrder);
+    auto& keys = canvas.AddComponent<DesktopKeys>();
+    // The veil takes every tap: nothing under it plays while paused.
+    engine::Image& veil =
+        UIBuild::MakeImage("PausedVeil", canvas.transform(), {0, 0}, {9, 16},
+                           ArtLibrary::WhiteSprite(), engine::Color{0.04f, 0.05f, 0.09f, 0.72f});
+    engine::Image& plate = UIBuild::MakeImage("Plate", veil.transform(), {0, 1.2f}, {4.6f, 1.5f},
+                                              ArtLibrary::GetSprite("button_plain"));
+    UIBuild::MakeText("Text", plate.transform(), {0, 0.04f}, {4.2f, 1.2f}, "Paused", 0.7f, true,
+                      engine::Color::FromHex("#ffd34d"));
+    UIBuild::MakeText("Hint", veil.transform(), {0, -0.2f}, {7, 0.7f}, "Press P to play on", 0.36f,
+                      false, engine::Color{0.9f, 0.9f, 0.95f, 1});
+    veil.gameObject().SetActive(false);
+    keys.veil = &veil.gameObject();
+    return keys;
+}

@@ -1,0 +1,6 @@
+// The desktop keys over the battle's screen, with their "Paused" veil.
+#pragma once
+
+class DesktopKeys;
+
+DesktopKeys& BuildDesktopKeys();
