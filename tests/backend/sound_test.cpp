@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "engine/audio/audio_source.h"
@@ -58,6 +59,15 @@ TEST_F(AudioCallbackTest, APlayingSourceReachesBothChannelsAtItsVolume) {
     source.mute = true;
     world.Tick(1.0f / 60);
     EXPECT_EQ(Peak(Fill(world.GetSystem<AudioSystem>(), 64)), 0.0f);
+}
+
+// Looking for a sound card, found or not, prints nothing of the sound library's own: the game
+// says in one line of its log when there is none.
+TEST(SoundDeviceTest, OpeningItLeavesNoLibraryNoiseOnTheTerminal) {
+    testing::internal::CaptureStderr();
+    { SdlAudio audio(nullptr); }
+    const std::string printed = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(printed.find("ALSA lib"), std::string::npos) << printed;
 }
 
 }  // namespace

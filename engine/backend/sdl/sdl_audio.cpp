@@ -2,6 +2,7 @@
 #include "engine/backend/sdl/sdl_audio.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 
 #include <cstring>
 #include <string>
@@ -10,8 +11,27 @@
 #include "engine/core/log.h"
 
 namespace engine {
+namespace {
+
+void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+// While SDL looks for a sound card, the ALSA library prints every failed lookup on the
+// terminal; the game says itself, in one line, when there is none. The library is the one SDL
+// loads (loaded once per process), reached without linking it; when it is missing there is
+// nothing to quiet.
+void QuietAlsa() {
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    static void* const alsa = ::dlopen("libasound.so.2", RTLD_LAZY);
+    if (!alsa) return;
+    if (auto* set_handler =
+            reinterpret_cast<int (*)(Handler)>(::dlsym(alsa, "snd_lib_error_set_handler")))
+        set_handler(&IgnoreAlsaError);
+}
+
+}  // namespace
 
 SdlAudio::SdlAudio(AudioSystem* mixer) : mixer_(mixer) {
+    QuietAlsa();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         Log(std::string("audio: no sound, the game runs silent (") + SDL_GetError() + ")");
         return;
