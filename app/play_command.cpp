@@ -19,6 +19,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_event_system.h"
+#include "game/art/window_icon.h"
 #include "game/scenes/game_scenes.h"
 #include "game/ui/tutorial/tutorial_manager_extension.h"
 
@@ -111,6 +112,7 @@ int Play(const PlayOptions& options) {
     engine::SdlApp::Options window;
     window.audio = !options.mute && !smoke;
     window.max_seconds = smoke ? 30 : 0;
+    window.icon = WindowIcon();
     engine::SdlApp sdl(world, window);
     if (!sdl.isOpen()) return 1;
     if (auto* probe = engine::FindObjectOfType<SmokeTestProbe>()) probe->window = &sdl;

@@ -69,6 +69,9 @@ SdlApp::SdlApp(World& world, Options options) : world_(world), options_(options)
         Log(std::string("window: no renderer: ") + SDL_GetError());
         return;
     }
+    // After the renderer: making an OpenGL one may make the window anew, without its hints.
+    SDL_SetWindowMinimumSize(window_, options.min_width, options.min_height);
+    SetIcon(options.icon);
     scene_ = std::make_unique<SceneRenderer>(renderer_);
     if (options.audio) audio_ = std::make_unique<SdlAudio>(world.GetSystem<AudioSystem>());
 }
@@ -133,6 +136,20 @@ bool SdlApp::CaptureFrame(const std::filesystem::path& path) {
         return false;
     }
     return SavePng(pixels, path);
+}
+
+void SdlApp::SetIcon(const Bitmap& icon) {
+    if (icon.width <= 0 || icon.height <= 0) return;
+    // The surface only borrows the pixels; SDL copies them into the window's icon.
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(icon.rgba.data()), icon.width,
+                                           icon.height, 32, icon.width * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) {
+        Log(std::string("window: no icon: ") + SDL_GetError());
+        return;
+    }
+    SDL_SetWindowIcon(window_, surface);
+    SDL_FreeSurface(surface);
 }
 
 bool SdlApp::SetFullscreen(bool fullscreen) {

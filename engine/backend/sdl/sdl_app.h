@@ -8,6 +8,7 @@
 
 #include "engine/backend/backend.h"
 #include "engine/backend/render/view.h"
+#include "engine/render/bitmap.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -23,6 +24,9 @@ class SdlApp : public Backend {
   public:
     struct Options {
         int width = 450, height = 800;  // window size in screen coordinates
+        // The smallest the player can make it: below, the smallest texts stop reading.
+        int min_width = 360, min_height = 640;
+        Bitmap icon;  // the window's icon; none when empty
         bool audio = true;
         float max_seconds = 0;  // stop by itself after this long; 0 runs until quit
     };
@@ -48,6 +52,7 @@ class SdlApp : public Backend {
 
   private:
     void Handle(const SDL_Event& event);
+    void SetIcon(const Bitmap& icon);
     void DrawFrame();
     void SetFocused(bool focused);
 
