@@ -32,6 +32,10 @@ struct AppLanguages {
     static constexpr std::string_view Text_kills = "{0}/{1}";
     static constexpr std::string_view Text_Progress_Not_Saved =
         "Saved game cannot be read! Nothing is saved until a restart.";
+    static constexpr std::string_view Text_Paused = "Paused";
+    static constexpr std::string_view Text_Paused_Hint = "Press P to play on";
+    static constexpr std::string_view Text_Screenshot_Saved = "Saved {0}";
+    static constexpr std::string_view Text_Screenshot_Not_Saved = "Screenshot not saved";
 
     static constexpr std::string_view Text_Ability_Leech_Life =
         "<color=#FFF800>{0}</color>% Life Stolen per Hit";

@@ -12,6 +12,8 @@
 #include "engine/platform/screenshot.h"
 #include "engine/ui/button.h"
 #include "game/core/state/contains.h"
+#include "game/core/texts/app_languages.h"
+#include "game/core/texts/text_format.h"
 #include "game/framework/sound/sound_manager.h"
 #include "game/items/inventory/inventory.h"
 #include "game/ui/dialogs/dialog.h"
@@ -111,11 +113,12 @@ void DesktopKeys::SaveScreenshot() {
     if (path) std::filesystem::create_directories(path->parent_path(), error);
     if (!path || error || !engine::Screenshot::Capture(*path)) {
         engine::Log("screenshot not saved in " + (data_folder / "screenshots").string());
-        MessageExtension::DisplayMessage("Screenshot not saved");
+        MessageExtension::DisplayMessage(AppLanguages::Text_Screenshot_Not_Saved);
         return;
     }
     engine::Log("screenshot saved: " + path->string());
-    MessageExtension::DisplayMessage("Saved " + path->lexically_relative(data_folder).string());
+    MessageExtension::DisplayMessage(TextFormat::Format(
+        AppLanguages::Text_Screenshot_Saved, path->lexically_relative(data_folder).string()));
 }
 
 // As a tap on the button would: only when it shows, can be pressed and no dialog covers it.

@@ -16,7 +16,6 @@ class DesktopKeys : public Singleton<DesktopKeys> {
   public:
     engine::Ref<engine::GameObject> veil;  // shown while paused
 
-    void Do(const KeyBinding& binding);
     bool IsPaused() const { return paused_; }
 
     // The next free "screenshots/screenshot-NNNN.png" under `data_folder`, or none when all
@@ -29,6 +28,7 @@ class DesktopKeys : public Singleton<DesktopKeys> {
     void OnDestroy() override;
 
   private:
+    void Do(const KeyBinding& binding);
     void SetPaused(bool paused);
     static void ToggleMute();
     static void SaveScreenshot();

@@ -1,7 +1,10 @@
 #include "game/ui/desktop_keys/desktop_keys_layout.h"
 
+#include <string>
 #include "engine/ui/canvas.h"
+
 #include "game/art/art_library.h"
+#include "game/core/texts/app_languages.h"
 #include "game/ui/desktop_keys/desktop_keys.h"
 #include "game/ui/ui_build.h"
 
@@ -19,11 +22,14 @@ DesktopKeys& BuildDesktopKeys() {
         UIBuild::MakeImage("PausedVeil", canvas.transform(), {0, 0}, {9, 16},
                            ArtLibrary::WhiteSprite(), engine::Color{0.04f, 0.05f, 0.09f, 0.72f});
     engine::Image& plate = UIBuild::MakeImage("Plate", veil.transform(), {0, 1.2f}, {4.6f, 1.5f},
-                                              ArtLibrary::GetSprite("button_plain"));
-    UIBuild::MakeText("Text", plate.transform(), {0, 0.04f}, {4.2f, 1.2f}, "Paused", 0.7f, true,
+                                              ArtLibrary::GetSprite("button_plain"),
+                                              engine::Color{0.42f, 0.36f, 0.32f, 1});
+    UIBuild::MakeText("Text", plate.transform(), {0, 0.04f}, {4.2f, 1.2f},
+                      std::string(AppLanguages::Text_Paused), 0.7f, true,
                       engine::Color::FromHex("#ffd34d"));
-    UIBuild::MakeText("Hint", veil.transform(), {0, -0.2f}, {7, 0.7f}, "Press P to play on", 0.36f,
-                      false, engine::Color{0.9f, 0.9f, 0.95f, 1});
+    UIBuild::MakeText("Hint", veil.transform(), {0, -0.2f}, {7, 0.7f},
+                      std::string(AppLanguages::Text_Paused_Hint), 0.36f, false,
+                      engine::Color{0.9f, 0.9f, 0.95f, 1});
     veil.gameObject().SetActive(false);
     keys.veil = &veil.gameObject();
     return keys;
