@@ -78,6 +78,8 @@ INSTANTIATE_TEST_SUITE_P(
                 R"({"/battle/boss_notice": [false, false], "/battle/enemy/boss": [false, false]})"},
         KeyCase{"PlayKeysDoNothingWhilePaused", R"({"key": "P"})", R"({"key": "C"}, {"key": "2"})",
                 R"({"/inventory/tab": ["Weapons", "Weapons"], "/craft/charges": [2, 2]})"},
+        KeyCase{"TheVeilTakesTaps", R"({"key": "P"})", R"({"click": "InteractTabArmor"})",
+                R"({"/inventory/tab": ["Weapons", "Weapons"], "/desktop/paused": [true, true]})"},
         KeyCase{
             "AKeyOfNoBindingDoesNothing", "", R"({"key": "Q"}, {"key": "Space"})",
             R"({"/inventory/tab": ["Weapons", "Weapons"], "/desktop/paused": [false, false]})"}),

@@ -30,6 +30,7 @@ DesktopKeys& BuildDesktopKeys() {
     UIBuild::MakeText("Hint", veil.transform(), {0, -0.2f}, {7, 0.7f},
                       std::string(AppLanguages::Text_Paused_Hint), 0.36f, false,
                       engine::Color{0.9f, 0.9f, 0.95f, 1});
+    veil.raycastTarget = true;
     veil.gameObject().SetActive(false);
     keys.veil = &veil.gameObject();
     return keys;
