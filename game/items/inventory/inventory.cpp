@@ -92,7 +92,7 @@ void Inventory::InitEquipment() {
         const std::vector<int32_t> levels = *UserData::Instance.GetEquipmentArrayLevel(id);
         for (int32_t level : levels) {
             if (GetCount(id) >= kMaxNodesPerTab) break;
-            if (level >= 1) InstanceEquipmentIcon(level, id, GetRandomPosition(), true);
+            if (level >= 1) InstanceEquipmentIcon(level, id, GetFreePosition(id), true);
         }
     }
     for (TabInventoryId id : kRefreshOrder) PostRefreshCount(id);
@@ -103,7 +103,7 @@ void Inventory::InitBox() {
         const std::vector<int32_t> levels = *UserData::Instance.GetBoxArrayLevel(id);
         for (int32_t level : levels) {
             if (GetCount(id) >= kMaxNodesPerTab) break;
-            if (level >= 1) InstanceBox(level, id, GetRandomPosition(), true);
+            if (level >= 1) InstanceBox(level, id, GetFreePosition(id), true);
         }
     }
     for (TabInventoryId id : kRefreshOrder) PostRefreshCount(id);
@@ -263,16 +263,21 @@ bool Inventory::NoticeMaxEquipmentInInventory() {
     return true;
 }
 
-INode* Inventory::GetItemWithPosition(engine::Vector3 p, TabInventoryId id) const {
+INode* Inventory::GetItemWithPosition(engine::Vector3 p, TabInventoryId id,
+                                      const INode* skip) const {
+    return NodeWithin(p, id, {half_width_item_grid, half_height_item_grid}, skip);
+}
+
+INode* Inventory::NodeWithin(engine::Vector3 p, TabInventoryId id, engine::Vector2 reach,
+                             const INode* skip) const {
     const NodeList* boxes = GetBoxList(id);
     const NodeList* items = GetItemList(id);
     if (!boxes || !items) return nullptr;
     for (const NodeList* list : {boxes, items})
         for (const auto& node : *list) {
-            if (!node) continue;
+            if (!node || node.get() == skip) continue;
             const engine::Vector2 at = node->GetPosition();
-            if (std::fabs(p.x - at.x) < half_width_item_grid &&
-                std::fabs(p.y - at.y) < half_height_item_grid)
+            if (std::fabs(p.x - at.x) < reach.x && std::fabs(p.y - at.y) < reach.y)
                 return node.get();
         }
     return nullptr;
@@ -289,6 +294,15 @@ engine::Vector3 Inventory::GetRandomPosition() const {
     const float y =
         engine::Random::Range(position_region_top_left.y, position_region_bottom_right.y);
     return {x, y, 0};
+}
+
+engine::Vector3 Inventory::GetFreePosition(TabInventoryId id) const {
+    // Two nodes overlap when their centres are closer than a node's size on both axes.
+    const engine::Vector2 size{2 * half_width_item_grid, 2 * half_height_item_grid};
+    engine::Vector3 p = GetRandomPosition();
+    for (int draw = 1; draw < kPlacementDraws && NodeWithin(p, id, size, nullptr); ++draw)
+        p = GetRandomPosition();
+    return p;
 }
 
 engine::Vector3 Inventory::ConvertTouchToPoint(engine::Vector3 screen) const {

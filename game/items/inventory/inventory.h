@@ -74,9 +74,15 @@ class Inventory : public Singleton<Inventory> {
     void RemoveBoxInTab(INode* node, TabInventoryId id);
     void DecreaseCountInventory(TabInventoryId id);
     bool NoticeMaxEquipmentInInventory();
-    INode* GetItemWithPosition(engine::Vector3 p, TabInventoryId id) const;
+    // The node under `p` in tab `id`, boxes first; `skip` (the node in hand) is never found.
+    INode* GetItemWithPosition(engine::Vector3 p, TabInventoryId id,
+                               const INode* skip = nullptr) const;
     bool IsPositionInRangeGrid(engine::Vector3 p) const;
-    engine::Vector3 GetRandomPosition() const;
+    // Draws at most this many places for a new node before it takes an overlapping one.
+    static constexpr int kPlacementDraws = 32;
+    // A random place in the region clear of every node of tab `id`; when all kPlacementDraws
+    // draws overlap one (a crowded region), the last draw.
+    engine::Vector3 GetFreePosition(TabInventoryId id) const;
     engine::Vector3 ConvertTouchToPoint(engine::Vector3 screen) const;
     engine::Vector3 ConvertScreenTouchToPoint() const;
     std::shared_ptr<engine::Sprite> GetWeaponIcon(int32_t level) const;
@@ -116,6 +122,11 @@ class Inventory : public Singleton<Inventory> {
     void InitEquipment();
     void InitBox();
     engine::GameObject* GetTabContainer(TabInventoryId id) const;
+    engine::Vector3 GetRandomPosition() const;
+    // The first node of tab `id`, boxes first, whose centre is nearer `p` than `reach` on both
+    // axes, `skip` aside.
+    INode* NodeWithin(engine::Vector3 p, TabInventoryId id, engine::Vector2 reach,
+                      const INode* skip) const;
     static int32_t* CountOf(TabInventoryId id);
 
     // Touch handling.

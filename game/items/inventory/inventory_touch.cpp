@@ -144,12 +144,14 @@ void Inventory::TakeOutOfSlot(TabInventoryId slot) {
 
 void Inventory::TouchRelease(engine::Vector3 point) {
     if (is_touch_begin) {
-        target_node = GetItemWithPosition(point, tab_inventory_id);
-        begin_position = Flat(point - offset_position);
         INode* held = isHoldItem ? nodeHold.get() : nullptr;
+        // The held node still rests under the finger: a drop is onto what lies beneath it, so
+        // an item dropped on its overlapping twin finds the twin.
+        target_node = GetItemWithPosition(point, tab_inventory_id, held);
+        begin_position = Flat(point - offset_position);
         INode* target = target_node.get();
-        if (target && !is_touch_drag && held && target->GetIndex() == held->GetIndex()) {
-            if (!MessageExtension::IsEnabledInformationEquipment()) ShowInformation(*target);
+        if (held && !is_touch_drag) {
+            if (!MessageExtension::IsEnabledInformationEquipment()) ShowInformation(*held);
             nodeHold = nullptr;  // a tap carries nothing further
         } else if (!held) {
             const TabInventoryId slot =
@@ -158,7 +160,7 @@ void Inventory::TouchRelease(engine::Vector3 point) {
                 SwitchBothTabs(slot);
                 SoundManagerExtension::PlayAudioSound(AudioEnums::SoundId::Fx_Touch_Button);
             }
-        } else if (!target || target->IsBusy() || target->GetIndex() == held->GetIndex()) {
+        } else if (!target || target->IsBusy()) {
             ReleaseOnFreeSpace();
         } else {
             ReleaseOnItem();
@@ -210,7 +212,7 @@ void Inventory::EquipHeld() {
     nodeHold = nullptr;
     // The item worn so far comes back into the bag.
     if (const int32_t worn = _UiMid->GetLevelEquipment(tab); worn >= 1)
-        InstanceEquipmentIcon(worn, tab, GetRandomPosition(), false);
+        InstanceEquipmentIcon(worn, tab, GetFreePosition(tab), false);
     WearInSlot(tab, level);
     DecreaseCountInventory(tab);
     PostRefreshCount(tab);
