@@ -15,6 +15,7 @@
 #include "engine/core/time.h"
 #include "engine/core/world.h"
 #include "engine/storage/files.h"
+#include "game/core/state/game_state.h"
 #include "game/scenes/game_scenes.h"
 #include "game/ui/tutorial/tutorial_manager_extension.h"
 
@@ -91,6 +92,9 @@ int Run(const RunOptions& options) {
     engine::World world{engine::WorldOptions{
         .seed = options.seed, .data_dir = options.data_dir, .echo_log = false}};
     if (std::string error = StartGame(options.content_dir); !error.empty()) return Fail(1, error);
+    // Nothing would be kept, so the run must not end as if it had been.
+    if (const std::string& fault = game_state.save_folder_fault; !fault.empty())
+        return Fail(1, "data folder: " + fault);
     if (options.no_tutorial) TutorialManagerExtension::TurnOffForThisRun();
     engine::HeadlessApp headless(world);
     HeadlessHost host(headless, options.dt, ads);

@@ -56,4 +56,15 @@ std::filesystem::path DataFolder::Default() {
     return HomeFolder() / ".local" / "share" / "brindlemoor";
 }
 
+std::string DataFolder::WriteProblem(const std::filesystem::path& folder) {
+    std::error_code ec;
+    if (!std::filesystem::is_directory(folder, ec)) return "'" + folder.string() + "' is no folder";
+    const std::filesystem::path probe = folder / ".write-check";
+    std::string error;
+    if (!files::WriteFileAtomic(probe, "", &error))
+        return "'" + folder.string() + "' cannot be written: " + error;
+    files::Delete(probe);
+    return {};
+}
+
 }  // namespace engine

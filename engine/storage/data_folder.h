@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 
 namespace engine {
 
@@ -15,6 +16,9 @@ class DataFolder {
     static const std::filesystem::path& Get();
     // $BRINDLEMOOR_DATA_DIR, else $XDG_DATA_HOME/brindlemoor, else ~/.local/share/brindlemoor.
     static std::filesystem::path Default();
+    // Why nothing can be saved in `folder` (it is no folder, or a file cannot be written in it),
+    // or empty when it takes a save. Writes and removes one small file to find out.
+    static std::string WriteProblem(const std::filesystem::path& folder);
 };
 
 }  // namespace engine

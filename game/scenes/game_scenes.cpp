@@ -25,6 +25,7 @@ void RegisterGameScenes() {
 std::string StartGame(const std::string& content_folder) {
     game_state.Reset();  // a new game, whatever an earlier one in this process left behind
     SaveGame::Load();
+    SaveGame::CheckFolder();
     const std::string data_folder = content_folder + "/data";
     if (std::string error = AppManager::LoadGameData(data_folder); !error.empty())
         return "data/" + error;

@@ -299,6 +299,21 @@ TEST_F(StorageTest, DataFolderComesFromTheEnvironmentAndIsCreated) {
     EXPECT_EQ(engine::DataFolder::Get(), nested);
 }
 
+TEST_F(StorageTest, AFolderThatTakesNoFileIsToldWhy) {
+    ASSERT_TRUE(files::WriteText(folder_ / "file", "x"));
+    EXPECT_NE(engine::DataFolder::WriteProblem(folder_ / "file").find("is no folder"),
+              std::string::npos);
+    EXPECT_NE(engine::DataFolder::WriteProblem(folder_ / "missing").find("is no folder"),
+              std::string::npos);
+    // As a read-only folder answers; permissions alone would not stop a root user.
+    files::testing::FailNext(files::testing::Operation::Open, EACCES);
+    const std::string refused = engine::DataFolder::WriteProblem(folder_);
+    EXPECT_NE(refused.find("cannot be written"), std::string::npos) << refused;
+    EXPECT_NE(refused.find("Permission denied"), std::string::npos) << refused;
+    EXPECT_EQ(engine::DataFolder::WriteProblem(folder_), "");
+    EXPECT_EQ(Entries(), Names{"file"}) << "the check leaves nothing behind";
+}
+
 TEST_F(StorageTest, PreferencesSurviveANewStoreKeepingTheirTypes) {
     const fs::path file = folder_ / "prefs.json";
     {

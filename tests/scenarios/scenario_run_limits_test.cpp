@@ -67,6 +67,18 @@ INSTANTIATE_TEST_SUITE_P(
                     Unwritable{"DumpStep", "", R"([{"dump": "/dev/full"}])"}),
     [](const testing::TestParamInfo<Unwritable>& info) { return std::string(info.param.name); });
 
+// A data folder that takes no save: nothing would be kept, so the run ends before it plays.
+TEST_F(ScenarioTest, ADataFolderThatTakesNoSaveEndsTheRunWithOne) {
+    std::ofstream(Path("file")) << "not a folder";
+    const RunResult result = Run("--seconds 1 --data-dir '" + Path("file").string() + "' --dump '" +
+                                 Path("dump.json").string() + "'");
+    EXPECT_EQ(result.exit_code, 1) << result.output;
+    EXPECT_NE(result.output.find("data folder: '" + Path("file").string() + "' is no folder"),
+              std::string::npos)
+        << result.output;
+    EXPECT_FALSE(fs::exists(Path("dump.json")));
+}
+
 // The step's frames are not cut: each adds its whole length to the game's time.
 TEST_F(ScenarioTest, SecondsAreGameSecondsAtTheLongestStep) {
     for (const char* dt : {"0.25", "0.3333333"}) {

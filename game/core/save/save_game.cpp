@@ -93,6 +93,10 @@ void SaveGame::Load(const std::string& data_folder) {
 
 bool SaveGame::Save() {
     if (file_path.empty()) return false;
+    if (!game_state.save_folder_fault.empty()) {
+        MessageExtension::MessageFolderNotWritable();
+        return false;
+    }
     if (game_state.save_held) {
         // Told at every save the game would have made, so the player knows to restart.
         MessageExtension::MessageProgressNotSaved();
@@ -115,6 +119,15 @@ bool SaveGame::Save() {
     return true;
 }
 
+std::string SaveGame::CheckFolder(const std::string& data_folder) {
+    game_state.save_folder_fault = engine::DataFolder::WriteProblem(data_folder);
+    if (!game_state.save_folder_fault.empty()) {
+        engine::Log("The data folder takes no save (" + game_state.save_folder_fault +
+                    "); nothing is saved until the next start");
+    }
+    return game_state.save_folder_fault;
+}
+
 void SaveGame::Clean(const std::string& data_folder) {
     file_path = SavePath(data_folder);
     // The backup would otherwise bring the cleaned progress back at the next start.
@@ -129,6 +142,9 @@ void SaveGame::Clean(const std::string& data_folder) {
 
 void SaveGame::Load() {
     Load(engine::DataFolder::Get().string());
+}
+std::string SaveGame::CheckFolder() {
+    return CheckFolder(engine::DataFolder::Get().string());
 }
 void SaveGame::Clean() {
     Clean(engine::DataFolder::Get().string());

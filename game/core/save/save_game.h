@@ -15,6 +15,10 @@ class SaveGame {
     // be read stays where it is, and this run then saves nothing (Save shows the player why).
     static void Load(const std::string& data_folder);
     static void Load();  // from the game's data folder
+    // Checks that `data_folder` takes a save. When it does not, this run saves nothing (Save
+    // shows the player why) and the answer says why; empty when it does.
+    static std::string CheckFolder(const std::string& data_folder);
+    static std::string CheckFolder();  // the game's data folder
     // Writes UserData::Instance. A failed write keeps the previous file and answers false; a
     // failed backup is logged and does not stop the save.
     static bool Save();

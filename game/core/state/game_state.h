@@ -54,6 +54,8 @@ struct GameState {
     UserData user_data;              // UserData::Instance: the progress, filled by SaveGame::Load
     std::string save_path;           // SaveGame::file_path
     bool save_held = false;          // SaveGame: the save could not be read, so none is written
+    std::string save_folder_fault;   // SaveGame: why the data folder takes no save, so none is
+                                     // written; empty when it takes one
     GameConfig config;               // GameConfig::Instance
     std::optional<GameData> data;    // AppManager::Data(): the loaded tables
     std::string content_folder;      // where the init scene's manager reads the tables from

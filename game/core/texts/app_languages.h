@@ -36,6 +36,8 @@ struct AppLanguages {
     static constexpr std::string_view Text_Paused_Hint = "Press P to play on";
     static constexpr std::string_view Text_Screenshot_Saved = "Saved {0}";
     static constexpr std::string_view Text_Screenshot_Not_Saved = "Screenshot not saved";
+    static constexpr std::string_view Text_Folder_Not_Writable =
+        "The save folder cannot be written! Nothing is saved until a restart.";
 
     static constexpr std::string_view Text_Ability_Leech_Life =
         "<color=#FFF800>{0}</color>% Life Stolen per Hit";

@@ -66,3 +66,7 @@ void MessageExtension::MessageNotCurrency(Currency::CurrencyId currencyId) {
 void MessageExtension::MessageProgressNotSaved() {
     DisplayMessage(AppLanguages::Text_Progress_Not_Saved);
 }
+
+void MessageExtension::MessageFolderNotWritable() {
+    DisplayMessage(AppLanguages::Text_Folder_Not_Writable);
+}

@@ -25,4 +25,5 @@ struct MessageExtension {
     static void MessageNotCurrency(Currency::CurrencyId currencyId);
     // The saved game could not be read, so the progress of this run is not being kept.
     static void MessageProgressNotSaved();
+    static void MessageFolderNotWritable();
 };

@@ -155,6 +155,26 @@ TEST_F(MessageTest, EverySaveRefusedForAnUnreadableSaveTellsThePlayer) {
     }
 }
 
+// `play --data-dir FILE`: the progress is read as far as it can be, and every save the game
+// would make tells the player that nothing is kept.
+TEST_F(MessageTest, EverySaveRefusedForADataFolderThatTakesNoSaveTellsThePlayer) {
+    namespace fs = std::filesystem;
+    const fs::path file =
+        fs::temp_directory_path() / ("message_folder_" + std::to_string(::getpid()));
+    engine::files::WriteText(file, "not a folder");
+    SaveGame::Load(file.string());
+    EXPECT_NE(SaveGame::CheckFolder(file.string()), "");
+    for (int save = 0; save < 2; ++save) {
+        EXPECT_FALSE(SaveGame::Save());
+        EXPECT_TRUE(MessageShown());
+        EXPECT_EQ(message->text_message->text, AppLanguages::Text_Folder_Not_Writable);
+        Run(1.5f);
+        EXPECT_FALSE(MessageShown());
+    }
+    EXPECT_EQ(engine::files::ReadText(file), "not a folder");
+    fs::remove(file);
+}
+
 TEST_F(MessageTest, TheInformationPanelIsClosedOpeningOrOpen) {
     engine::GameObject& layer = *message->transform_ui_information;
     EXPECT_FALSE(MessageExtension::IsEnabledInformationEquipment());
