@@ -29,12 +29,6 @@
 #include "game/framework/sound/sound_component.h"
 #include "game/framework/sound/sound_manager.h"
 
-namespace {
-
-constexpr std::string_view kHealText = "+{0: 0.00}";
-
-}  // namespace
-
 CharacterStat& Player::MIN_DAMAGE = game_state.hero.MIN_DAMAGE;
 CharacterStat& Player::MAX_DAMAGE = game_state.hero.MAX_DAMAGE;
 CharacterStat& Player::PHYSIC_DEFENSE = game_state.hero.PHYSIC_DEFENSE;
@@ -289,6 +283,11 @@ Player::BlowDisplay Player::GetBlowDisplay(int32_t dmg, int32_t d) {
             PoolEnums::PoolFxId::fx_hit_critical};
 }
 
+std::string Player::GetHealText(float hp_value) {
+    const int32_t whole = CutToInt(hp_value);
+    return whole >= 1 ? "+" + std::to_string(whole) : std::string();
+}
+
 void Player::ResolveAttack(Enemy& target) {
     GameManager* manager = GameManager::Instance.get();
     const engine::Vector3 p = FighterFx::Scatter(target.GetPositionRender());
@@ -357,9 +356,10 @@ void Player::DoRecoverHp(float hp_value) {
     const float max_hp = HP.Value();
     if (hp_value <= 0 || CURRENT_HP >= max_hp) return;
     CURRENT_HP = std::min(CURRENT_HP + hp_value, max_hp);
-    if (GameManager* manager = GameManager::Instance.get()) {
+    GameManager* manager = GameManager::Instance.get();
+    if (const std::string shown = GetHealText(hp_value); manager && !shown.empty()) {
         const engine::Vector3 p = FighterFx::Scatter(GetPositionRender());
-        manager->InitHpNumber({p.x, p.y}, TextFormat::Format(kHealText, hp_value));
+        manager->InitHpNumber({p.x, p.y}, shown);
     }
 }
 

@@ -114,6 +114,9 @@ class Player : public engine::Behaviour {
         PoolEnums::PoolFxId fx = PoolEnums::PoolFxId::None;  // None: no effect
     };
     static BlowDisplay GetBlowDisplay(int32_t dmg, int32_t d);
+    // What a heal shows: whole health points, as a blow shows its damage; empty (no number)
+    // for a heal below one point, which would otherwise read "+0".
+    static std::string GetHealText(float hp_value);
 
     int32_t GetDamage() const;
     int32_t GetDef() const;

@@ -210,6 +210,14 @@ INSTANTIATE_TEST_SUITE_P(
                     {31.5f, 49.5f, 14, 0.1f, 0.2f, 0.5f, 130, 1, 0.1f, 0}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST(BattlePlayerHealText, AHealShowsWholePointsAndNothingBelowOne) {
+    const struct {
+        float healed;
+        const char* text;
+    } cases[] = {{0.3f, ""}, {0.999f, ""}, {1, "+1"}, {1.7f, "+1"}, {12.5f, "+12"}, {250, "+250"}};
+    for (const auto& c : cases) EXPECT_EQ(Player::GetHealText(c.healed), c.text) << c.healed;
+}
+
 TEST_F(BattlePlayerTest, EquipmentChangesReplaceOnlyTheirOwnModifiersAndNeverHeal) {
     UserData::Instance.weapon_equipment_char_level = 1;
     MakeReadyHero();
