@@ -7,6 +7,7 @@
 #include "engine/animation/animator.h"
 #include "engine/assets/templates.h"
 #include "engine/physics/collider_2d.h"
+#include "engine/render/bitmap.h"
 #include "game/art/art_library.h"
 #include "game/battle/enemies/boss_enemies.h"
 #include "game/battle/enemies/normal_enemies.h"
@@ -75,6 +76,25 @@ engine::GameObject& BuildHero(engine::Transform* parent) {
     return root;
 }
 
+// How high the art's topmost opaque pixel stands above the feet, in world units: a canvas can
+// hold empty rows above the body (a boss's has room for its crown or horns), so its size would
+// put the bar far above the head.
+float VisibleHeight(const std::string& art) {
+    const auto frame = ArtLibrary::GetFrame(art, "idle");
+    const engine::Bitmap* pixels =
+        frame && frame->texture ? frame->texture->pixels().get() : nullptr;
+    if (!pixels || !(frame->pixelsPerUnit > 0)) return DrawnSize(art).y;
+    for (int y = 0; y < pixels->height; ++y)
+        for (int x = 0; x < pixels->width; ++x)
+            if (engine::UnpackPixel(pixels->At(x, y)).a != 0)
+                return static_cast<float>(pixels->height - y) / frame->pixelsPerUnit *
+                       kCharacterScale;
+    return DrawnSize(art).y;
+}
+
+// Between the top of an enemy's body and the centre of its health bar.
+constexpr float kHpBarGap = 0.45f;
+
 template <class EnemyType>
 engine::GameObject& BuildEnemy(const std::string& art, engine::Transform* parent) {
     engine::GameObject& root = engine::CreateGameObject(art, parent);
@@ -89,7 +109,7 @@ engine::GameObject& BuildEnemy(const std::string& art, engine::Transform* parent
         if (auto clip = ArtLibrary::GetClip(art, name)) clips.AddClip(clip, name);
 
     enemy.render = &body;
-    enemy.hp_view = &MakeHpBar(root.transform(), size.y * 0.9f);
+    enemy.hp_view = &MakeHpBar(root.transform(), VisibleHeight(art) + kHpBarGap);
     enemy.animation_source = &clips;
     enemy.idle_animation_name = "idle";
     enemy.hit_animation_name = "hit";
