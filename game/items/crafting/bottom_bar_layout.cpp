@@ -44,10 +44,11 @@ UIBottom& BuildBottomBar(engine::Transform& canvas) {
         UIBuild::MakeButton("InteractCraftItem", bar.transform(), {0, y}, {craft, craft},
                             ArtLibrary::GetSprite("button_craft"),
                             engine::Guarded(&bottom, &UIBottom::InteractCraftItem));
-    // The shade sweeps away as the next charge comes.
+    // The shade sweeps away as the next charge comes. Drawn with the button's own picture, tinted
+    // dark, it takes the button's round shape instead of darkening a square around it.
     engine::Image& shade =
         UIBuild::MakeImage("CraftProcess", button.transform(), {0, 0}, {craft, craft},
-                           ArtLibrary::WhiteSprite(), kCooldownShade);
+                           ArtLibrary::GetSprite("button_craft"), kCooldownShade);
     shade.fillMethod = engine::Image::FillMethod::Radial360;
     shade.fillOrigin = engine::Image::FillOrigin::Top;
     bottom.image_craft_process = &shade;
