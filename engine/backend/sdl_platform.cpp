@@ -17,8 +17,7 @@ void SdlPlatform::Install() {
 bool SdlPlatform::CaptureFrame(const std::filesystem::path& path) {
     if (Backend* backend = Backend::Current()) return backend->CaptureFrame(path);
     SoftwareCanvas canvas(Screenshot::kDefaultWidth, Screenshot::kDefaultHeight);
-    canvas.Render();
-    return canvas.SavePng(path);
+    return canvas.Render() && canvas.SavePng(path);
 }
 
 bool SdlPlatform::OpenURL(std::string_view url) {

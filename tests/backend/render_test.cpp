@@ -305,6 +305,27 @@ TEST_F(RenderTest, AWideOutputIsLetterboxed) {
     ExpectColor(Pixel(image, {745, 480}), kRed, "game at the right edge");
 }
 
+// Without a camera no scene draws: such a frame is all letterbox, so it is neither presented nor
+// saved, and the last frame stays.
+TEST_F(RenderTest, AFrameInWhichNoSceneDrewIsNeverShown) {
+    AddSprite(SolidSprite({1, 0, 0, 1}), {0, 0});
+    world.Tick(1.0f / 60);
+    SoftwareCanvas canvas(kWidth, kHeight);
+    ASSERT_TRUE(canvas.Render());
+    const Bitmap drawn = canvas.Pixels();
+    ExpectColor(Pixel(drawn, {kWidth / 2, kHeight / 2}), kRed, "the scene drew");
+
+    Camera::main()->gameObject().SetActive(false);
+    world.Tick(1.0f / 60);
+    ASSERT_EQ(Camera::main(), nullptr);
+    EXPECT_FALSE(canvas.Render());
+    EXPECT_EQ(canvas.Pixels().rgba, drawn.rgba) << "the last frame stays";
+    const auto path = std::filesystem::temp_directory_path() / "brindlemoor-no-scene-test.png";
+    std::filesystem::remove(path);
+    EXPECT_FALSE(Screenshot::Capture(path));
+    EXPECT_FALSE(std::filesystem::exists(path));
+}
+
 TEST_F(RenderTest, ScreenshotWithoutABackendRendersTheWorldToPng) {
     AddSprite(SolidSprite({1, 0, 0, 1}), {0, 0});
     const auto path = folder_ / "screenshot.png";

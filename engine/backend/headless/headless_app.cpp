@@ -28,8 +28,7 @@ int HeadlessApp::RunFor(float seconds, float dt) {
 
 bool HeadlessApp::CaptureFrame(const std::filesystem::path& path) {
     if (!canvas_) canvas_ = std::make_unique<SoftwareCanvas>(width_, height_);
-    canvas_->Render();
-    return canvas_->SavePng(path);
+    return canvas_->Render() && canvas_->SavePng(path);
 }
 
 }  // namespace engine

@@ -11,6 +11,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/core/world.h"
+#include "engine/render/camera.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/world_text.h"
@@ -53,16 +54,17 @@ void SceneRenderer::Collect(const GameObject& object) {
     for (const auto& child : object.children()) Collect(*child);
 }
 
-void SceneRenderer::Draw(int output_width, int output_height) {
+bool SceneRenderer::Draw(int output_width, int output_height) {
+    // Without a camera the frame would be all letterbox: the output keeps its last frame.
+    if (!World::Exists() || !Camera::main()) return false;
     viewport_ = LetterboxViewport(output_width, output_height);
-    const bool world = World::Exists();
-    if (world) view_ = WorldView::FromMainCamera(viewport_);
+    view_ = WorldView::FromMainCamera(viewport_);
     SDL_RenderSetViewport(renderer_, nullptr);
     SDL_RenderSetClipRect(renderer_, nullptr);
     // An opaque background over the whole output hides the clear: a software renderer would
     // only fill every pixel twice.
-    const bool covered = world && view_.background.ToBytes().a == 255 &&
-                         viewport_.width == output_width && viewport_.height == output_height;
+    const bool covered = view_.background.ToBytes().a == 255 && viewport_.width == output_width &&
+                         viewport_.height == output_height;
     if (!covered) {
         SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);  // the letterbox bars
         SDL_RenderClear(renderer_);
@@ -70,24 +72,23 @@ void SceneRenderer::Draw(int output_width, int output_height) {
     const SDL_Rect area{viewport_.x, viewport_.y, viewport_.width, viewport_.height};
     SDL_RenderSetViewport(renderer_, &area);
 
-    if (world) {
-        DrawContext context{renderer_, view_, textures_, blits_, texts_, fonts_};
-        FillPixelRect(context, {0, 0, view_.width, view_.height}, view_.background);
+    DrawContext context{renderer_, view_, textures_, blits_, texts_, fonts_};
+    FillPixelRect(context, {0, 0, view_.width, view_.height}, view_.background);
 
-        items_.clear();
-        for (Scene* scene : SceneManager::LoadedScenes())
-            for (const auto& root : scene->GetRootGameObjects()) Collect(*root);
-        std::sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
-            return a.key != b.key ? a.key < b.key : a.sequence < b.sequence;
-        });
-        for (const Item& item : items_) DrawItem(item);
-        DrawCanvases(context, ui_elements_);
-    }
+    items_.clear();
+    for (Scene* scene : SceneManager::LoadedScenes())
+        for (const auto& root : scene->GetRootGameObjects()) Collect(*root);
+    std::sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
+        return a.key != b.key ? a.key < b.key : a.sequence < b.sequence;
+    });
+    for (const Item& item : items_) DrawItem(item);
+    DrawCanvases(context, ui_elements_);
 
     SDL_RenderSetViewport(renderer_, nullptr);
     textures_.EndFrame();
     blits_.EndFrame();
     texts_.EndFrame();
+    return true;
 }
 
 void SceneRenderer::DrawItem(const Item& item) {

@@ -28,7 +28,9 @@ class SceneRenderer {
     SceneRenderer& operator=(const SceneRenderer&) = delete;
 
     // Draws the current world's loaded scenes into an output of that size; does not present.
-    void Draw(int output_width, int output_height);
+    // False, with nothing drawn, when there is no scene to draw (no world, or no camera to see
+    // one): such a frame would be all letterbox, and is never to be shown.
+    bool Draw(int output_width, int output_height);
 
     // The viewport of the last Draw, in output pixels.
     const Viewport& viewport() const { return viewport_; }

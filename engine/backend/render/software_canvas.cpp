@@ -32,10 +32,10 @@ SoftwareCanvas::~SoftwareCanvas() {
     if (surface_) SDL_FreeSurface(surface_);
 }
 
-void SoftwareCanvas::Render() {
-    if (!scene_) return;
-    scene_->Draw(width_, height_);
+bool SoftwareCanvas::Render() {
+    if (!scene_ || !scene_->Draw(width_, height_)) return false;
     SDL_RenderPresent(renderer_);
+    return true;
 }
 
 Bitmap SoftwareCanvas::Pixels() const {

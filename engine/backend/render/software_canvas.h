@@ -24,8 +24,9 @@ class SoftwareCanvas {
 
     int width() const { return width_; }
     int height() const { return height_; }
-    // Draws the current world's loaded scenes; nothing without a world.
-    void Render();
+    // Draws the current world's loaded scenes; false, with the last frame kept, when there is
+    // no scene to draw (see SceneRenderer::Draw).
+    bool Render();
     // The last rendered frame, row 0 on top.
     Bitmap Pixels() const;
     bool SavePng(const std::filesystem::path& path) const;

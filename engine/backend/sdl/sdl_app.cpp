@@ -57,7 +57,7 @@ SdlApp::SdlApp(World& world, Options options) : world_(world), options_(options)
     }
     window_ = SDL_CreateWindow("Brindlemoor", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                options.width, options.height,
-                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
     if (!window_) {
         Log(std::string("window: cannot open: ") + SDL_GetError());
         return;
@@ -98,8 +98,7 @@ int SdlApp::Run() {
         const double frame_start = Now();
         world_.Tick(static_cast<float>(frame_start - last));
         last = frame_start;
-        DrawFrame();
-        SDL_RenderPresent(renderer_);
+        PresentFrame();
 
         if (options_.max_seconds > 0 && Now() - started > options_.max_seconds) {
             Log("window: time limit reached");
@@ -114,7 +113,18 @@ int SdlApp::Run() {
     return 0;
 }
 
-void SdlApp::DrawFrame() {
+void SdlApp::PresentFrame() {
+    if (!DrawFrame()) return;
+    SDL_RenderPresent(renderer_);
+    if (shown_) return;
+    // A window mapped before it has a frame is black until one comes; this one gets its first
+    // frame again the moment it is mapped.
+    SDL_ShowWindow(window_);
+    shown_ = true;
+    if (DrawFrame()) SDL_RenderPresent(renderer_);
+}
+
+bool SdlApp::DrawFrame() {
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(renderer_, &width, &height);
     if (width != output_width_ || height != output_height_) {
@@ -123,12 +133,15 @@ void SdlApp::DrawFrame() {
         viewport_ = LetterboxViewport(width, height);
         Screen::SetSize(viewport_.width, viewport_.height);
     }
-    scene_->Draw(width, height);
+    return scene_->Draw(width, height);
 }
 
 bool SdlApp::CaptureFrame(const std::filesystem::path& path) {
     if (!isOpen()) return false;
-    DrawFrame();
+    if (!DrawFrame()) {
+        Log("screenshot: no scene to draw yet");
+        return false;
+    }
     Bitmap pixels(output_width_, output_height_);
     if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.rgba.data(),
                              pixels.width * 4) != 0) {

@@ -53,7 +53,10 @@ class SdlApp : public Backend {
   private:
     void Handle(const SDL_Event& event);
     void SetIcon(const Bitmap& icon);
-    void DrawFrame();
+    bool DrawFrame();
+    // Presents a frame only when a scene drew in it, and shows the window with its first such
+    // frame: the player never sees a frame before the scene is drawn.
+    void PresentFrame();
     void SetFocused(bool focused);
 
     World& world_;
@@ -67,6 +70,7 @@ class SdlApp : public Backend {
     int output_width_ = 0, output_height_ = 0;
     bool focused_ = true;
     bool minimised_ = false;
+    bool shown_ = false;
     long long pointer_finger_ = -1;  // the finger that is the pointer, while one is down
 };
 
