@@ -10,16 +10,20 @@ uint32_t Rotl(uint32_t x, int k) {
     return (x << k) | (x >> (32 - k));
 }
 
+uint64_t SplitMix(uint64_t z) {
+    z += 0x9E3779B97F4A7C15ull;
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    return z ^ (z >> 31);
+}
+
 }  // namespace
 
 void Random::InitState(uint32_t seed) {
     uint64_t z = seed;
     for (auto& word : state) {
+        word = static_cast<uint32_t>(SplitMix(z));
         z += 0x9E3779B97F4A7C15ull;
-        uint64_t x = z;
-        x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ull;
-        x = (x ^ (x >> 27)) * 0x94D049BB133111EBull;
-        word = static_cast<uint32_t>(x ^ (x >> 31));
     }
     if ((state[0] | state[1] | state[2] | state[3]) == 0) state[0] = 1;
 }
@@ -41,6 +45,10 @@ float Random::ValueFromBits(uint32_t bits) {
     constexpr uint32_t kSteps = 1u << 24;
     const uint64_t draw = (static_cast<uint64_t>(bits) * (kSteps + 1)) >> 32;
     return static_cast<float>(draw) / static_cast<float>(kSteps);
+}
+
+float Random::ValueFromKey(uint64_t key) {
+    return ValueFromBits(static_cast<uint32_t>(SplitMix(key) >> 32));
 }
 
 float Random::value() {

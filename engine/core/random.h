@@ -17,6 +17,9 @@ class Random {
 
     // The mapping value() uses: 0 gives 0 and the largest draw gives exactly 1.
     static float ValueFromBits(uint32_t bits);
+    // A float in [0, 1] fixed by `key` alone (a splitmix hash of it): extra draws keyed on what
+    // the shared stream gave leave that stream, and so everything drawn after them, as it was.
+    static float ValueFromKey(uint64_t key);
 
   private:
     static uint32_t Next();

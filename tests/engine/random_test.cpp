@@ -41,5 +41,26 @@ TEST(RandomTest, SameSeedGivesTheSameSequence) {
     EXPECT_NE(draw(42), draw(43));
 }
 
+TEST(RandomTest, AValueFromAKeyDependsOnTheKeyAloneAndLeavesTheStream) {
+    auto draw = [](bool keyed) {
+        Random::InitState(9);
+        std::vector<float> values;
+        for (uint64_t i = 0; i < 50; ++i) {
+            if (keyed) EXPECT_EQ(Random::ValueFromKey(i), Random::ValueFromKey(i));
+            values.push_back(Random::value());
+        }
+        return values;
+    };
+    EXPECT_EQ(draw(true), draw(false));
+    std::set<float> seen;
+    for (uint64_t key = 0; key < 1000; ++key) {
+        const float v = Random::ValueFromKey(key);
+        ASSERT_GE(v, 0.0f);
+        ASSERT_LE(v, 1.0f);
+        seen.insert(v);
+    }
+    EXPECT_GT(seen.size(), 990u) << "neighbouring keys give unrelated values";
+}
+
 }  // namespace
 }  // namespace engine

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <any>
+#include <bit>
 #include <cmath>
 
 #include "engine/core/random.h"
@@ -299,9 +300,20 @@ engine::Vector3 Inventory::GetRandomPosition() const {
 engine::Vector3 Inventory::GetFreePosition(TabInventoryId id) const {
     // Two nodes overlap when their centres are closer than a node's size on both axes.
     const engine::Vector2 size{2 * half_width_item_grid, 2 * half_height_item_grid};
-    engine::Vector3 p = GetRandomPosition();
-    for (int draw = 1; draw < kPlacementDraws && NodeWithin(p, id, size, nullptr); ++draw)
-        p = GetRandomPosition();
+    const engine::Vector3 first = GetRandomPosition();
+    // Redraws are keyed on the first draw and take nothing from the shared random numbers: a
+    // seeded run's fights and drops stay as they were.
+    const uint64_t key =
+        (uint64_t{std::bit_cast<uint32_t>(first.x)} << 32) | std::bit_cast<uint32_t>(first.y);
+    const auto along = [&](float from, float to, uint64_t k) {
+        return from + (to - from) * engine::Random::ValueFromKey(k);
+    };
+    engine::Vector3 p = first;
+    for (int draw = 1; draw < kPlacementDraws && NodeWithin(p, id, size, nullptr); ++draw) {
+        const uint64_t k = key + 2 * static_cast<uint64_t>(draw);
+        p = {along(position_region_top_left.x, position_region_bottom_right.x, k),
+             along(position_region_top_left.y, position_region_bottom_right.y, k + 1), 0};
+    }
     return p;
 }
 

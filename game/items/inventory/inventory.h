@@ -81,7 +81,8 @@ class Inventory : public Singleton<Inventory> {
     // Draws at most this many places for a new node before it takes an overlapping one.
     static constexpr int kPlacementDraws = 32;
     // A random place in the region clear of every node of tab `id`; when all kPlacementDraws
-    // draws overlap one (a crowded region), the last draw.
+    // draws overlap one (a crowded region), the last draw. Only the first draw comes from the
+    // shared random numbers.
     engine::Vector3 GetFreePosition(TabInventoryId id) const;
     engine::Vector3 ConvertTouchToPoint(engine::Vector3 screen) const;
     engine::Vector3 ConvertScreenTouchToPoint() const;
