@@ -37,7 +37,7 @@ struct AppLanguages {
     static constexpr std::string_view Text_Screenshot_Saved = "Saved {0}";
     static constexpr std::string_view Text_Screenshot_Not_Saved = "Screenshot not saved";
     static constexpr std::string_view Text_Folder_Not_Writable =
-        "The save folder cannot be written! Nothing is saved until a restart.";
+        "Save folder not writable! Nothing is saved.";
 
     static constexpr std::string_view Text_Ability_Leech_Life =
         "<color=#FFF800>{0}</color>% Life Stolen per Hit";
