@@ -114,6 +114,7 @@ bool SaveGame::Save() {
     const std::string text = engine::json::Write(UserData::Instance);
     if (!engine::files::WriteFileAtomic(file_path, text, &error)) {
         engine::Log("Error Saving Data: " + error);
+        MessageExtension::MessageSaveFailed();
         return false;
     }
     return true;

@@ -19,8 +19,8 @@ class SaveGame {
     // shows the player why) and the answer says why; empty when it does.
     static std::string CheckFolder(const std::string& data_folder);
     static std::string CheckFolder();  // the game's data folder
-    // Writes UserData::Instance. A failed write keeps the previous file and answers false; a
-    // failed backup is logged and does not stop the save.
+    // Writes UserData::Instance. A failed write keeps the previous file, tells the player and
+    // answers false; a failed backup is logged and does not stop the save.
     static bool Save();
     // Deletes the save and its backup; the progress in memory is not touched.
     static void Clean(const std::string& data_folder);

@@ -70,3 +70,7 @@ void MessageExtension::MessageProgressNotSaved() {
 void MessageExtension::MessageFolderNotWritable() {
     DisplayMessage(AppLanguages::Text_Folder_Not_Writable);
 }
+
+void MessageExtension::MessageSaveFailed() {
+    DisplayMessage(AppLanguages::Text_Save_Failed);
+}

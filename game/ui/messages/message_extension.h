@@ -26,4 +26,5 @@ struct MessageExtension {
     // The saved game could not be read, so the progress of this run is not being kept.
     static void MessageProgressNotSaved();
     static void MessageFolderNotWritable();
+    static void MessageSaveFailed();
 };

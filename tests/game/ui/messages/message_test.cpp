@@ -175,6 +175,25 @@ TEST_F(MessageTest, EverySaveRefusedForADataFolderThatTakesNoSaveTellsThePlayer)
     fs::remove(file);
 }
 
+// A folder that stops taking files during play (a full disk, a drive gone): each failed save
+// is told, and the one after the fault has gone saves again without a word.
+TEST_F(MessageTest, ASaveThatCannotBeWrittenTellsThePlayer) {
+    namespace fs = std::filesystem;
+    const fs::path folder =
+        fs::temp_directory_path() / ("message_write_" + std::to_string(::getpid()));
+    fs::create_directories(folder);
+    SaveGame::Load(folder.string());
+    engine::files::testing::FailOperation(1, ENOSPC, /*from_then_on=*/true);
+    EXPECT_FALSE(SaveGame::Save());
+    engine::files::testing::StopFailing();
+    EXPECT_TRUE(MessageShown());
+    EXPECT_EQ(message->text_message->text, AppLanguages::Text_Save_Failed);
+    Run(1.5f);
+    EXPECT_TRUE(SaveGame::Save());
+    EXPECT_FALSE(MessageShown());
+    fs::remove_all(folder);
+}
+
 TEST_F(MessageTest, TheInformationPanelIsClosedOpeningOrOpen) {
     engine::GameObject& layer = *message->transform_ui_information;
     EXPECT_FALSE(MessageExtension::IsEnabledInformationEquipment());
