@@ -18,6 +18,7 @@
 #include "game/core/data/tag_enum.h"
 #include "game/core/flow/template_keys.h"
 #include "game/framework/animation/animation_helper.h"
+#include "game/ui/screen_layout.h"
 
 namespace {
 
@@ -94,6 +95,9 @@ float VisibleHeight(const std::string& art) {
 
 // Between the top of an enemy's body and the centre of its health bar.
 constexpr float kHpBarGap = 0.45f;
+// The highest a health bar's centre stands, clear below the level row at the battle's top: a
+// boss nearly as tall as the band has its bar over its head instead of under that row.
+constexpr float kHpBarCeiling = ScreenLayout::kBattleTop - 1.0f;
 
 template <class EnemyType>
 engine::GameObject& BuildEnemy(const std::string& art, engine::Transform* parent) {
@@ -109,7 +113,9 @@ engine::GameObject& BuildEnemy(const std::string& art, engine::Transform* parent
         if (auto clip = ArtLibrary::GetClip(art, name)) clips.AddClip(clip, name);
 
     enemy.render = &body;
-    enemy.hp_view = &MakeHpBar(root.transform(), VisibleHeight(art) + kHpBarGap);
+    const float bar =
+        std::min(VisibleHeight(art) + kHpBarGap, kHpBarCeiling - ScreenLayout::kPathY);
+    enemy.hp_view = &MakeHpBar(root.transform(), bar);
     enemy.animation_source = &clips;
     enemy.idle_animation_name = "idle";
     enemy.hit_animation_name = "hit";
