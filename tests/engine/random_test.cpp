@@ -46,7 +46,9 @@ TEST(RandomTest, AValueFromAKeyDependsOnTheKeyAloneAndLeavesTheStream) {
         Random::InitState(9);
         std::vector<float> values;
         for (uint64_t i = 0; i < 50; ++i) {
-            if (keyed) EXPECT_EQ(Random::ValueFromKey(i), Random::ValueFromKey(i));
+            if (keyed) {
+                EXPECT_EQ(Random::ValueFromKey(i), Random::ValueFromKey(i));
+            }
             values.push_back(Random::value());
         }
         return values;
