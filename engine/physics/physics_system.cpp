@@ -69,7 +69,9 @@ void PhysicsSystem::SendToBehaviours(Collider2D& collider, std::string_view hook
 }
 
 void PhysicsSystem::SendTriggerEnters() {
-    for (auto& [a, b] : began_) {
+    // Named copies rather than structured bindings: clang 14 cannot capture those in a lambda.
+    for (const auto& pair : began_) {
+        const Ref<Collider2D> a = pair.first, b = pair.second;
         if (!a || !b) continue;
         SendToBehaviours(*a, "OnTriggerEnter2D", [&](Behaviour& r) { r.OnTriggerEnter2D(*b); });
         SendToBehaviours(*b, "OnTriggerEnter2D", [&](Behaviour& r) { r.OnTriggerEnter2D(*a); });

@@ -122,9 +122,8 @@ bool PreferencesStore::Flush() {
     json::Document document = json::Document::object();
     for (const auto& [key, value] : values_) {
         json::Document entry = json::Document::object();
-        std::visit(
-            [&](const auto& typed) { entry[kTypeNames[value.index()]] = json::ToJson(typed); },
-            value);
+        const char* type = kTypeNames[value.index()];  // clang 14 cannot capture `value`
+        std::visit([&](const auto& typed) { entry[type] = json::ToJson(typed); }, value);
         document[key] = std::move(entry);
     }
     std::string error;
