@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <numbers>
 
 namespace engine {
@@ -74,6 +75,17 @@ size_t SampleCount(double seconds, int sample_rate) {
         std::llround(std::min<double>(seconds, kMaxClipSeconds) * sample_rate));
 }
 
+double SecondsPerBeat(float tempo) {
+    return 60.0 / Clamp(tempo, 1, 1000);
+}
+
+// "150 s" or "10.5 s": what a length message reads.
+std::string Seconds(double seconds) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g s", seconds);
+    return text;
+}
+
 constexpr int kNoiseStepsPerPeriod = 16;  // so the frequency sets how bright the noise is
 constexpr float kTwoPi = 2 * std::numbers::pi_v<float>;
 
@@ -84,17 +96,29 @@ std::string CheckSoundRecipe(const SoundRecipe& r) {
     if (!(r.attack >= 0 && r.sustain >= 0 && r.decay >= 0)) return "negative duration";
     if (!(r.frequency > 0)) return "frequency must be above 0";
     if (!(r.volume >= 0 && r.volume <= 1)) return "volume must be from 0 to 1";
+    const double length = double(r.attack) + r.sustain + r.decay;
+    if (!(length <= kMaxEffectSeconds))
+        return "lasts " + Seconds(length) + ", longer than " + Seconds(kMaxEffectSeconds);
     return {};
 }
 
 std::string CheckMusicRecipe(const MusicRecipe& recipe) {
     if (!(recipe.tempo > 0)) return "tempo must be above 0";
+    if (recipe.voices.size() > kMaxVoices) {
+        return std::to_string(recipe.voices.size()) + " voices, more than " +
+               std::to_string(kMaxVoices);
+    }
     for (size_t i = 0; i < recipe.voices.size(); ++i) {
         const std::string where = "voice " + std::to_string(i + 1) + ": ";
         std::string error = CheckSoundRecipe(recipe.voices[i].instrument);
         std::vector<Note> notes;
         if (error.empty()) ParseNotes(recipe.voices[i].notes, notes, error);
         if (!error.empty()) return where + error;
+        double beats = 0;
+        for (const Note& note : notes) beats += note.beats;
+        const double length = beats * SecondsPerBeat(recipe.tempo);
+        if (length > kMaxTuneSeconds)
+            return where + "lasts " + Seconds(length) + ", longer than " + Seconds(kMaxTuneSeconds);
     }
     return {};
 }
@@ -194,7 +218,7 @@ std::vector<float> Synthesize(const SoundRecipe& recipe, int sample_rate) {
 
 std::vector<float> SynthesizeMusic(const MusicRecipe& recipe, int sample_rate) {
     if (sample_rate <= 0) return {};
-    const double seconds_per_beat = 60.0 / Clamp(recipe.tempo, 1, 1000);
+    const double seconds_per_beat = SecondsPerBeat(recipe.tempo);
     const auto sample_at = [&](double beat) {
         return SampleCount(beat * seconds_per_beat, sample_rate);
     };

@@ -10,6 +10,13 @@ namespace engine {
 
 constexpr float kMaxClipSeconds = 300;
 
+// What a recipe may ask for, so that a large or odd file cannot make its load take long or much
+// memory (the work is voices × length): the shipped effects last under a second and the tune is
+// 37 seconds of three voices.
+constexpr float kMaxEffectSeconds = 10;  // an effect's or instrument's attack + sustain + decay
+constexpr float kMaxTuneSeconds = 120;   // each voice of a tune, its notes at the tune's tempo
+constexpr size_t kMaxVoices = 8;
+
 struct SoundRecipe {
     std::string wave = "square";  // square, sawtooth, sine, triangle, noise
     // Envelope in seconds: rise from silence, hold, fall to silence. The clip lasts their sum.
@@ -78,7 +85,8 @@ struct Note {
     float beats = 1;
 };
 
-// Empty when the recipe can be played; else the first fault, such as "unknown wave 'saw'".
+// Empty when the recipe can be played within the limits above; else the first fault, such as
+// "unknown wave 'saw'" or "voice 2: lasts 150 s, longer than 120 s".
 std::string CheckSoundRecipe(const SoundRecipe& recipe);
 std::string CheckMusicRecipe(const MusicRecipe& recipe);
 

@@ -119,11 +119,11 @@ bool LoadLandscapes(const ReadArtText& read, ArtCatalog& catalog, std::string& e
     std::optional<std::vector<Landscape>> landscapes =
         ReadArray<Landscape>(read, "landscapes.json", error);
     if (!landscapes) return false;
+    if (std::string fault = CheckLandscapes(*landscapes); !fault.empty()) {
+        error = "landscapes.json: " + fault;
+        return false;
+    }
     for (const Landscape& landscape : *landscapes) {
-        if (std::string fault = CheckLandscape(landscape); !fault.empty()) {
-            error = "landscapes.json: " + fault;
-            return false;
-        }
         PaintedLandscape painted{landscape.name, {}};
         for (const LandscapeLayer& layer : landscape.layers) {
             engine::Bitmap strip =

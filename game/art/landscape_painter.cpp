@@ -203,9 +203,13 @@ void PaintGround(engine::Bitmap& image, const LandscapeLayer& layer, int width, 
 }  // namespace
 
 std::string CheckLandscape(const Landscape& landscape) {
-    if (landscape.width < 8 || landscape.height < 8 || landscape.width > engine::Bitmap::kMaxSide ||
-        landscape.height > engine::Bitmap::kMaxSide) {
-        return landscape.name + ": size out of range";
+    if (landscape.width < kMinLandscapeSide || landscape.height < kMinLandscapeSide ||
+        landscape.width > kMaxLandscapeWidth || landscape.height > kMaxLandscapeHeight) {
+        return landscape.name + ": size " + std::to_string(landscape.width) + " x " +
+               std::to_string(landscape.height) + " out of range (" +
+               std::to_string(kMinLandscapeSide) + " to " + std::to_string(kMaxLandscapeWidth) +
+               " wide, " + std::to_string(kMinLandscapeSide) + " to " +
+               std::to_string(kMaxLandscapeHeight) + " high)";
     }
     for (size_t i = 0; i < landscape.layers.size(); ++i) {
         const LandscapeLayer& layer = landscape.layers[i];
@@ -222,6 +226,20 @@ std::string CheckLandscape(const Landscape& landscape) {
             if (!ok) engine::Color::FromHex(*hex, &ok);
             if (!ok) return where + ": bad colour '" + *hex + "'";
         }
+    }
+    return {};
+}
+
+std::string CheckLandscapes(const std::vector<Landscape>& landscapes) {
+    long long pixels = 0;
+    for (const Landscape& landscape : landscapes) {
+        if (std::string fault = CheckLandscape(landscape); !fault.empty()) return fault;
+        pixels += static_cast<long long>(landscape.width) * landscape.height *
+                  static_cast<long long>(landscape.layers.size());
+    }
+    if (pixels > kMaxLandscapePixels) {
+        return "the landscapes paint " + std::to_string(pixels) + " pixels, more than " +
+               std::to_string(kMaxLandscapePixels);
     }
     return {};
 }

@@ -52,8 +52,17 @@ struct Landscape {
     }
 };
 
+// What a landscapes file may ask to be painted at load, so that an odd one cannot take long or
+// much memory: the shipped strips are 192 × 80 with five layers, 307,200 pixels in all.
+inline constexpr int kMinLandscapeSide = 8;
+inline constexpr int kMaxLandscapeWidth = 1024;
+inline constexpr int kMaxLandscapeHeight = 512;
+inline constexpr long long kMaxLandscapePixels = 2'097'152;  // width × height × layers, summed
+
 // Empty when every layer can be painted; else "meadow layer 2: unknown kind 'hils'".
 std::string CheckLandscape(const Landscape& landscape);
+// Each landscape as above, then the pixels of them all against kMaxLandscapePixels.
+std::string CheckLandscapes(const std::vector<Landscape>& landscapes);
 
 // Paints `columns` pixels of the layer whose pattern repeats every `width`: with columns =
 // width + 1 the last column equals the first. Transparent outside the layer's shapes.

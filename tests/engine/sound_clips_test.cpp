@@ -47,6 +47,12 @@ TEST(SoundClips, ABadRecipeIsAnErrorNamingTheFile) {
         {R"({"frequency":"high"})", "frequency"},
         {R"({"voices":[{"notes":"C4 Q9"}]})", "Q9"},
         {"not json", ""},
+        // Past the limits on the work a file may cause.
+        {R"({"sustain":600})", "longer than 10 s"},
+        {R"({"tempo":60,"voices":[{"notes":"C4:64 C4:64"}]})", "longer than 120 s"},
+        {R"({"voices":[{"notes":"C4"},{"notes":"C4"},{"notes":"C4"},{"notes":"C4"},
+            {"notes":"C4"},{"notes":"C4"},{"notes":"C4"},{"notes":"C4"},{"notes":"C4"}]})",
+         "9 voices, more than 8"},
     };
     for (const auto& c : cases) {
         const auto result = SynthesizeClip(c.json, "bad.json", kRate);

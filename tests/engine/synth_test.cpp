@@ -154,6 +154,35 @@ TEST(Synth, MusicLastsItsLongestVoiceAndRestsAreSilent) {
     EXPECT_EQ(SynthesizeMusic(music, kRate), samples);
 }
 
+TEST(Synth, RecipesPastTheLimitsAreRefusedAndThoseAtThemPlay) {
+    SoundRecipe effect;
+    effect.decay = 0.25f;
+    effect.sustain = kMaxEffectSeconds - effect.decay;
+    EXPECT_EQ(CheckSoundRecipe(effect), "");
+    effect.sustain += 0.5f;
+    EXPECT_EQ(CheckSoundRecipe(effect), "lasts 10.5 s, longer than 10 s");
+
+    const struct {
+        float tempo;
+        size_t voices;
+        const char* notes;
+        const char* fault;
+    } cases[] = {
+        {60, 1, "C4:60 r:60", ""},  // one beat a second: exactly the longest tune
+        {60, 1, "C4:60 r:60 C4", "voice 1: lasts 121 s, longer than 120 s"},
+        {0.5f, 1, "C4:2", ""},  // a tempo below 1 plays at 1, and is measured so
+        {0.5f, 1, "C4:3", "voice 1: lasts 180 s, longer than 120 s"},
+        {120, kMaxVoices, "C4", ""},
+        {120, kMaxVoices + 1, "C4", "9 voices, more than 8"},
+    };
+    for (const auto& c : cases) {
+        MusicRecipe music;
+        music.tempo = c.tempo;
+        music.voices.assign(c.voices, MusicVoice{SoundRecipe{}, c.notes});
+        EXPECT_EQ(CheckMusicRecipe(music), c.fault) << c.tempo << " " << c.notes;
+    }
+}
+
 TEST(Synth, ShippedRecipesReadAndSound) {
     for (const char* name : {"hit.json", "coin.json"}) {
         std::ifstream file(std::string(BRINDLEMOOR_CONTENT_DIR) + "/sound/" + name);

@@ -298,6 +298,35 @@ TEST(Landscapes, CheckNamesTheBadLayer) {
               "meadow layer 2: band must satisfy 0 <= top < bottom <= 1");
 }
 
+// A strip at the largest size paints; past it, or past the pixels of the whole file, the file is
+// refused by name before anything is painted.
+TEST(Landscapes, SizesPastTheLimitsAreRefused) {
+    LandscapeLayer sky;
+    sky.kind = "sky";
+    const Landscape largest{"meadow", kMaxLandscapeWidth, kMaxLandscapeHeight, 16, {sky}};
+    EXPECT_EQ(CheckLandscapes({largest}), "");
+    Landscape wide = largest;
+    wide.width = kMaxLandscapeWidth + 1;
+    EXPECT_EQ(CheckLandscapes({wide}),
+              "meadow: size 1025 x 512 out of range (8 to 1024 wide, 8 to 512 high)");
+    Landscape layered = largest;
+    layered.layers.resize(4, layered.layers[0]);
+    EXPECT_EQ(CheckLandscapes({layered}), "");
+    layered.layers.push_back(layered.layers[0]);
+    EXPECT_EQ(CheckLandscapes({layered}), "the landscapes paint 2621440 pixels, more than 2097152");
+    EXPECT_EQ(CheckLandscapes({largest, largest, largest, largest, largest}),
+              "the landscapes paint 2621440 pixels, more than 2097152");
+
+    const ReadArtText read = [&](const std::string& path) -> std::optional<std::string> {
+        if (path == "landscapes.json") return engine::json::WriteArray(std::vector{layered});
+        return ReadContent("art/" + path);
+    };
+    const ListArtFiles no_plain_art = [](const std::string&) { return std::vector<std::string>{}; };
+    const ArtCatalogResult result = LoadArtCatalog(read, no_plain_art);
+    EXPECT_EQ(result.error,
+              "landscapes.json: the landscapes paint 2621440 pixels, more than 2097152");
+}
+
 TEST(Sounds, EverySoundIdHasAShortAudibleRecipe) {
     for (const char* name :
          {"Fx_Touch_Button", "Fx_UnBox", "Fx_Purchase_Coin_Completed", "Fx_Sword_Woosh",
