@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -43,6 +44,9 @@ struct GameData {
     // Every table of `folder`. A table that cannot be read gives an error naming its file and
     // the element at fault, and no data: the game cannot start without its content.
     static GameDataResult Load(const std::string& folder);
+    // The same from texts by file name ("heroes.json"), none for a file that cannot be read.
+    using ContentTexts = std::function<std::optional<std::string>(const std::string& file)>;
+    static GameDataResult Read(const ContentTexts& texts);
 
     // The item level caps are the sizes of the item tables, whatever the configuration says.
     void ApplyItemLevelCaps(GameConfig& config) const;

@@ -11,7 +11,7 @@ namespace {
 // Reads file after file and keeps the first error, prefixed with the file it came from.
 class ContentReader {
   public:
-    explicit ContentReader(std::string folder) : folder_(std::move(folder)) {}
+    explicit ContentReader(const GameData::ContentTexts& texts) : texts_(texts) {}
 
     template <class T>
     void Table(const char* file, std::vector<T>& out, bool must_have_records = false) {
@@ -37,7 +37,7 @@ class ContentReader {
   private:
     bool ReadFile(const char* file, std::string& text) {
         if (!error_.empty()) return false;
-        std::optional<std::string> read = engine::files::ReadText(folder_ + "/" + file);
+        std::optional<std::string> read = texts_(file);
         if (!read) {
             Fail(file, "cannot be read");
             return false;
@@ -48,15 +48,21 @@ class ContentReader {
 
     void Fail(const char* file, const std::string& why) { error_ = std::string(file) + ": " + why; }
 
-    std::string folder_;
+    const GameData::ContentTexts& texts_;
     std::string error_;
 };
 
 }  // namespace
 
 GameDataResult GameData::Load(const std::string& folder) {
+    return Read([&folder](const std::string& file) {
+        return engine::files::ReadText(folder + "/" + file);
+    });
+}
+
+GameDataResult GameData::Read(const ContentTexts& texts) {
     GameData data;
-    ContentReader reader(folder);
+    ContentReader reader(texts);
     reader.Table("heroes.json", data.player_stats);
     reader.Table("weapons.json", data.weapons_data);
     reader.Table("armor.json", data.armor_data);
