@@ -1,0 +1,12 @@
+// Sound recipes, effects and tunes: any text becomes a clip or an error naming the file.
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "engine/audio/sound_clips.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    engine::SynthesizeClip(text, "fuzz.json");
+    return 0;
+}
