@@ -177,12 +177,20 @@ std::vector<float> Synthesize(const SoundRecipe& recipe, int sample_rate) {
     float noise_value = noise.Next();
     float phase = 0, noise_phase = 0, filtered = 0;
     const float nyquist = sample_rate / 2.0f;
+    const auto pitch = [&](float t, bool jumped) {
+        const float vibrato = r.vibrato_depth * std::sin(kTwoPi * r.vibrato_speed * t);
+        const float semitones = vibrato + (jumped ? r.jump : 0);
+        const float octaves = r.frequency_slide * t + semitones / 12;
+        return std::clamp(r.frequency * std::exp2(octaves), 1.0f, nyquist);
+    };
+    // Without vibrato or slide the pitch is one of two values, the same ones the formula gives
+    // at any time: a sin and an exp2 per sample were most of the cost of a tune.
+    const bool steady = r.vibrato_depth == 0 && r.frequency_slide == 0;
+    const float steady_pitch[] = {pitch(0, false), pitch(0, true)};
     for (size_t i = 0; i < samples.size(); ++i) {
         const float t = static_cast<float>(i) / sample_rate;
-        const float vibrato = r.vibrato_depth * std::sin(kTwoPi * r.vibrato_speed * t);
-        const float semitones = vibrato + (t >= r.jump_time ? r.jump : 0);
-        const float octaves = r.frequency_slide * t + semitones / 12;
-        const float frequency = std::clamp(r.frequency * std::exp2(octaves), 1.0f, nyquist);
+        const bool jumped = t >= r.jump_time;
+        const float frequency = steady ? steady_pitch[jumped] : pitch(t, jumped);
         phase += frequency / sample_rate;
         phase -= std::floor(phase);
         float value = 0;
