@@ -50,6 +50,12 @@ ItemIconsResult PaintItemIcons(const ItemRecipes& recipes, const ReadArtText& re
         result.error = std::move(error);
         return result;
     };
+    long long icons = 0;
+    for (const ItemKind& kind : recipes.kinds) icons += std::max(kind.levels, 0);
+    if (icons > kMaxItemIcons) {
+        return fail("items.json: " + std::to_string(icons) + " item levels in all, more than " +
+                    std::to_string(kMaxItemIcons));
+    }
     std::map<std::string, std::string> shape_texts;
     for (const ItemKind& kind : recipes.kinds) {
         if (std::string error = CheckCoverage(kind); !error.empty()) return fail(error);

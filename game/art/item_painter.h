@@ -105,5 +105,10 @@ struct ItemIconsResult {
     std::string error;                            // empty on success
 };
 
-// Every level 1..levels of each kind must be covered by exactly one tier.
+// Icons painted at load, every level of every kind together, so an odd file cannot make the load
+// take long or much memory (each icon is its shape read again); the shipped kinds have 82.
+inline constexpr long long kMaxItemIcons = 512;
+
+// Every level 1..levels of each kind must be covered by exactly one tier, and there are at most
+// kMaxItemIcons levels in all.
 ItemIconsResult PaintItemIcons(const ItemRecipes& recipes, const ReadArtText& read);

@@ -170,6 +170,17 @@ TEST(ItemIcons, TiersMustCoverEveryLevelOnce) {
     recipes.kinds[0].tiers[1].materials = {"iron", "gold"};
     EXPECT_EQ(PaintItemIcons(recipes, read).error,
               "items.json: weapon_ levels 2-3: unknown material 'gold'");
+
+    // The most icons a file may ask for paint; one more is refused before any is painted.
+    recipes.kinds[0].levels = kMaxItemIcons;
+    recipes.kinds[0].tiers = {{1, kMaxItemIcons, "blade", "wood", false,
+                               std::vector<std::string>(kMaxItemIcons, "iron")}};
+    const ItemIconsResult most = PaintItemIcons(recipes, read);
+    EXPECT_EQ(most.error, "");
+    EXPECT_EQ(most.icons.size(), static_cast<size_t>(kMaxItemIcons));
+    recipes.kinds.push_back({"armor_", 1, {{1, 1, "blade", "wood", false, {"iron"}}}});
+    EXPECT_EQ(PaintItemIcons(recipes, read).error,
+              "items.json: 513 item levels in all, more than 512");
 }
 
 TEST(PaletteSwap, RecoloursBySymbolAndNamesAMissingOne) {
