@@ -2,9 +2,12 @@
 // The environment is read only when asked, so a test can set it first.
 #include "engine/storage/data_folder.h"
 
+#include <fcntl.h>
 #include <pwd.h>
+#include <sys/file.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <optional>
 #include <system_error>
@@ -16,6 +19,24 @@ namespace engine {
 namespace {
 
 std::optional<std::filesystem::path> current;
+// The folder set last, held locked shared for as long as the game runs over it.
+int heldLock = -1;
+
+// Every game running over a folder holds a shared lock on it, so a start that can lock it alone
+// knows no other game is there, and that a temp file it finds is no write in flight. Answers
+// whether this start is alone; either way it holds the folder shared afterwards. The lock goes
+// with the process, so a killed game never leaves the folder locked; the folder itself is
+// locked, so nothing is added to it.
+bool LockFolder(const std::filesystem::path& folder) {
+    if (heldLock >= 0) ::close(heldLock);
+    heldLock = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (heldLock < 0) return false;
+    const bool alone = ::flock(heldLock, LOCK_EX | LOCK_NB) == 0;
+    // Another start holds it alone only while it removes its temp files.
+    while (::flock(heldLock, LOCK_SH) != 0 && errno == EINTR) {
+    }
+    return alone;
+}
 
 const char* NonEmptyEnv(const char* name) {
     const char* value = std::getenv(name);
@@ -36,7 +57,10 @@ void DataFolder::Set(std::filesystem::path folder) {
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
     if (ec) Log("data folder " + folder.string() + " cannot be created: " + ec.message());
-    if (const int removed = files::RemoveLeftoverTemps(folder)) {
+    if (!LockFolder(folder)) {
+        Log("another game runs over the data folder " + folder.string() +
+            ": its temp files are left alone");
+    } else if (const int removed = files::RemoveLeftoverTemps(folder)) {
         Log("removed " + std::to_string(removed) + " temp files of interrupted writes");
     }
     current = std::move(folder);

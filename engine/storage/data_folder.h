@@ -9,8 +9,9 @@ namespace engine {
 
 class DataFolder {
   public:
-    // Creates the folder when missing (a failure is logged and later writes report it) and
-    // clears it of the temp files of writes cut off by a crash.
+    // Creates the folder when missing (a failure is logged and later writes report it) and,
+    // when no other game runs over it, clears it of the temp files of writes cut off by a crash.
+    // The folder stays locked shared (flock) until the next Set or the end of the process.
     static void Set(std::filesystem::path folder);
     // The folder set last, or Default() when none was set.
     static const std::filesystem::path& Get();

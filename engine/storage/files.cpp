@@ -262,9 +262,28 @@ bool Rename(const std::filesystem::path& from, const std::filesystem::path& to) 
     return RenameFile(from.c_str(), to.c_str());
 }
 
+namespace {
+// 0 is the newest copy, "<file>.corrupt"; older ones are "<file>.corrupt.1" and on.
+std::filesystem::path CorruptPath(const std::filesystem::path& path, int age) {
+    std::filesystem::path aside = path;
+    aside += ".corrupt";
+    if (age > 0) aside += "." + std::to_string(age);
+    return aside;
+}
+}  // namespace
+
+bool SetAside(const std::filesystem::path& path) {
+    Delete(CorruptPath(path, kKeptCorruptCopies - 1));
+    for (int age = kKeptCorruptCopies - 2; age >= 0; --age) {
+        if (Exists(CorruptPath(path, age)))
+            Rename(CorruptPath(path, age), CorruptPath(path, age + 1));
+    }
+    return Rename(path, CorruptPath(path, 0));
+}
+
 int RemoveLeftoverTemps(const std::filesystem::path& folder) {
-    // Only this game writes in its data folder and it runs once, so a temp file found there at
-    // start belongs to a write that was cut off.
+    // The caller knows no other game writes in the folder now, so a temp file of our naming
+    // belongs to a write that was cut off.
     int removed = 0;
     std::error_code ec;
     for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end;

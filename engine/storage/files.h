@@ -44,8 +44,14 @@ bool WriteFileAtomic(const std::filesystem::path& path, std::string_view content
                      std::string* error = nullptr);
 // Atomic within one file system; replaces `to`.
 bool Rename(const std::filesystem::path& from, const std::filesystem::path& to);
+// Moves a broken file aside as "<file>.corrupt" for a look later, the copies set aside before
+// it becoming "<file>.corrupt.1" and on; only the newest kKeptCorruptCopies stay. False when
+// the file could not be moved.
+inline constexpr int kKeptCorruptCopies = 5;
+bool SetAside(const std::filesystem::path& path);
 // Deletes the temp files an interrupted WriteFileAtomic left in `folder` (only files of its
-// own naming, only in that folder); answers how many went.
+// own naming, only in that folder); answers how many went. Only for a folder no other process
+// writes in at the time (DataFolder::Set makes sure).
 int RemoveLeftoverTemps(const std::filesystem::path& folder);
 
 namespace testing {

@@ -58,7 +58,7 @@ void PreferencesStore::Load() {
     values_.clear();
     std::filesystem::path aside = file_;
     aside += ".corrupt";
-    const bool kept = files::Rename(file_, aside);
+    const bool kept = files::SetAside(file_);
     Log("preferences " + file_.string() + " are broken (" + problem + "); " +
         (kept ? "kept as " + aside.string() : std::string("could not move them aside")) +
         ", starting empty");

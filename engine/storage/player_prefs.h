@@ -13,8 +13,9 @@ namespace engine {
 class PreferencesStore {
   public:
     // Loads the file. A missing file is an empty store; a broken one is logged, moved aside
-    // to "<file>.corrupt" and treated as empty, so the game starts and nothing is lost. One
-    // the system will not let be read is left as it is and never written over by this store.
+    // to "<file>.corrupt" (the few broken before it as "<file>.corrupt.1" and on) and treated as
+    // empty, so the game starts and nothing is lost. One the system will not let be read is left as
+    // it is and never written over by this store.
     explicit PreferencesStore(std::filesystem::path file);
 
     void SetInt(const std::string& key, int value);

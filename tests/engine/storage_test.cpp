@@ -9,6 +9,7 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -254,6 +255,32 @@ TEST_F(StorageTest, StartRemovesOnlyTheTempFilesOfInterruptedWrites) {
     EXPECT_EQ(engine::LogBuffer::Lines().size(), 1u);
 }
 
+TEST_F(StorageTest, TempFilesAreLeftAloneWhileAnotherGameRunsOverTheFolder) {
+    const fs::path temp = folder_ / "data.dat.tmp-123-0";
+    ASSERT_TRUE(files::WriteText(temp, "a write in flight"));
+    // Another game over the folder holds it locked, as DataFolder::Set leaves it.
+    const int other = ::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_GE(other, 0);
+    ASSERT_EQ(::flock(other, LOCK_SH), 0);
+    engine::DataFolder::Set(folder_);
+    EXPECT_TRUE(files::Exists(temp));
+    ASSERT_EQ(engine::LogBuffer::Lines().size(), 1u);
+    EXPECT_NE(engine::LogBuffer::Lines()[0].find("another game runs"), std::string::npos);
+
+    // Once the other game has ended, the next start clears the folder: the lock this game took
+    // at its first start does not stop it.
+    ::close(other);
+    engine::DataFolder::Set(folder_);
+    EXPECT_FALSE(files::Exists(temp));
+
+    // The lock is held on: a game starting over the folder now leaves its temp files alone.
+    const int next = ::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_GE(next, 0);
+    EXPECT_NE(::flock(next, LOCK_EX | LOCK_NB), 0);
+    ::close(next);
+    EXPECT_EQ(Entries(), Names{});
+}
+
 TEST_F(StorageTest, RenameReplacesTheTarget) {
     ASSERT_TRUE(files::WriteText(folder_ / "a", "from"));
     ASSERT_TRUE(files::WriteText(folder_ / "b", "to"));
@@ -378,6 +405,23 @@ TEST_F(StorageTest, BrokenPreferencesAreKeptAsideAndTreatedAsEmpty) {
         ASSERT_EQ(engine::LogBuffer::Lines().size(), 1u);
         EXPECT_NE(engine::LogBuffer::Lines()[0].find("broken"), std::string::npos);
     }
+}
+
+TEST_F(StorageTest, TheLastFewBrokenPreferencesAreAllKept) {
+    const fs::path file = folder_ / "prefs.json";
+    for (int i = 0; i < files::kKeptCorruptCopies + 2; ++i) {
+        ASSERT_TRUE(files::WriteText(file, "broken " + std::to_string(i)));
+        PreferencesStore store(file);
+    }
+    const int newest = files::kKeptCorruptCopies + 1;
+    EXPECT_EQ(files::ReadText(folder_ / "prefs.json.corrupt"), "broken " + std::to_string(newest));
+    Names expected = {"prefs.json.corrupt"};
+    for (int age = 1; age < files::kKeptCorruptCopies; ++age) {
+        const std::string name = "prefs.json.corrupt." + std::to_string(age);
+        EXPECT_EQ(files::ReadText(folder_ / name), "broken " + std::to_string(newest - age));
+        expected.push_back(name);
+    }
+    EXPECT_EQ(Entries(), expected);
 }
 
 TEST_F(StorageTest, PreferencesTheSystemCannotReadAreNeverWrittenOver) {

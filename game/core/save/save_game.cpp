@@ -17,36 +17,16 @@ namespace {
 
 using engine::files::ReadStatus;
 
-// Broken saves set aside, newest first; older ones beyond this are deleted.
-constexpr int kKeptCorruptCopies = 5;
-
 std::string SavePath(const std::string& data_folder) {
     return data_folder + "/data.dat";
 }
 std::string BackupPath(const std::string& save) {
     return save + ".bak";
 }
-// 0 is the newest copy, "data.dat.corrupt"; older ones are "data.dat.corrupt.1" and on.
-std::string CorruptPath(const std::string& save, int age) {
-    const std::string newest = save + ".corrupt";
-    return age == 0 ? newest : newest + "." + std::to_string(age);
-}
 
 // The progress in a file's text, or none when it is not a save.
 std::optional<UserData> ParseSave(const std::string& text) {
     return engine::json::Parse<UserData>(text).value;
-}
-
-// Keeps a broken save for a look later instead of letting the next save erase it, and the
-// few broken before it too.
-void SetAside(const std::string& save) {
-    engine::files::Delete(CorruptPath(save, kKeptCorruptCopies - 1));
-    for (int age = kKeptCorruptCopies - 2; age >= 0; --age) {
-        if (engine::files::Exists(CorruptPath(save, age))) {
-            engine::files::Rename(CorruptPath(save, age), CorruptPath(save, age + 1));
-        }
-    }
-    engine::files::Rename(save, CorruptPath(save, 0));
 }
 
 // The system would not let the file be read, though it may hold the progress: leave it where
@@ -80,7 +60,8 @@ void SaveGame::Load(const std::string& data_folder) {
                 return;
             }
         }
-        SetAside(file_path);
+        // Kept for a look later instead of letting the next save erase it.
+        engine::files::SetAside(file_path);
         engine::Log("Error Loading Data");
     }
     // A missing or empty save with a backup beside it means a crash or a broken file: go on
