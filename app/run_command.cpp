@@ -8,6 +8,7 @@
 #include "app/ads_option.h"
 #include "app/commands.h"
 #include "app/dump.h"
+#include "app/save_report.h"
 #include "app/script.h"
 #include "engine/app/application.h"
 #include "engine/backend/headless/headless_app.h"
@@ -38,6 +39,7 @@ struct RunOptions {
     std::string screenshot;
     AdsOptions ads;
     bool no_tutorial = false;
+    bool report_saves = false;
 };
 
 class HeadlessHost : public ScriptHost {
@@ -89,6 +91,7 @@ int Run(const RunOptions& options) {
 
     // Nobody watches a headless run: an unanswered advertisement ends with its countdown.
     const InstalledAds ads(options.ads, true);
+    if (options.report_saves) ReportSaves();
     engine::World world{engine::WorldOptions{
         .seed = options.seed, .data_dir = options.data_dir, .echo_log = false}};
     if (std::string error = StartGame(options.content_dir); !error.empty()) return Fail(1, error);
@@ -152,6 +155,8 @@ void AddRunCommand(CLI::App& cli, std::function<int()>& run) {
     command->add_option("--screenshot", options.screenshot, "Write the last frame to this PNG");
     AddAdsOptions(command, options.ads);
     command->add_flag("--no-tutorial", options.no_tutorial, kNoTutorialHelp);
+    command->add_flag("--report-saves", options.report_saves,
+                      "Print a line on standard output for each save read or written");
     command->callback([&run] { run = [] { return Run(options); }; });
 }
 

@@ -12,10 +12,15 @@
 #include "game/ui/messages/message_extension.h"
 
 std::string& SaveGame::file_path = game_state.save_path;
+std::function<void(SaveGame::Report, std::string_view)> SaveGame::report;
 
 namespace {
 
 using engine::files::ReadStatus;
+
+void Tell(SaveGame::Report what, std::string_view text) {
+    if (SaveGame::report) SaveGame::report(what, text);
+}
 
 std::string SavePath(const std::string& data_folder) {
     return data_folder + "/data.dat";
@@ -57,6 +62,7 @@ void SaveGame::Load(const std::string& data_folder) {
         if (read) {
             if (std::optional<UserData> save = ParseSave(read.text)) {
                 UserData::Instance = std::move(*save);
+                Tell(Report::Loaded, read.text);
                 return;
             }
         }
@@ -70,6 +76,7 @@ void SaveGame::Load(const std::string& data_folder) {
     if (backup.status == ReadStatus::Unreadable && !game_state.save_held) HoldSaves(backup);
     std::optional<UserData> progress = backup ? ParseSave(backup.text) : std::nullopt;
     UserData::Instance = progress ? std::move(*progress) : UserData{};
+    Tell(Report::Loaded, progress ? std::string_view(backup.text) : std::string_view());
 }
 
 bool SaveGame::Save() {
@@ -83,6 +90,8 @@ bool SaveGame::Save() {
         MessageExtension::MessageProgressNotSaved();
         return false;
     }
+    const std::string text = engine::json::Write(UserData::Instance);
+    Tell(Report::Writing, text);
     std::string error;
     // Every step is a whole-file atomic write, so a crash between them leaves either the
     // previous save in place or the backup of it. The backup is a second line only: when it
@@ -92,12 +101,12 @@ bool SaveGame::Save() {
             engine::Log("Error Saving Backup: " + error);
         }
     }
-    const std::string text = engine::json::Write(UserData::Instance);
     if (!engine::files::WriteFileAtomic(file_path, text, &error)) {
         engine::Log("Error Saving Data: " + error);
         MessageExtension::MessageSaveFailed();
         return false;
     }
+    Tell(Report::Written, text);
     return true;
 }
 

@@ -2,7 +2,9 @@
 // replaced kept as "data.dat.bak" so that a crash at any moment leaves one readable copy.
 #pragma once
 
+#include <functional>
 #include <string>
+#include <string_view>
 
 class SaveGame {
   public:
@@ -22,6 +24,12 @@ class SaveGame {
     // Writes UserData::Instance. A failed write keeps the previous file, tells the player and
     // answers false; a failed backup is logged and does not stop the save.
     static bool Save();
+    // Told of the save Load went on from (its text; empty for a new game), of each save Save
+    // is about to write and of each one once it is in place, so a run can show from outside
+    // which saves were completed (`run --report-saves`). Set before the game starts.
+    enum class Report { Loaded, Writing, Written };
+    static std::function<void(Report, std::string_view text)> report;
+
     // Deletes the save and its backup; the progress in memory is not touched.
     static void Clean(const std::string& data_folder);
     static void Clean();

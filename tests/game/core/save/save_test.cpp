@@ -68,6 +68,7 @@ class SaveFolder : public GameStateTest {
     }
     void TearDown() override {
         engine::files::testing::StopFailing();
+        SaveGame::report = nullptr;
         fs::permissions(folder_.path(), fs::perms::owner_all, fs::perm_options::add);
     }
 
@@ -341,6 +342,35 @@ UserData WithCoins(int32_t coins) {
     return data;
 }
 }  // namespace
+
+TEST_F(SaveFolder, TheReportTellsTheSaveGoneOnFromAndOnlyTheSavesCompleted) {
+    using R = SaveGame::Report;
+    std::vector<std::pair<R, std::string>> told;
+    SaveGame::report = [&](R what, std::string_view text) {
+        told.emplace_back(what, std::string(text));
+    };
+    LoadFolder();
+    UserData::Instance.Coin = 4;
+    ASSERT_TRUE(SaveGame::Save());
+    const std::string four = Get("data.dat");
+    UserData::Instance.Coin = 5;
+    ASSERT_TRUE(SaveGame::Save());
+    const std::string five = Get("data.dat");
+    UserData::Instance.Coin = 6;
+    engine::files::testing::FailOperation(1, EIO, true);
+    ASSERT_FALSE(SaveGame::Save());
+    engine::files::testing::StopFailing();
+    // A broken save goes aside: the start goes on from the backup and says so.
+    Put("data.dat", "broken");
+    LoadFolder();
+    EXPECT_EQ(told, (std::vector<std::pair<R, std::string>>{{R::Loaded, ""},
+                                                            {R::Writing, four},
+                                                            {R::Written, four},
+                                                            {R::Writing, five},
+                                                            {R::Written, five},
+                                                            {R::Writing, Text(WithCoins(6))},
+                                                            {R::Loaded, four}}));
+}
 
 TEST_F(SaveFolder, ASaveTheSystemCannotReadIsKeptAndNeverSavedOver) {
     const std::string progress = Text(WithCoins(500));

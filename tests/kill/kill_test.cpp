@@ -1,0 +1,219 @@
+// The real binary saving all the time (crafts, taps, drags, pauses), killed with SIGKILL at
+// random moments, start after start over one data folder. The game reports each save it went on
+// from, began and completed (`run --report-saves`); every start must go on from the last save
+// completed before the kill, or from one being written when it came, and must have removed the
+// temp files the kill left behind. BRINDLEMOOR_KILLS sets the kills per case (`./dev soak`).
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <random>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+// Kills per case by default: four cases make the hundred of every test run.
+constexpr int kDefaultKills = 25;
+// The longest a game plays on, once it has begun its first save, before it is killed. Most of
+// a life goes into starting, so the kill comes after the first save has begun.
+constexpr auto kLongestLife = std::chrono::milliseconds(150);
+
+int KillsPerCase() {
+    const char* text = std::getenv("BRINDLEMOOR_KILLS");
+    const int kills = text ? std::atoi(text) : 0;
+    return kills > 0 ? kills : kDefaultKills;
+}
+
+// Steps that change the save as often as play can, each round ending in a pause and a return,
+// which save. `rounds` is far more than a game lives before its kill.
+std::string BusyScript(std::mt19937& random, int rounds) {
+    std::uniform_real_distribution<double> x(-4.0, 4.0), y(-5.5, -0.3);
+    const auto hundredths = [](double value) { return std::round(value * 100) / 100; };
+    const auto point = [&] {
+        return nlohmann::json::array({hundredths(x(random)), hundredths(y(random))});
+    };
+    const auto drag = [](nlohmann::json from, nlohmann::json to) {
+        return nlohmann::json{{"drag", {{"from", from}, {"to", to}, {"seconds", 0.1}}}};
+    };
+    const char* tabs[] = {"Weapons", "Armor", "Shield", "Trinket"};
+    const nlohmann::json delete_icon = {3.5, 1.55};
+    nlohmann::json steps = nlohmann::json::array({{{"wait", 3}}});
+    for (int round = 0; round < rounds; ++round) {
+        const int tab = round % 4;
+        const nlohmann::json slot = {-2.55 + 1.4 * tab, 1.55};
+        steps.push_back({{"click", std::string("InteractTab") + tabs[tab]}});
+        steps.push_back({{"click", "InteractCraftItem"}});
+        steps.push_back({{"tap", point()}});          // opens a box when it hits one
+        steps.push_back(drag(point(), point()));      // merges or moves
+        steps.push_back(drag(point(), delete_icon));  // deletes
+        steps.push_back(drag(point(), slot));         // wears
+        steps.push_back({{"pause", true}});
+        steps.push_back({{"pause", false}});
+    }
+    return steps.dump();
+}
+
+// What one run of the game said of its saves, in order, and how it ended.
+struct Life {
+    std::string loaded;                                      // the save it went on from
+    std::vector<std::pair<std::string, std::string>> saves;  // ("writing" | "written", id)
+    std::string output;                                      // every other line
+    int status = 0;
+};
+
+class KillTest : public testing::TestWithParam<int> {
+  protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() / ("brindlemoor-kill-" + std::to_string(::getpid()) + "-" +
+                                            std::to_string(GetParam()));
+        fs::remove_all(dir_);
+        fs::create_directories(dir_ / "data");
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    // Starts the game over the data folder; once it has begun its first save, it lives `life`
+    // more (none: to the end of its script) and is then killed. `checkAfterLoad` runs as soon
+    // as it has read its save, while it plays on.
+    Life Play(const std::string& script, std::optional<Clock::duration> life,
+              const std::function<void()>& checkAfterLoad) {
+        int out[2];
+        if (::pipe2(out, O_CLOEXEC) != 0) return {};
+        const std::string data = (dir_ / "data").string();
+        const pid_t child = ::fork();
+        if (child == 0) {
+            ::dup2(out[1], STDOUT_FILENO);
+            ::dup2(out[1], STDERR_FILENO);
+            ::execl(BRINDLEMOOR_BINARY, BRINDLEMOOR_BINARY, "run", "--headless", "--ads", "off",
+                    "--no-tutorial", "--report-saves", "--dt", "0.1", "--data-dir", data.c_str(),
+                    "--script", script.c_str(), static_cast<char*>(nullptr));
+            ::_exit(127);
+        }
+        ::close(out[1]);
+        Life result;
+        std::string pending;
+        std::optional<Clock::time_point> deadline;
+        bool open = true;
+        while (open) {
+            int wait_ms = -1;
+            if (deadline) {
+                const auto left =
+                    std::chrono::ceil<std::chrono::milliseconds>(*deadline - Clock::now());
+                wait_ms = static_cast<int>(std::max<int64_t>(0, left.count()));
+            }
+            pollfd ready{out[0], POLLIN, 0};
+            if (::poll(&ready, 1, wait_ms) == 0) {
+                ::kill(child, SIGKILL);  // what is in the pipe is still read below
+                deadline.reset();
+                continue;
+            }
+            char buffer[4096];
+            const ssize_t got = ::read(out[0], buffer, sizeof buffer);
+            if (got < 0 && errno == EINTR) continue;
+            open = got > 0;
+            if (open) pending.append(buffer, static_cast<std::size_t>(got));
+            for (std::size_t end; (end = pending.find('\n')) != std::string::npos;) {
+                const std::string line = pending.substr(0, end);
+                pending.erase(0, end + 1);
+                std::istringstream words(line);
+                std::string save, what, id;
+                words >> save >> what >> id;
+                if (save != "save") {
+                    result.output += line + "\n";
+                } else if (what == "loaded") {
+                    result.loaded = id;
+                    checkAfterLoad();
+                } else {
+                    if (life && result.saves.empty()) deadline = Clock::now() + *life;
+                    result.saves.emplace_back(what, id);
+                }
+            }
+        }
+        ::close(out[0]);
+        ::waitpid(child, &result.status, 0);
+        return result;
+    }
+
+    std::vector<fs::path> TempFiles() const {
+        std::vector<fs::path> temps;
+        for (const auto& entry : fs::directory_iterator(dir_ / "data")) {
+            if (entry.path().filename().string().find(".tmp-") != std::string::npos)
+                temps.push_back(entry.path());
+        }
+        return temps;
+    }
+
+    fs::path dir_;
+};
+
+// The saves a start may go on from after this life: the last one completed (the one it went
+// on from, when none was) and any begun after it, which may have been in place when it died.
+std::set<std::string> SavesToGoOnFrom(const Life& life) {
+    std::set<std::string> saves = {life.loaded};
+    for (const auto& [what, id] : life.saves) {
+        if (what == "written") saves.clear();
+        saves.insert(id);
+    }
+    return saves;
+}
+
+TEST_P(KillTest, EveryStartGoesOnFromTheLastCompletedSave) {
+    std::mt19937 random(static_cast<unsigned>(GetParam()));
+    const std::string script = (dir_ / "busy.json").string();
+    std::ofstream(script) << BusyScript(random, 1000);
+    std::uniform_int_distribution<int64_t> life_us(
+        0, std::chrono::duration_cast<std::chrono::microseconds>(kLongestLife).count());
+
+    std::set<std::string> allowed = {"none"};  // a new folder: a new game
+    std::vector<fs::path> left_behind;
+    int saves_completed = 0, temps_left = 0;
+    const int kills = KillsPerCase();
+    for (int kill = 0; kill < kills; ++kill) {
+        SCOPED_TRACE("start " + std::to_string(kill + 1));
+        const Life life = Play(script, std::chrono::microseconds(life_us(random)), [&] {
+            for (const fs::path& temp : left_behind) EXPECT_FALSE(fs::exists(temp)) << temp;
+        });
+        ASSERT_TRUE(allowed.contains(life.loaded)) << "went on from " << life.loaded << "\n"
+                                                   << life.output;
+        // Killed, or its long script ended first.
+        ASSERT_TRUE((WIFSIGNALED(life.status) && WTERMSIG(life.status) == SIGKILL) ||
+                    (WIFEXITED(life.status) && WEXITSTATUS(life.status) == 0))
+            << life.output;
+        allowed = SavesToGoOnFrom(life);
+        for (const auto& [what, id] : life.saves) saves_completed += what == "written";
+        left_behind = TempFiles();
+        temps_left += static_cast<int>(left_behind.size());
+    }
+
+    // A last start that plays to its end leaves no temp file at all.
+    const std::string short_script = (dir_ / "short.json").string();
+    std::ofstream(short_script) << BusyScript(random, 3);
+    const Life last = Play(short_script, std::nullopt, [] {});
+    EXPECT_TRUE(allowed.contains(last.loaded)) << "went on from " << last.loaded;
+    EXPECT_TRUE(WIFEXITED(last.status) && WEXITSTATUS(last.status) == 0) << last.output;
+    EXPECT_EQ(TempFiles(), std::vector<fs::path>{});
+    RecordProperty("saves_completed", saves_completed);
+    RecordProperty("temp_files_left_by_kills", temps_left);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, KillTest, testing::Values(1, 2, 3, 4));
+
+}  // namespace
