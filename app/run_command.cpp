@@ -8,6 +8,7 @@
 #include "app/ads_option.h"
 #include "app/commands.h"
 #include "app/dump.h"
+#include "app/invariant_watch.h"
 #include "app/save_report.h"
 #include "app/script.h"
 #include "engine/app/application.h"
@@ -40,17 +41,25 @@ struct RunOptions {
     AdsOptions ads;
     bool no_tutorial = false;
     bool report_saves = false;
+    bool check_invariants = false;
 };
 
 class HeadlessHost : public ScriptHost {
   public:
-    HeadlessHost(engine::HeadlessApp& app, float dt, const InstalledAds& ads)
-        : app_(app), dt_(dt), ads_(ads) {}
+    HeadlessHost(engine::HeadlessApp& app, float dt, const InstalledAds& ads, InvariantWatch* watch)
+        : app_(app), dt_(dt), ads_(ads), watch_(watch) {}
 
+    // Every frame of the run goes through here, so the watch sees each one; after a
+    // violation no more frames run.
     void RunFrames(int64_t frames) override {
-        for (int64_t i = 0; i < frames && !engine::Application::isQuitRequested(); ++i)
+        for (int64_t i = 0;
+             i < frames && violation_.empty() && !engine::Application::isQuitRequested(); ++i) {
             app_.RunFor(dt_, dt_);
+            ++frames_run_;
+            if (watch_) violation_ = watch_->AfterFrame(static_cast<double>(frames_run_) * dt_);
+        }
     }
+    const std::string& violation() const { return violation_; }
     float FrameSeconds() const override { return dt_; }
     bool Dump(const std::string& file, std::string& error) override {
         return WriteDump(file, error);
@@ -68,6 +77,9 @@ class HeadlessHost : public ScriptHost {
     engine::HeadlessApp& app_;
     float dt_;
     const InstalledAds& ads_;
+    InvariantWatch* watch_;
+    int64_t frames_run_ = 0;
+    std::string violation_;
 };
 
 int Fail(int code, const std::string& message) {
@@ -100,14 +112,18 @@ int Run(const RunOptions& options) {
         return Fail(1, "data folder: " + fault);
     if (options.no_tutorial) TutorialManagerExtension::TurnOffForThisRun();
     engine::HeadlessApp headless(world);
-    HeadlessHost host(headless, options.dt, ads);
+    InvariantWatch watch;
+    HeadlessHost host(headless, options.dt, ads, options.check_invariants ? &watch : nullptr);
 
-    if (const ScriptFault fault = RunScript(steps, host); !fault.message.empty())
+    const ScriptFault fault = RunScript(steps, host);
+    if (!host.violation().empty()) return Fail(1, host.violation());
+    if (!fault.message.empty())
         return Fail(fault.write_failed ? 1 : kUsageError, "--script: " + fault.message);
     // Without a script the run lasts --seconds; with one, --seconds (when given) extends it.
     if (steps.empty() || options.seconds_given) {
         const float left = options.seconds - engine::Time::unscaledTime();
-        if (left > 0) headless.RunFor(left, options.dt);
+        if (left > 0) host.RunFrames(FramesIn(left, options.dt));
+        if (!host.violation().empty()) return Fail(1, host.violation());
     }
 
     std::string error;
@@ -155,6 +171,8 @@ void AddRunCommand(CLI::App& cli, std::function<int()>& run) {
     command->add_option("--screenshot", options.screenshot, "Write the last frame to this PNG");
     AddAdsOptions(command, options.ads);
     command->add_flag("--no-tutorial", options.no_tutorial, kNoTutorialHelp);
+    command->add_flag("--check-invariants", options.check_invariants,
+                      "Exit 1 at the first game minute at which an invariant is broken");
     command->add_flag("--report-saves", options.report_saves,
                       "Print a line on standard output for each save read or written");
     command->callback([&run] { run = [] { return Run(options); }; });

@@ -1,4 +1,4 @@
-// The real binary saving all the time (crafts, taps, drags, pauses), killed with SIGKILL at
+// The real binary saving all the time (tests/scenarios/busy_script.h), killed with SIGKILL at
 // random moments, start after start over one data folder. The game reports each save it went on
 // from, began and completed (`run --report-saves`); every start must go on from the last save
 // completed before the kill, or from one being written when it came, and must have removed the
@@ -13,12 +13,10 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
-#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <nlohmann/json.hpp>
 #include <optional>
 #include <random>
 #include <set>
@@ -26,7 +24,11 @@
 #include <string>
 #include <vector>
 
+#include "tests/scenarios/busy_script.h"
+
 namespace {
+
+using scenario::BusyScript;
 
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
@@ -41,35 +43,6 @@ int KillsPerCase() {
     const char* text = std::getenv("BRINDLEMOOR_KILLS");
     const int kills = text ? std::atoi(text) : 0;
     return kills > 0 ? kills : kDefaultKills;
-}
-
-// Steps that change the save as often as play can, each round ending in a pause and a return,
-// which save. `rounds` is far more than a game lives before its kill.
-std::string BusyScript(std::mt19937& random, int rounds) {
-    std::uniform_real_distribution<double> x(-4.0, 4.0), y(-5.5, -0.3);
-    const auto hundredths = [](double value) { return std::round(value * 100) / 100; };
-    const auto point = [&] {
-        return nlohmann::json::array({hundredths(x(random)), hundredths(y(random))});
-    };
-    const auto drag = [](nlohmann::json from, nlohmann::json to) {
-        return nlohmann::json{{"drag", {{"from", from}, {"to", to}, {"seconds", 0.1}}}};
-    };
-    const char* tabs[] = {"Weapons", "Armor", "Shield", "Trinket"};
-    const nlohmann::json delete_icon = {3.5, 1.55};
-    nlohmann::json steps = nlohmann::json::array({{{"wait", 3}}});
-    for (int round = 0; round < rounds; ++round) {
-        const int tab = round % 4;
-        const nlohmann::json slot = {-2.55 + 1.4 * tab, 1.55};
-        steps.push_back({{"click", std::string("InteractTab") + tabs[tab]}});
-        steps.push_back({{"click", "InteractCraftItem"}});
-        steps.push_back({{"tap", point()}});          // opens a box when it hits one
-        steps.push_back(drag(point(), point()));      // merges or moves
-        steps.push_back(drag(point(), delete_icon));  // deletes
-        steps.push_back(drag(point(), slot));         // wears
-        steps.push_back({{"pause", true}});
-        steps.push_back({{"pause", false}});
-    }
-    return steps.dump();
 }
 
 // What one run of the game said of its saves, in order, and how it ended.
