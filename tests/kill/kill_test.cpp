@@ -1,8 +1,9 @@
 // The real binary saving all the time (tests/scenarios/busy_script.h), killed with SIGKILL at
-// random moments, start after start over one data folder. The game reports each save it went on
-// from, began and completed (`run --report-saves`); every start must go on from the last save
-// completed before the kill, or from one being written when it came, and must have removed the
-// temp files the kill left behind. BRINDLEMOOR_KILLS sets the kills per case (`./dev soak`).
+// random moments, start after start over one data folder. The game reports each save it went
+// on from, began and completed (`run --report-saves`); every start must go on from the last
+// save completed before the kill, or from one being written when it came, and must have removed
+// the temp files the kill left behind; no kill may leave a torn file. BRINDLEMOOR_KILLS sets
+// the kills per case (`./dev soak`).
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
@@ -38,6 +39,9 @@ constexpr int kDefaultKills = 25;
 // The longest a game plays on, once it has begun its first save, before it is killed. Most of
 // a life goes into starting, so the kill comes after the first save has begun.
 constexpr auto kLongestLife = std::chrono::milliseconds(150);
+
+// In the names the game gives its temp files.
+const std::string kTempMark = ".tmp-";
 
 int KillsPerCase() {
     const char* text = std::getenv("BRINDLEMOOR_KILLS");
@@ -125,13 +129,14 @@ class KillTest : public testing::TestWithParam<int> {
         return result;
     }
 
-    std::vector<fs::path> TempFiles() const {
-        std::vector<fs::path> temps;
+    // The data folder's files whose names hold `mark`.
+    std::vector<fs::path> FilesMarked(const std::string& mark) const {
+        std::vector<fs::path> marked;
         for (const auto& entry : fs::directory_iterator(dir_ / "data")) {
-            if (entry.path().filename().string().find(".tmp-") != std::string::npos)
-                temps.push_back(entry.path());
+            if (entry.path().filename().string().find(mark) != std::string::npos)
+                marked.push_back(entry.path());
         }
-        return temps;
+        return marked;
     }
 
     fs::path dir_;
@@ -172,17 +177,19 @@ TEST_P(KillTest, EveryStartGoesOnFromTheLastCompletedSave) {
             << life.output;
         allowed = SavesToGoOnFrom(life);
         for (const auto& [what, id] : life.saves) saves_completed += what == "written";
-        left_behind = TempFiles();
+        left_behind = FilesMarked(kTempMark);
         temps_left += static_cast<int>(left_behind.size());
     }
 
-    // A last start that plays to its end leaves no temp file at all.
+    // A last start that plays to its end leaves no temp file at all; and no kill ever left a
+    // save or preferences file torn, which the game would have set aside as broken.
     const std::string short_script = (dir_ / "short.json").string();
     std::ofstream(short_script) << BusyScript(random, 3);
     const Life last = Play(short_script, std::nullopt, [] {});
     EXPECT_TRUE(allowed.contains(last.loaded)) << "went on from " << last.loaded;
     EXPECT_TRUE(WIFEXITED(last.status) && WEXITSTATUS(last.status) == 0) << last.output;
-    EXPECT_EQ(TempFiles(), std::vector<fs::path>{});
+    EXPECT_EQ(FilesMarked(kTempMark), std::vector<fs::path>{});
+    EXPECT_EQ(FilesMarked(".corrupt"), std::vector<fs::path>{});
     RecordProperty("saves_completed", saves_completed);
     RecordProperty("temp_files_left_by_kills", temps_left);
 }
