@@ -12,6 +12,7 @@
 namespace app {
 namespace {
 
+constexpr double kMinute = 60;
 constexpr double kFirstHour = 3600;
 
 // The process's resident memory in bytes, or -1 when the system does not say.
@@ -29,9 +30,16 @@ std::string MiB(int64_t bytes) {
 }  // namespace
 
 std::string InvariantWatch::AfterFrame(double game_seconds) {
-    if (game_seconds < next_check_ || !IsInventoryAtRest()) return {};
-    next_check_ = (std::floor(game_seconds / 60) + 1) * 60;
-    std::string problem = CheckBalances(UserData::Instance);
+    if (game_seconds < next_check_) return {};
+    std::string problem;
+    if (!IsInventoryAtRest()) {
+        // A move lasts a fraction of a second: one that keeps every check off for a whole game
+        // minute is stuck.
+        if (game_seconds < next_check_ + kMinute) return {};
+        problem = "an inventory move has been under way for a whole game minute";
+    }
+    next_check_ = (std::floor(game_seconds / kMinute) + 1) * kMinute;
+    if (problem.empty()) problem = CheckBalances(UserData::Instance);
     if (problem.empty()) problem = CheckInventory();
     if (problem.empty() && game_seconds >= kFirstHour) {
         const int64_t now = ResidentBytes();

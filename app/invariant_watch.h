@@ -1,6 +1,7 @@
 // `run --check-invariants`: what must hold at every game minute of a run, checked at the first
-// frame from that minute on at which no inventory move is under way. The checks are the game
-// folders' own; this only times them and watches the process's memory.
+// frame from that minute on at which no inventory move is under way (a move still under way a
+// minute later is a violation itself). The checks are the game folders' own; this only times
+// them and watches the process's memory.
 #pragma once
 
 #include <cstdint>
