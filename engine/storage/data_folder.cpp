@@ -57,10 +57,10 @@ void DataFolder::Set(std::filesystem::path folder) {
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
     if (ec) Log("data folder " + folder.string() + " cannot be created: " + ec.message());
-    if (!LockFolder(folder)) {
-        Log("another game runs over the data folder " + folder.string() +
-            ": its temp files are left alone");
-    } else if (const int removed = files::RemoveLeftoverTemps(folder)) {
+    // With another game over the folder its temp files are left alone, silently: that is no
+    // fault, and a later start removes what it leaves.
+    const bool alone = LockFolder(folder);
+    if (const int removed = alone ? files::RemoveLeftoverTemps(folder) : 0) {
         Log("removed " + std::to_string(removed) + " temp files of interrupted writes");
     }
     current = std::move(folder);

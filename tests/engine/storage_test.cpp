@@ -264,8 +264,7 @@ TEST_F(StorageTest, TempFilesAreLeftAloneWhileAnotherGameRunsOverTheFolder) {
     ASSERT_EQ(::flock(other, LOCK_SH), 0);
     engine::DataFolder::Set(folder_);
     EXPECT_TRUE(files::Exists(temp));
-    ASSERT_EQ(engine::LogBuffer::Lines().size(), 1u);
-    EXPECT_NE(engine::LogBuffer::Lines()[0].find("another game runs"), std::string::npos);
+    EXPECT_TRUE(engine::LogBuffer::Lines().empty());  // no fault of anyone's
 
     // Once the other game has ended, the next start clears the folder: the lock this game took
     // at its first start does not stop it.
