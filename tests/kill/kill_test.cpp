@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "tests/scenarios/busy_script.h"
+#include "tests/scratch_folder.h"
 
 namespace {
 
@@ -59,13 +60,7 @@ struct Life {
 
 class KillTest : public testing::TestWithParam<int> {
   protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("brindlemoor-kill-" + std::to_string(::getpid()) + "-" +
-                                            std::to_string(GetParam()));
-        fs::remove_all(dir_);
-        fs::create_directories(dir_ / "data");
-    }
-    void TearDown() override { fs::remove_all(dir_); }
+    void SetUp() override { fs::create_directories(dir_ / "data"); }
 
     // Starts the game over the data folder; once it has begun its first save, it lives `life`
     // more (none: to the end of its script) and is then killed. `checkAfterLoad` runs as soon
@@ -139,7 +134,7 @@ class KillTest : public testing::TestWithParam<int> {
         return marked;
     }
 
-    fs::path dir_;
+    ScratchFolder dir_{"brindlemoor-kill"};
 };
 
 // The saves a start may go on from after this life: the last one completed (the one it went
