@@ -23,6 +23,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "tests/scenarios/busy_script.h"
@@ -58,6 +59,20 @@ struct Life {
     int status = 0;
 };
 
+// One line the game wrote: a save report goes into the life, anything else into its output.
+void Hear(std::string_view line, Life& life) {
+    std::istringstream words{std::string(line)};
+    std::string save, what, id;
+    words >> save >> what >> id;
+    if (save != "save") {
+        life.output.append(line).append("\n");
+    } else if (what == "loaded") {
+        life.loaded = id;
+    } else {
+        life.saves.emplace_back(what, id);
+    }
+}
+
 class KillTest : public testing::TestWithParam<int> {
   protected:
     void SetUp() override { fs::create_directories(dir_ / "data"); }
@@ -82,19 +97,20 @@ class KillTest : public testing::TestWithParam<int> {
         ::close(out[1]);
         Life result;
         std::string pending;
-        std::optional<Clock::time_point> deadline;
-        bool open = true;
-        while (open) {
+        Clock::time_point deadline;
+        bool armed = false, checked = false;
+        for (bool open = true; open;) {
             int wait_ms = -1;
-            if (deadline) {
+            if (armed) {
                 const auto left =
-                    std::chrono::ceil<std::chrono::milliseconds>(*deadline - Clock::now());
+                    std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
                 wait_ms = static_cast<int>(std::max<int64_t>(0, left.count()));
             }
             pollfd ready{out[0], POLLIN, 0};
             if (::poll(&ready, 1, wait_ms) == 0) {
                 ::kill(child, SIGKILL);  // what is in the pipe is still read below
-                deadline.reset();
+                armed = false;
+                life.reset();
                 continue;
             }
             char buffer[4096];
@@ -102,21 +118,19 @@ class KillTest : public testing::TestWithParam<int> {
             if (got < 0 && errno == EINTR) continue;
             open = got > 0;
             if (open) pending.append(buffer, static_cast<std::size_t>(got));
-            for (std::size_t end; (end = pending.find('\n')) != std::string::npos;) {
-                const std::string line = pending.substr(0, end);
-                pending.erase(0, end + 1);
-                std::istringstream words(line);
-                std::string save, what, id;
-                words >> save >> what >> id;
-                if (save != "save") {
-                    result.output += line + "\n";
-                } else if (what == "loaded") {
-                    result.loaded = id;
-                    checkAfterLoad();
-                } else {
-                    if (life && result.saves.empty()) deadline = Clock::now() + *life;
-                    result.saves.emplace_back(what, id);
-                }
+            std::size_t start = 0;
+            for (std::size_t end; (end = pending.find('\n', start)) != std::string::npos;
+                 start = end + 1) {
+                Hear(std::string_view(pending).substr(start, end - start), result);
+            }
+            pending = pending.substr(start);
+            if (!checked && !result.loaded.empty()) {
+                checked = true;
+                checkAfterLoad();
+            }
+            if (life && !armed && !result.saves.empty()) {
+                armed = true;
+                deadline = Clock::now() + *life;
             }
         }
         ::close(out[0]);
