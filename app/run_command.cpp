@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/ads_option.h"
+#include "app/bot_run.h"
 #include "app/commands.h"
 #include "app/dump.h"
 #include "app/invariant_watch.h"
@@ -42,6 +43,8 @@ struct RunOptions {
     bool no_tutorial = false;
     bool report_saves = false;
     bool check_invariants = false;
+    std::string bot;   // the policy that plays, or empty
+    std::string rows;  // the bot's minute rows
 };
 
 class HeadlessHost : public ScriptHost {
@@ -119,6 +122,12 @@ int Run(const RunOptions& options) {
     if (!host.violation().empty()) return Fail(1, host.violation());
     if (!fault.message.empty())
         return Fail(fault.write_failed ? 1 : kUsageError, "--script: " + fault.message);
+    std::string error;
+    if (!options.bot.empty()) {
+        const BotRunOptions bot{options.bot, options.seed, options.seconds, options.rows};
+        if (!RunBot(bot, host, error)) return Fail(1, error);
+        if (!host.violation().empty()) return Fail(1, host.violation());
+    }
     // Without a script the run lasts --seconds; with one, --seconds (when given) extends it.
     if (steps.empty() || options.seconds_given) {
         const float left = options.seconds - engine::Time::unscaledTime();
@@ -126,7 +135,6 @@ int Run(const RunOptions& options) {
         if (!host.violation().empty()) return Fail(1, host.violation());
     }
 
-    std::string error;
     if (!options.dump.empty() && !WriteDump(options.dump, error)) return Fail(1, error);
     if (!options.screenshot.empty() && !host.Screenshot(options.screenshot, error))
         return Fail(1, error);
@@ -175,6 +183,10 @@ void AddRunCommand(CLI::App& cli, std::function<int()>& run) {
                       "Exit 1 at the first game minute at which an invariant is broken");
     command->add_flag("--report-saves", options.report_saves,
                       "Print a line on standard output for each save read or written");
+    command->add_option("--bot", options.bot, "A player bot plays the run: idle, casual, expert")
+        ->check(CLI::IsMember({"idle", "casual", "expert"}));
+    command->add_option("--rows", options.rows, "With --bot: write the run's counts per minute")
+        ->needs("--bot");
     command->callback([&run] { run = [] { return Run(options); }; });
 }
 

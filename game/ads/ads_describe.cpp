@@ -55,14 +55,10 @@ const T* FindHolder() {
 
 }  // namespace
 
-engine::json::Document DescribeAds() {
+engine::json::Document DescribeAdsOnScreen() {
     const auto showing = Showing();
     const InterAd* inter = FindHolder<InterAd>();
     const RewAd* rewarded = FindHolder<RewAd>();
-    const BannerAd* banner = FindHolder<BannerAd>();
-    engine::json::Document shown = engine::json::Document::array();
-    for (AdsState::Kind kind : game_state.ads.shown) shown.push_back(KindName(kind));
-    game_state.ads.shown.clear();
     return {
         {"showing", showing ? engine::json::Document(KindName(*showing)) : nullptr},
         {"loaded",
@@ -73,8 +69,20 @@ engine::json::Document DescribeAds() {
              {"video", IsVideoReady(AdsManager::videoId)},
              {"reward_video", IsVideoReady(AdsManager::rewardVideoId)},
          }},
+    };
+}
+
+engine::json::Document DescribeAds() {
+    engine::json::Document out = DescribeAdsOnScreen();
+    const RewAd* rewarded = FindHolder<RewAd>();
+    const BannerAd* banner = FindHolder<BannerAd>();
+    engine::json::Document shown = engine::json::Document::array();
+    for (AdsState::Kind kind : game_state.ads.shown) shown.push_back(KindName(kind));
+    game_state.ads.shown.clear();
+    out.update({
         {"banner", banner && banner->IsShown()},
         {"prize", rewarded && rewarded->Prize ? engine::json::Document(*rewarded->Prize) : nullptr},
         {"shown", std::move(shown)},
-    };
+    });
+    return out;
 }

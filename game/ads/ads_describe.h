@@ -5,3 +5,5 @@
 #include "engine/json/document.h"
 
 engine::json::Document DescribeAds();
+// Only what is on screen and what is loaded: reading it leaves the list of shown kinds alone.
+engine::json::Document DescribeAdsOnScreen();

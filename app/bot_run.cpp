@@ -1,0 +1,94 @@
+// The bot's loop: look, act through script steps, let the game run, note a row each minute.
+
+#include "app/bot_run.h"
+
+#include <cmath>
+#include <fstream>
+
+#include "engine/app/application.h"
+#include "engine/core/log.h"
+#include "engine/core/time.h"
+#include "game/bot/bot.h"
+#include "game/bot/run_tally.h"
+
+namespace app {
+namespace {
+
+// How often the bot looks while it waits: short enough to see every kill and death.
+constexpr float kLookSeconds = 0.25f;
+
+ScriptStep StepOf(const bot::Input& input) {
+    switch (input.kind) {
+        case bot::Input::Kind::Click:
+            return ClickStep{input.name};
+        case bot::Input::Kind::Tap:
+            return PointerStep{PointerAction::Tap, {input.from_x, input.from_y}};
+        case bot::Input::Kind::Drag:
+            return DragStep{{input.from_x, input.from_y}, {input.to_x, input.to_y}, 0.3f};
+        case bot::Input::Kind::AnswerAd:
+            return AdStep{input.name == "finish" ? AdAnswer::Finish : AdAnswer::Skip};
+    }
+    return WaitStep{};
+}
+
+// Each input as a step of its own; a step the game cannot take (a button gone) ends the
+// action and is noted on its line, as a player's missed tap would be.
+void Play(const bot::Action& action, ScriptHost& host) {
+    std::string line = action.line;
+    for (const bot::Input& input : action.inputs) {
+        const ScriptFault fault = RunScript({StepOf(input)}, host);
+        if (!fault.message.empty()) {
+            line += " (not done: " + fault.message.substr(fault.message.find(':') + 2) + ")";
+            break;
+        }
+    }
+    engine::Log(line);
+}
+
+}  // namespace
+
+bool RunBot(const BotRunOptions& options, ScriptHost& host, std::string& error) {
+    const auto player = bot::Bot::Make(options.policy, options.seed);
+    if (!player) {
+        error = "--bot: unknown policy '" + options.policy + "'";
+        return false;
+    }
+    std::ofstream rows;
+    if (!options.rows.empty()) {
+        rows.open(options.rows, std::ios::trunc);
+        if (!rows) {
+            error = "cannot write the rows '" + options.rows + "'";
+            return false;
+        }
+        rows << bot::RunTally::Header() << "\n";
+    }
+    bot::RunTally tally;
+    bot::BotState seen;  // the last state in the battle: between two battles there is no board
+    int minute = 0;
+    const int64_t look_frames = std::max<int64_t>(FramesIn(kLookSeconds, host.FrameSeconds()), 1);
+    while (engine::Time::unscaledTime() < options.seconds &&
+           !engine::Application::isQuitRequested()) {
+        bot::BotState state = bot::ReadBotState(bot::DescribeForBot());
+        tally.Observe(state);
+        if (state.in_battle) seen = state;
+        const float now = engine::Time::unscaledTime();
+        for (; rows.is_open() && now >= (minute + 1) * 60.0f; ++minute)
+            rows << tally.Row(options.policy, options.seed, minute + 1, seen) << "\n";
+        if (const auto action = player->Next(state, now))
+            Play(*action, host);
+        else
+            host.RunFrames(look_frames);
+        // The host stops running frames when the run must end (a quit, a broken invariant).
+        if (engine::Time::unscaledTime() == now) break;
+    }
+    if (rows.is_open()) {
+        rows.flush();
+        if (!rows) {
+            error = "cannot write the rows '" + options.rows + "'";
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace app

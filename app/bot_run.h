@@ -1,0 +1,22 @@
+// `run --bot`: the player bot plays the headless run through the script runner's input, and
+// writes one row of the run's counts per game minute when asked.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "app/script.h"
+
+namespace app {
+
+struct BotRunOptions {
+    std::string policy;  // idle, casual, expert
+    uint32_t seed = 0;
+    float seconds = 0;    // game seconds to play
+    std::string rows;     // the CSV file of minute rows, or empty
+};
+
+// False with a message when the rows cannot be written.
+bool RunBot(const BotRunOptions& options, ScriptHost& host, std::string& error);
+
+}  // namespace app

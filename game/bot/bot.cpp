@@ -1,0 +1,43 @@
+#include "game/bot/bot.h"
+
+#include "game/bot/casual_policy.h"
+#include "game/bot/expert_policy.h"
+#include "game/bot/idle_policy.h"
+
+namespace bot {
+
+std::unique_ptr<Bot> Bot::Make(const std::string& policy, uint32_t seed) {
+    std::unique_ptr<Policy> made;
+    if (policy == "idle") made = std::make_unique<IdlePolicy>();
+    if (policy == "casual") made = std::make_unique<CasualPolicy>();
+    if (policy == "expert") made = std::make_unique<ExpertPolicy>();
+    return made ? std::make_unique<Bot>(std::move(made), seed) : nullptr;
+}
+
+// The bot's draws are its own, apart from the game's, so its delays never shift the fights.
+Bot::Bot(std::unique_ptr<Policy> policy, uint32_t seed)
+    : policy_(std::move(policy)), random_(seed ^ 0x9e3779b9u) {}
+
+std::optional<Action> Bot::Next(const BotState& state, float now) {
+    if (now < next_look_) return std::nullopt;
+    LearnFromLastMerge(state);
+    std::optional<Action> action = policy_->Decide(state, memory_, now);
+    next_look_ = now + (action ? policy_->ReactionSeconds(random_) : 0.25f);
+    if (action && action->merge_tab >= 0) {
+        merge_tab_ = action->merge_tab;
+        merge_level_ = action->merge_level;
+        merge_items_before_ = state.tabs[static_cast<size_t>(merge_tab_)].items.size();
+    }
+    return action;
+}
+
+// A merge that left the tab's items as many as before was refused: that level is the top.
+void Bot::LearnFromLastMerge(const BotState& state) {
+    if (merge_tab_ < 0) return;
+    const auto tab = static_cast<size_t>(merge_tab_);
+    if (state.tabs[tab].items.size() >= merge_items_before_)
+        memory_.merge_cap[tab] = std::min(memory_.merge_cap[tab], merge_level_);
+    merge_tab_ = -1;
+}
+
+}  // namespace bot

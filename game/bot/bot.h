@@ -1,0 +1,36 @@
+// The player bot: looks at the game after its policy's reaction time, learns from what the game
+// refused, and hands back the next action to play as input.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <random>
+#include <string>
+
+#include "game/bot/bot_policy.h"
+
+namespace bot {
+
+class Bot {
+  public:
+    // Null for a policy name other than idle, casual and expert.
+    static std::unique_ptr<Bot> Make(const std::string& policy, uint32_t seed);
+
+    Bot(std::unique_ptr<Policy> policy, uint32_t seed);
+    // The action to play at game second `now`, or none before the next look or when there is
+    // nothing to do.
+    std::optional<Action> Next(const BotState& state, float now);
+    const Memory& memory() const { return memory_; }
+
+  private:
+    void LearnFromLastMerge(const BotState& state);
+
+    std::unique_ptr<Policy> policy_;
+    std::mt19937 random_;
+    Memory memory_;
+    float next_look_ = 0;
+    int merge_tab_ = -1, merge_level_ = 0;
+    size_t merge_items_before_ = 0;
+};
+
+}  // namespace bot

@@ -1,0 +1,126 @@
+// Shared choices of the policies, on plain values only.
+
+#include "game/bot/bot_choices.h"
+
+#include <algorithm>
+
+namespace bot {
+namespace {
+
+// The tab a slot gear adds places to.
+const char* TabOfGear(const std::string& gear) {
+    if (gear == "IncreaseSlotWeapon") return "Weapons";
+    if (gear == "IncreaseSlotArmor") return "Armor";
+    if (gear == "IncreaseSlotShield") return "Shield";
+    if (gear == "IncreaseSlotTrinket") return "Trinket";
+    return nullptr;
+}
+
+bool Affordable(const Offer& offer, const BotState& state) {
+    return offer.currency == "Coins" && offer.price <= state.coins;
+}
+
+}  // namespace
+
+std::optional<Pair> FindEqualPair(const Tab& tab, int cap) {
+    std::optional<Pair> best;
+    for (size_t i = 0; i < tab.items.size(); ++i)
+        for (size_t j = i + 1; j < tab.items.size(); ++j) {
+            const Node& a = tab.items[i];
+            if (a.level != tab.items[j].level || a.level >= cap) continue;
+            if (!best || a.level < best->onto.level) best = Pair{tab.items[j], a};
+        }
+    return best;
+}
+
+std::optional<Node> FindBetterItem(const Tab& tab) {
+    std::optional<Node> best;
+    for (const Node& item : tab.items)
+        if (item.level > tab.equipped && (!best || item.level > best->level)) best = item;
+    return best;
+}
+
+const Tab* TabWithMostRoom(const BotState& state) {
+    const Tab* best = nullptr;
+    for (const Tab& tab : state.tabs)
+        if (!tab.Full() && (!best || tab.capacity - tab.count > best->capacity - best->count))
+            best = &tab;
+    return best;
+}
+
+const Tab* TabWithBox(const BotState& state) {
+    for (const Tab& tab : state.tabs)
+        if (!tab.boxes.empty()) return &tab;
+    return nullptr;
+}
+
+bool IsUseful(const Offer& offer, const BotState& state) {
+    if (offer.max) return false;
+    // A skill multiplies what the hero already has: nothing of nothing.
+    if (offer.name == "IncreaseLeechLife") return state.leech > 0;
+    if (offer.name == "IncreaseCoinEarn") return state.coin_earn > 0;
+    return true;
+}
+
+std::optional<Offer> CheapestUseful(const BotState& state) {
+    std::optional<Offer> best;
+    for (const Offer& offer : state.offers)
+        if (IsUseful(offer, state) && Affordable(offer, state) &&
+            (!best || offer.price < best->price))
+            best = offer;
+    return best;
+}
+
+float GainPerCoin(const Offer& offer, const BotState& state) {
+    if (!IsUseful(offer, state) || offer.price <= 0) return 0;
+    const float step = offer.next_value - offer.value;
+    const float crit = state.crit_rate * state.crit_damage;
+    float gain = 0;
+    if (const char* tab_name = TabOfGear(offer.name)) {
+        // A place matters when the tab has no room left to build its next level in.
+        const Tab* tab = state.FindTab(tab_name);
+        gain = tab && tab->Full() ? 0.3f : 0.02f;
+    } else if (offer.name == "DecreaseCraftCoolDown") {
+        gain = step / std::max(1.0f - offer.value, 0.05f);
+    } else if (offer.name == "IncreaseDamage" || offer.name == "IncreaseAttackSpeed") {
+        gain = step;
+    } else if (offer.name == "IncreaseDef") {
+        gain = 0.5f * step;
+    } else if (offer.name == "IncreaseCritRate") {
+        gain = step * state.crit_damage / (1 + crit);
+    } else if (offer.name == "IncreaseCritDamage") {
+        gain = step * state.crit_rate / (1 + crit);
+    } else if (offer.name == "IncreaseLeechLife" || offer.name == "IncreaseCoinEarn") {
+        gain = 0.3f * step;
+    }
+    return gain / static_cast<float>(offer.price);
+}
+
+std::optional<Offer> BestValue(const BotState& state) {
+    std::optional<Offer> best;
+    float best_gain = 0;
+    for (const Offer& offer : state.offers) {
+        if (!Affordable(offer, state)) continue;
+        const float gain = GainPerCoin(offer, state);
+        if (gain > best_gain) best = offer, best_gain = gain;
+    }
+    return best;
+}
+
+Action BuyAction(const Offer& offer) {
+    const std::string dialog = offer.gear ? "Gears" : "Skills";
+    const std::string row = offer.gear ? "InteractBuyGear_" : "InteractBuySkill_";
+    return {"bot: buy " + offer.name + " level " + std::to_string(offer.level + 1) + " for " +
+                std::to_string(offer.price) + " " + offer.currency,
+            {Input::Click("Interact" + dialog), Input::Click(row + offer.name),
+             Input::Click("InteractClose" + dialog)}};
+}
+
+Action OnTab(const BotState& state, const Tab& tab, std::string line, Input input) {
+    Action action{std::move(line), {}};
+    if (state.current_tab != tab.name) action.inputs.push_back(Input::Click("InteractTab" + tab.name));
+    action.inputs.push_back(std::move(input));
+    return action;
+}
+
+}  // namespace bot

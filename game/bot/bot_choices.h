@@ -1,0 +1,41 @@
+// The choices every policy shares, on the state as read: which pair to merge, which item to
+// wear, which tab to craft into, which purchase pays.
+#pragma once
+
+#include <optional>
+
+#include "game/bot/bot_action.h"
+#include "game/bot/bot_state.h"
+
+namespace bot {
+
+struct Pair {
+    Node from, onto;
+};
+
+// Two items of one level, the lowest such level first; levels at or above `cap` are left
+// alone (the game refuses to merge them).
+std::optional<Pair> FindEqualPair(const Tab& tab, int cap);
+// The highest item above the worn level, if any.
+std::optional<Node> FindBetterItem(const Tab& tab);
+// The tab with the most free places; a full tab is never chosen. Ties go to the earlier tab.
+const Tab* TabWithMostRoom(const BotState& state);
+// The first box of any tab, with the tab it lies in.
+const Tab* TabWithBox(const BotState& state);
+
+// A purchase that can raise the hero now: not at its last level, paid in coins the player has,
+// and not a percentage of a statistic that is still zero.
+bool IsUseful(const Offer& offer, const BotState& state);
+// The cheapest useful coin purchase within the coins.
+std::optional<Offer> CheapestUseful(const BotState& state);
+// The estimated gain in fighting power per coin of an offer (0 when it gives nothing).
+float GainPerCoin(const Offer& offer, const BotState& state);
+// The useful coin purchase of the most gain per coin within the coins.
+std::optional<Offer> BestValue(const BotState& state);
+
+// The input that buys an offer: open its dialog, press its row, close the dialog.
+Action BuyAction(const Offer& offer);
+// A tab switch when the tab is not the one shown, then the given input.
+Action OnTab(const BotState& state, const Tab& tab, std::string line, Input input);
+
+}  // namespace bot

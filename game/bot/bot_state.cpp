@@ -1,0 +1,144 @@
+// The dump's members read into the bot's values.
+
+#include "game/bot/bot_state.h"
+
+#include "game/ads/ads_describe.h"
+#include "game/ads/consent/consent_describe.h"
+#include "game/battle/hero/hero_describe.h"
+#include "game/battle/loop/battle_describe.h"
+#include "game/core/save/save_describe.h"
+#include "game/items/boosts/boosts_describe.h"
+#include "game/items/crafting/craft_describe.h"
+#include "game/items/gear/gear_describe.h"
+#include "game/items/inventory/inventory_describe.h"
+#include "game/items/skills/skills_describe.h"
+#include "game/ui/dialogs/dialog_describe.h"
+#include "game/ui/tutorial/tutorial_describe.h"
+
+namespace bot {
+namespace {
+
+using Json = engine::json::Document;
+
+constexpr const char* kTabNames[] = {"Weapons", "Armor", "Shield", "Trinket"};
+
+const Json& Member(const Json& object, const char* name) {
+    static const Json kNull = nullptr;
+    if (!object.is_object()) return kNull;
+    const auto found = object.find(name);
+    return found == object.end() ? kNull : *found;
+}
+
+template <class T>
+T Number(const Json& object, const char* name, T fallback = 0) {
+    const Json& value = Member(object, name);
+    return value.is_number() ? value.get<T>() : fallback;
+}
+
+bool Flag(const Json& object, const char* name) {
+    const Json& value = Member(object, name);
+    return value.is_boolean() && value.get<bool>();
+}
+
+std::string Text(const Json& object, const char* name) {
+    const Json& value = Member(object, name);
+    return value.is_string() ? value.get<std::string>() : std::string{};
+}
+
+std::vector<Node> Nodes(const Json& list) {
+    std::vector<Node> nodes;
+    if (!list.is_array()) return nodes;
+    for (const Json& node : list)
+        nodes.push_back({Number<int>(node, "level"), Number<float>(node, "x"),
+                         Number<float>(node, "y")});
+    return nodes;
+}
+
+void ReadInventory(const Json& inventory, BotState& state) {
+    state.current_tab = Text(inventory, "tab");
+    state.holding = !Member(inventory, "holding").is_null();
+    for (size_t i = 0; i < state.tabs.size(); ++i) {
+        Tab& tab = state.tabs[i];
+        tab.name = kTabNames[i];
+        const Json& described = Member(Member(inventory, "tabs"), kTabNames[i]);
+        tab.items = Nodes(Member(described, "items"));
+        tab.boxes = Nodes(Member(described, "boxes"));
+        tab.count = Number<int>(described, "count");
+        tab.capacity = Number<int>(described, "capacity");
+        tab.equipped = Number<int>(Member(inventory, "equipped"), kTabNames[i]);
+        const Json& slot = Member(Member(inventory, "slots"), kTabNames[i]);
+        tab.slot_x = Number<float>(slot, "x");
+        tab.slot_y = Number<float>(slot, "y");
+    }
+}
+
+void ReadOffers(const Json& rows, bool gear, std::vector<Offer>& offers) {
+    if (!rows.is_object()) return;
+    for (const auto& [name, row] : rows.items())
+        offers.push_back({name, gear, Number<int>(row, "level"), Number<float>(row, "value"),
+                          Number<float>(row, "next_value"), Number<int>(row, "price"),
+                          Text(row, "currency"), Flag(row, "max")});
+}
+
+void ReadHero(const Json& hero, BotState& state) {
+    state.hero_state = Text(hero, "state");
+    const Json& stats = Member(hero, "stats");
+    state.hero_damage = (Number<float>(stats, "MIN_DAMAGE") + Number<float>(stats, "MAX_DAMAGE")) / 2;
+    state.hero_def = Number<float>(stats, "PHYSIC_DEFENSE");
+    state.crit_rate = Number<float>(stats, "CRITICAL_CHANGE");
+    state.crit_damage = Number<float>(stats, "CRITICAL_DAMAGE");
+    state.leech = Number<float>(stats, "LEECH_LIFE");
+    state.coin_earn = Number<float>(stats, "EARN_COIN");
+}
+
+}  // namespace
+
+const Tab* BotState::FindTab(const std::string& name) const {
+    for (const Tab& tab : tabs)
+        if (tab.name == name) return &tab;
+    return nullptr;
+}
+
+BotState ReadBotState(const Json& members) {
+    BotState state;
+    const Json& battle = Member(members, "battle");
+    state.in_battle = battle.is_object();
+    state.kills = Number<int>(battle, "number_enemy_killed");
+    state.quota = Number<int>(battle, "max_enemy_each_lvl");
+    state.boss_notice = Flag(battle, "boss_notice");
+    state.boss_fighting = Flag(Member(battle, "enemy"), "boss");
+    ReadHero(Member(members, "hero"), state);
+    const Json& user = Member(members, "user_data");
+    state.level = Number<int>(user, "level_process");
+    state.coins = Number<long long>(user, "Coin");
+    state.gems = Number<long long>(user, "Diamond");
+    state.craft_charges = Number<int>(Member(members, "craft"), "charges");
+    state.dialog = Member(members, "dialog").is_string() ? members["dialog"].get<std::string>() : "";
+    const Json& ads = Member(members, "ads");
+    state.ad_showing = Text(ads, "showing");
+    state.rewarded_ad_ready = Flag(Member(ads, "loaded"), "reward_video");
+    state.consent_asked = Flag(Member(members, "consent"), "panel_shown");
+    state.tutorial_bubble = !Member(Member(members, "tutorial"), "message").is_null();
+    ReadInventory(Member(members, "inventory"), state);
+    ReadOffers(Member(members, "skills"), false, state.offers);
+    ReadOffers(Member(members, "gears"), true, state.offers);
+    const Json& boosts = Member(members, "boosts");
+    if (boosts.is_object())
+        for (const auto& [name, row] : boosts.items())
+            state.boosts.push_back(
+                {name, Text(row, "state"), Number<int>(row, "price"), Text(row, "currency")});
+    return state;
+}
+
+Json DescribeForBot() {
+    return {
+        {"battle", DescribeBattle()},       {"hero", DescribeHero()},
+        {"user_data", DescribeUserData()},  {"inventory", DescribeInventory()},
+        {"craft", DescribeCraft()},         {"dialog", DescribeDialog()},
+        {"skills", DescribeSkills()},       {"gears", DescribeGears()},
+        {"boosts", DescribeBoosts()},       {"ads", DescribeAdsOnScreen()},
+        {"consent", DescribeConsent()},     {"tutorial", DescribeTutorial()},
+    };
+}
+
+}  // namespace bot

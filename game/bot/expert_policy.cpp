@@ -1,0 +1,67 @@
+#include "game/bot/expert_policy.h"
+
+#include "game/bot/bot_choices.h"
+#include "game/bot/routine_play.h"
+
+namespace bot {
+namespace {
+
+// The boosts worth starting before a boss: damage and defence.
+bool HelpsAgainstBoss(const Boost& boost) {
+    return boost.name == "IncreaseDamage" || boost.name == "IncreaseDef";
+}
+
+// A boost that can be started now, by an advertisement or with the coins at hand.
+const Boost* StartableBoost(const BotState& state) {
+    for (const Boost& boost : state.boosts) {
+        if (!HelpsAgainstBoss(boost) || boost.state != "available") continue;
+        const bool payable = boost.currency == "Ads"     ? state.rewarded_ad_ready
+                             : boost.currency == "Coins" ? boost.price <= state.coins
+                                                         : boost.currency == "Free";
+        if (payable) return &boost;
+    }
+    return nullptr;
+}
+
+// A skill or gear level paid by an advertisement, when one is ready.
+const Offer* AdOffer(const BotState& state) {
+    if (!state.rewarded_ad_ready) return nullptr;
+    for (const Offer& offer : state.offers)
+        if (offer.currency == "Ads" && IsUseful(offer, state)) return &offer;
+    return nullptr;
+}
+
+std::optional<Action> CallBoss(const BotState& state) {
+    if (const Boost* boost = StartableBoost(state)) {
+        if (state.dialog != "Boost")
+            return Action{"bot: open the boosts before the boss", {Input::Click("InteractBoost")}};
+        return Action{"bot: start the boost " + boost->name,
+                      {Input::Click("InteractBuyBoost_" + boost->name)}};
+    }
+    if (!state.dialog.empty()) return CloseDialog(state);
+    return Action{"bot: call the boss of level " + std::to_string(state.level),
+                  {Input::Click("InteractReleaseBoss")}};
+}
+
+}  // namespace
+
+std::optional<Action> ExpertPolicy::Decide(const BotState& state, const Memory& memory, float) {
+    if (auto action = AnswerScreen(state, true)) return action;
+    if (!state.in_battle) return CloseDialog(state);
+    if (state.boss_notice) return CallBoss(state);
+    if (auto action = CloseDialog(state)) return action;
+    if (const Offer* offer = AdOffer(state)) {
+        // The advertisement covers the dialog: it is closed at the next look, after the reward.
+        Action watch = BuyAction(*offer);
+        watch.inputs.pop_back();
+        return watch;
+    }
+    if (const auto offer = BestValue(state)) return BuyAction(*offer);
+    return TendInventory(state, memory);
+}
+
+float ExpertPolicy::ReactionSeconds(std::mt19937&) {
+    return 0.25f;
+}
+
+}  // namespace bot

@@ -1,0 +1,64 @@
+// The shared moves, each through the input a player has.
+
+#include "game/bot/routine_play.h"
+
+#include "game/bot/bot_choices.h"
+
+namespace bot {
+namespace {
+
+std::string Levels(int a, int b) {
+    return std::to_string(a) + "+" + std::to_string(b);
+}
+
+size_t IndexOf(const BotState& state, const Tab& tab) {
+    return static_cast<size_t>(&tab - state.tabs.data());
+}
+
+}  // namespace
+
+std::optional<Action> AnswerScreen(const BotState& state, bool watch_ads) {
+    if (state.consent_asked)
+        return Action{"bot: answer the advertising question No", {Input::Click("UserAnswerNo")}};
+    if (!state.ad_showing.empty())
+        return Action{std::string("bot: ") + (watch_ads ? "watch" : "skip") + " the " +
+                          state.ad_showing + " advertisement",
+                      {Input::AnswerAd(watch_ads)}};
+    if (state.tutorial_bubble) return Action{"bot: tap the tutorial on", {Input::Tap(0, -3)}};
+    return std::nullopt;
+}
+
+std::optional<Action> CloseDialog(const BotState& state) {
+    if (state.dialog.empty()) return std::nullopt;
+    return Action{"bot: close " + state.dialog, {Input::Click("InteractClose" + state.dialog)}};
+}
+
+std::optional<Action> TendInventory(const BotState& state, const Memory& memory) {
+    if (!state.in_battle || state.holding) return std::nullopt;
+    if (const Tab* tab = TabWithBox(state)) {
+        const Node& box = tab->boxes.front();
+        return OnTab(state, *tab, "bot: open a box in " + tab->name, Input::Tap(box.x, box.y));
+    }
+    for (const Tab& tab : state.tabs)
+        if (const auto pair = FindEqualPair(tab, memory.merge_cap[IndexOf(state, tab)])) {
+            Action merge = OnTab(
+                state, tab, "bot: merge " + tab.name + " " + Levels(pair->from.level, pair->onto.level),
+                Input::Drag(pair->from.x, pair->from.y, pair->onto.x, pair->onto.y));
+            merge.merge_tab = static_cast<int>(IndexOf(state, tab));
+            merge.merge_level = pair->onto.level;
+            return merge;
+        }
+    for (const Tab& tab : state.tabs)
+        if (const auto item = FindBetterItem(tab))
+            return OnTab(state, tab,
+                         "bot: wear " + tab.name + " level " + std::to_string(item->level) +
+                             " over " + std::to_string(tab.equipped),
+                         Input::Drag(item->x, item->y, tab.slot_x, tab.slot_y));
+    if (state.craft_charges > 0)
+        if (const Tab* tab = TabWithMostRoom(state))
+            return OnTab(state, *tab, "bot: craft into " + tab->name,
+                         Input::Click("InteractCraftItem"));
+    return std::nullopt;
+}
+
+}  // namespace bot

@@ -1,0 +1,18 @@
+// The moves every playing policy makes the same way: answering what covers the screen and
+// tending the inventory (open boxes, merge equal items, wear better ones, craft).
+#pragma once
+
+#include <optional>
+
+#include "game/bot/bot_policy.h"
+
+namespace bot {
+
+// The question, an advertisement (watched to the end or skipped) and a tutorial bubble.
+std::optional<Action> AnswerScreen(const BotState& state, bool watch_ads);
+// Closes the open dialog.
+std::optional<Action> CloseDialog(const BotState& state);
+// A box opened, a pair merged, a better item worn, or a box crafted into the roomiest tab.
+std::optional<Action> TendInventory(const BotState& state, const Memory& memory);
+
+}  // namespace bot

@@ -1,0 +1,39 @@
+#include "game/bot/run_tally.h"
+
+namespace bot {
+
+void RunTally::Observe(const BotState& state) {
+    if (!state.in_battle) return;
+    const bool dead = state.hero_state == "DIE";
+    if (dead && !dead_) ++counts_.deaths;
+    dead_ = dead;
+    if (state.boss_fighting && !boss_) ++counts_.boss_attempts;
+    boss_ = state.boss_fighting;
+    if (level_ && state.level > level_) counts_.boss_wins += state.level - level_;
+    // The quota count starts again with each level and each new battle.
+    if (state.level != level_ || state.kills < kills_) kills_ = 0;
+    counts_.kills += state.kills - kills_;
+    kills_ = state.kills;
+    level_ = state.level;
+}
+
+const char* RunTally::Header() {
+    return "policy,seed,minute,level,kills,deaths,coins,gems,weapon,armor,shield,trinket,"
+           "gear_levels,skill_levels,boss_attempts,boss_wins";
+}
+
+std::string RunTally::Row(const std::string& policy, uint32_t seed, int minute,
+                          const BotState& state) const {
+    int gear = 0, skill = 0;
+    for (const Offer& offer : state.offers) (offer.gear ? gear : skill) += offer.level;
+    std::string row = policy + "," + std::to_string(seed) + "," + std::to_string(minute) + "," +
+                      std::to_string(state.level) + "," + std::to_string(counts_.kills) + "," +
+                      std::to_string(counts_.deaths) + "," + std::to_string(state.coins) + "," +
+                      std::to_string(state.gems);
+    for (const Tab& tab : state.tabs) row += "," + std::to_string(tab.equipped);
+    row += "," + std::to_string(gear) + "," + std::to_string(skill) + "," +
+           std::to_string(counts_.boss_attempts) + "," + std::to_string(counts_.boss_wins);
+    return row;
+}
+
+}  // namespace bot
