@@ -66,14 +66,17 @@ bool RunBot(const BotRunOptions& options, ScriptHost& host, std::string& error) 
     bot::BotState seen;  // the last state in the battle: between two battles there is no board
     int minute = 0;
     const int64_t look_frames = std::max<int64_t>(FramesIn(kLookSeconds, host.FrameSeconds()), 1);
-    while (engine::Time::unscaledTime() < options.seconds &&
-           !engine::Application::isQuitRequested()) {
+    // The last look comes at the end, so the last minute gets its row.
+    for (bool playing = true; playing;) {
+        const float now = engine::Time::unscaledTime();
+        playing = now < options.seconds && !engine::Application::isQuitRequested();
         bot::BotState state = bot::ReadBotState(bot::DescribeForBot());
         tally.Observe(state);
         if (state.in_battle) seen = state;
-        const float now = engine::Time::unscaledTime();
-        for (; rows.is_open() && now >= (minute + 1) * 60.0f; ++minute)
+        // A hair under the minute counts: whole steps of a float clock fall just short of it.
+        for (; rows.is_open() && now + 1e-3f >= (minute + 1) * 60.0f; ++minute)
             rows << tally.Row(options.policy, options.seed, minute + 1, seen) << "\n";
+        if (!playing) break;
         if (const auto action = player->Next(state, now))
             Play(*action, host);
         else

@@ -10,6 +10,7 @@ namespace app {
 // Play sets `run` at once too, as the default.
 void AddPlayCommand(CLI::App& cli, std::function<int()>& run);
 void AddRunCommand(CLI::App& cli, std::function<int()>& run);
+void AddSimCommand(CLI::App& cli, std::function<int()>& run);
 
 // Both commands take --no-tutorial.
 inline constexpr const char* kNoTutorialHelp =

@@ -16,6 +16,7 @@ int main(int argc, char** argv) {
     std::function<int()> run;
     app::AddPlayCommand(cli, run);  // also the action when no sub-command is given
     app::AddRunCommand(cli, run);
+    app::AddSimCommand(cli, run);
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& error) {

@@ -3,6 +3,7 @@
 #include "game/bot/casual_policy.h"
 #include "game/bot/expert_policy.h"
 #include "game/bot/idle_policy.h"
+#include "game/core/texts/app_languages.h"
 
 namespace bot {
 
@@ -19,25 +20,24 @@ Bot::Bot(std::unique_ptr<Policy> policy, uint32_t seed)
     : policy_(std::move(policy)), random_(seed ^ 0x9e3779b9u) {}
 
 std::optional<Action> Bot::Next(const BotState& state, float now) {
-    if (now < next_look_) return std::nullopt;
     LearnFromLastMerge(state);
+    if (now < next_look_) return std::nullopt;
+    merge_tab_ = -1;  // what a merge showed is seen by the next look
     std::optional<Action> action = policy_->Decide(state, memory_, now);
     next_look_ = now + (action ? policy_->ReactionSeconds(random_) : 0.25f);
     if (action && action->merge_tab >= 0) {
         merge_tab_ = action->merge_tab;
         merge_level_ = action->merge_level;
-        merge_items_before_ = state.tabs[static_cast<size_t>(merge_tab_)].items.size();
     }
     return action;
 }
 
-// A merge that left the tab's items as many as before was refused: that level is the top.
+// The game says so when a merge is refused at the top level; a drag that missed says nothing.
 void Bot::LearnFromLastMerge(const BotState& state) {
     if (merge_tab_ < 0) return;
     const auto tab = static_cast<size_t>(merge_tab_);
-    if (state.tabs[tab].items.size() >= merge_items_before_)
+    if (state.message == AppLanguages::Text_max_level_item)
         memory_.merge_cap[tab] = std::min(memory_.merge_cap[tab], merge_level_);
-    merge_tab_ = -1;
 }
 
 }  // namespace bot

@@ -30,7 +30,6 @@ class Bot {
     Memory memory_;
     float next_look_ = 0;
     int merge_tab_ = -1, merge_level_ = 0;
-    size_t merge_items_before_ = 0;
 };
 
 }  // namespace bot

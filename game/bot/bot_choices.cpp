@@ -3,6 +3,7 @@
 #include "game/bot/bot_choices.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace bot {
 namespace {
@@ -22,21 +23,51 @@ bool Affordable(const Offer& offer, const BotState& state) {
 
 }  // namespace
 
+std::optional<Point> PointOnlyOn(const Tab& tab, const Node& node) {
+    const auto touches = [](const Node& other, Point p) {
+        return std::fabs(p.x - other.x) < kNodeHalf && std::fabs(p.y - other.y) < kNodeHalf;
+    };
+    const auto alone = [&](Point p) {
+        for (const std::vector<Node>* list : {&tab.boxes, &tab.items})
+            for (const Node& other : *list)
+                if (&other != &node && touches(other, p)) return false;
+        return true;
+    };
+    // A grid over the node's square, a little inside its edge, nearest the centre first.
+    constexpr int kSteps = 4;
+    constexpr float kReach = kNodeHalf * 0.9f;
+    std::optional<Point> best;
+    float best_distance = 0;
+    for (int i = -kSteps; i <= kSteps; ++i)
+        for (int j = -kSteps; j <= kSteps; ++j) {
+            const Point p{node.x + kReach * static_cast<float>(i) / kSteps,
+                          node.y + kReach * static_cast<float>(j) / kSteps};
+            const float distance = static_cast<float>(i * i + j * j);
+            if ((!best || distance < best_distance) && alone(p)) best = p, best_distance = distance;
+        }
+    return best;
+}
+
 std::optional<Pair> FindEqualPair(const Tab& tab, int cap) {
     std::optional<Pair> best;
     for (size_t i = 0; i < tab.items.size(); ++i)
         for (size_t j = i + 1; j < tab.items.size(); ++j) {
             const Node& a = tab.items[i];
-            if (a.level != tab.items[j].level || a.level >= cap) continue;
-            if (!best || a.level < best->onto.level) best = Pair{tab.items[j], a};
+            const Node& b = tab.items[j];
+            if (a.level != b.level || a.level >= cap || (best && a.level >= best->onto.level))
+                continue;
+            const auto press = PointOnlyOn(tab, b);
+            const auto release = PointOnlyOn(tab, a);
+            if (press && release) best = Pair{b, a, *press, *release};
         }
     return best;
 }
 
-std::optional<Node> FindBetterItem(const Tab& tab) {
-    std::optional<Node> best;
+std::optional<std::pair<Node, Point>> FindBetterItem(const Tab& tab) {
+    std::optional<std::pair<Node, Point>> best;
     for (const Node& item : tab.items)
-        if (item.level > tab.equipped && (!best || item.level > best->level)) best = item;
+        if (item.level > tab.equipped && (!best || item.level > best->first.level))
+            if (const auto press = PointOnlyOn(tab, item)) best = std::pair{item, *press};
     return best;
 }
 

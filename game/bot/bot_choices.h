@@ -9,15 +9,27 @@
 
 namespace bot {
 
-struct Pair {
-    Node from, onto;
+struct Point {
+    float x = 0, y = 0;
 };
 
-// Two items of one level, the lowest such level first; levels at or above `cap` are left
-// alone (the game refuses to merge them).
+// Half the side of the square a node answers touches in: the game's node size.
+inline constexpr float kNodeHalf = 0.5f;
+
+// A point that touches this node and no other node of its tab, nearest its centre, or none: where
+// nodes overlap, a finger takes the first one the tab lists.
+std::optional<Point> PointOnlyOn(const Tab& tab, const Node& node);
+
+struct Pair {
+    Node from, onto;
+    Point press, release;  // on `from` alone, on `onto` alone
+};
+
+// Two items of one level that a finger can tell apart from the rest, the lowest such level first;
+// levels at or above `cap` are left alone (the game refuses to merge them).
 std::optional<Pair> FindEqualPair(const Tab& tab, int cap);
-// The highest item above the worn level, if any.
-std::optional<Node> FindBetterItem(const Tab& tab);
+// The highest item above the worn level that a finger can take, if any, and where to press it.
+std::optional<std::pair<Node, Point>> FindBetterItem(const Tab& tab);
 // The tab with the most free places; a full tab is never chosen. Ties go to the earlier tab.
 const Tab* TabWithMostRoom(const BotState& state);
 // The first box of any tab, with the tab it lies in.

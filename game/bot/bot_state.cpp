@@ -13,6 +13,7 @@
 #include "game/items/inventory/inventory_describe.h"
 #include "game/items/skills/skills_describe.h"
 #include "game/ui/dialogs/dialog_describe.h"
+#include "game/ui/main_screen/main_screen_describe.h"
 #include "game/ui/tutorial/tutorial_describe.h"
 
 namespace bot {
@@ -118,6 +119,7 @@ BotState ReadBotState(const Json& members) {
     state.ad_showing = Text(ads, "showing");
     state.rewarded_ad_ready = Flag(Member(ads, "loaded"), "reward_video");
     state.consent_asked = Flag(Member(members, "consent"), "panel_shown");
+    state.message = Text(Member(members, "ui"), "message");
     state.tutorial_bubble = !Member(Member(members, "tutorial"), "message").is_null();
     ReadInventory(Member(members, "inventory"), state);
     ReadOffers(Member(members, "skills"), false, state.offers);
@@ -133,7 +135,7 @@ BotState ReadBotState(const Json& members) {
 Json DescribeForBot() {
     return {
         {"battle", DescribeBattle()},       {"hero", DescribeHero()},
-        {"user_data", DescribeUserData()},  {"inventory", DescribeInventory()},
+        {"user_data", DescribeUserData()},  {"ui", DescribeMainScreen()},  {"inventory", DescribeInventory()},
         {"craft", DescribeCraft()},         {"dialog", DescribeDialog()},
         {"skills", DescribeSkills()},       {"gears", DescribeGears()},
         {"boosts", DescribeBoosts()},       {"ads", DescribeAdsOnScreen()},

@@ -57,6 +57,7 @@ struct BotState {
     bool rewarded_ad_ready = false;
     bool consent_asked = false;
     bool tutorial_bubble = false;
+    std::string message;  // the short message on screen, empty for none
     std::string current_tab;
     bool holding = false;
     std::array<Tab, 4> tabs;
@@ -66,7 +67,7 @@ struct BotState {
     const Tab* FindTab(const std::string& name) const;
 };
 
-// From an object holding the dump members battle, hero, user_data, inventory, craft, dialog,
+// From an object holding the dump members battle, hero, user_data, ui, inventory, craft, dialog,
 // skills, gears, boosts, ads, consent and tutorial; a missing or null member reads as absent.
 BotState ReadBotState(const engine::json::Document& members);
 

@@ -43,7 +43,7 @@ std::optional<Action> TendInventory(const BotState& state, const Memory& memory)
         if (const auto pair = FindEqualPair(tab, memory.merge_cap[IndexOf(state, tab)])) {
             Action merge = OnTab(
                 state, tab, "bot: merge " + tab.name + " " + Levels(pair->from.level, pair->onto.level),
-                Input::Drag(pair->from.x, pair->from.y, pair->onto.x, pair->onto.y));
+                Input::Drag(pair->press.x, pair->press.y, pair->release.x, pair->release.y));
             merge.merge_tab = static_cast<int>(IndexOf(state, tab));
             merge.merge_level = pair->onto.level;
             return merge;
@@ -51,9 +51,9 @@ std::optional<Action> TendInventory(const BotState& state, const Memory& memory)
     for (const Tab& tab : state.tabs)
         if (const auto item = FindBetterItem(tab))
             return OnTab(state, tab,
-                         "bot: wear " + tab.name + " level " + std::to_string(item->level) +
+                         "bot: wear " + tab.name + " level " + std::to_string(item->first.level) +
                              " over " + std::to_string(tab.equipped),
-                         Input::Drag(item->x, item->y, tab.slot_x, tab.slot_y));
+                         Input::Drag(item->second.x, item->second.y, tab.slot_x, tab.slot_y));
     if (state.craft_charges > 0)
         if (const Tab* tab = TabWithMostRoom(state))
             return OnTab(state, *tab, "bot: craft into " + tab->name,

@@ -1,0 +1,174 @@
+// `brindlemoor sim`: seeded bot runs in parallel processes, each with its own data folder,
+// gathered into runs.csv, summary.md and the two plots.
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <thread>
+
+#include "app/commands.h"
+#include "app/sim/sim_plot.h"
+#include "app/sim/sim_report.h"
+#include "engine/storage/files.h"
+#include "game/bot/run_tally.h"
+
+namespace app {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct SimOptions {
+    std::vector<std::string> policies{"casual"};
+    int seeds = 32;
+    int minutes = 120;
+    int jobs = 0;  // one per core
+    std::string out = "sim";
+    std::string content_dir = BRINDLEMOOR_CONTENT_DIR;
+};
+
+struct Job {
+    std::string policy;
+    uint32_t seed = 0;
+    fs::path folder;  // its data folder, rows and output live here
+};
+
+// The run of one job as a child process of this same program, its output kept in its folder.
+pid_t Start(const Job& job, const SimOptions& options) {
+    fs::create_directories(job.folder / "data");
+    const std::string seconds = std::to_string(options.minutes * 60);
+    const std::string seed = std::to_string(job.seed);
+    const std::string data = (job.folder / "data").string();
+    const std::string rows = (job.folder / "rows.csv").string();
+    const std::string output = (job.folder / "output.txt").string();
+    std::vector<std::string> args{"brindlemoor", "run",   "--headless",    "--bot",
+                                  job.policy,    "--seed", seed,           "--seconds",
+                                  seconds,       "--data-dir", data,       "--rows",
+                                  rows,          "--content-dir", options.content_dir};
+    std::vector<char*> argv;
+    for (std::string& arg : args) argv.push_back(arg.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_adddup2(&actions, 1, 2);
+    pid_t child = -1;
+    if (posix_spawn(&child, "/proc/self/exe", &actions, nullptr, argv.data(), ::environ) != 0)
+        child = -1;
+    posix_spawn_file_actions_destroy(&actions);
+    return child;
+}
+
+// The rows a finished job wrote, header left out.
+std::vector<std::string> RowsOf(const Job& job) {
+    std::vector<std::string> lines;
+    std::ifstream in(job.folder / "rows.csv");
+    for (std::string line; std::getline(in, line);)
+        if (sim::ParseRow(line)) lines.push_back(line);
+    return lines;
+}
+
+int Simulate(const SimOptions& options) {
+    const fs::path out = options.out;
+    std::error_code error;
+    fs::remove_all(out / "runs", error);
+    fs::create_directories(out / "runs", error);
+    if (error) {
+        std::fprintf(stderr, "--out: cannot make '%s'\n", options.out.c_str());
+        return 1;
+    }
+    std::vector<Job> jobs;
+    for (const std::string& policy : options.policies)
+        for (int seed = 1; seed <= options.seeds; ++seed)
+            jobs.push_back({policy, static_cast<uint32_t>(seed),
+                            out / "runs" / (policy + "-" + std::to_string(seed))});
+
+    const size_t parallel = static_cast<size_t>(
+        options.jobs > 0 ? options.jobs : std::max(1u, std::thread::hardware_concurrency()));
+    std::map<pid_t, size_t> running;
+    size_t next = 0, done = 0, failed = 0;
+    while (done < jobs.size()) {
+        while (next < jobs.size() && running.size() < parallel) {
+            const pid_t child = Start(jobs[next], options);
+            if (child < 0) {
+                std::fprintf(stderr, "cannot start the run of seed %u\n", jobs[next].seed);
+                ++failed, ++done;
+            } else {
+                running[child] = next;
+            }
+            ++next;
+        }
+        if (running.empty()) continue;
+        int status = 0;
+        const pid_t child = waitpid(-1, &status, 0);
+        const auto found = running.find(child);
+        if (found == running.end()) continue;
+        const Job& job = jobs[found->second];
+        running.erase(found);
+        ++done;
+        const bool ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+        if (!ok) ++failed;
+        const std::vector<std::string> rows = RowsOf(job);
+        const auto last = rows.empty() ? std::nullopt : sim::ParseRow(rows.back());
+        std::printf("[%zu/%zu] %s seed %u: %s\n", done, jobs.size(), job.policy.c_str(), job.seed,
+                    !ok ? ("failed, see " + (job.folder / "output.txt").string()).c_str()
+                    : last ? ("level " + std::to_string(last->level) + " at minute " +
+                              std::to_string(last->minute)).c_str()
+                           : "no rows");
+        std::fflush(stdout);
+    }
+
+    // Gathered in job order, so the same seeds give the same file however the runs finished.
+    std::string csv = std::string(bot::RunTally::Header()) + "\n";
+    std::vector<sim::Row> rows;
+    for (const Job& job : jobs)
+        for (const std::string& line : RowsOf(job)) {
+            csv += line + "\n";
+            rows.push_back(*sim::ParseRow(line));
+        }
+    const bool written = engine::files::WriteText((out / "runs.csv").string(), csv) &&
+                         engine::files::WriteText((out / "summary.md").string(), sim::Summary(rows)) &&
+                         engine::files::WriteText((out / "bands.csv").string(), sim::Bands(rows)) &&
+                         engine::files::WriteText((out / "plot.gp").string(),
+                                                  sim::PlotScript(options.policies));
+    if (!written) {
+        std::fprintf(stderr, "cannot write the results into '%s'\n", options.out.c_str());
+        return 1;
+    }
+    std::string plot_error;
+    if (!sim::DrawPlots(options.out, plot_error)) {
+        std::fprintf(stderr, "%s\n", plot_error.c_str());
+        return 1;
+    }
+    std::printf("wrote %s/runs.csv, summary.md, levels.png, coins.png\n", options.out.c_str());
+    if (failed) std::fprintf(stderr, "%zu of %zu runs failed\n", failed, jobs.size());
+    return failed ? 1 : 0;
+}
+
+}  // namespace
+
+void AddSimCommand(CLI::App& cli, std::function<int()>& run) {
+    static SimOptions options;
+    auto* command = cli.add_subcommand("sim", "Seeded bot runs in parallel, summed up and plotted");
+    command->add_option("--policy", options.policies, "Bot policies, comma-separated (default casual)")
+        ->delimiter(',')
+        ->check(CLI::IsMember({"idle", "casual", "expert"}));
+    command->add_option("--seeds", options.seeds, "Runs per policy, seeds 1 … N (default 32)")
+        ->check(CLI::Range(1, 10000));
+    command->add_option("--minutes", options.minutes, "Game minutes per run (default 120)")
+        ->check(CLI::Range(1, 6000));
+    command->add_option("--jobs", options.jobs, "Runs at a time (default one per core)")
+        ->check(CLI::Range(1, 1024));
+    command->add_option("--out", options.out, "Folder of the results (default sim)");
+    command->add_option("--content-dir", options.content_dir, "Folder of the game's content")
+        ->check(CLI::ExistingDirectory);
+    command->callback([&run] { run = [] { return Simulate(options); }; });
+}
+
+}  // namespace app

@@ -1,0 +1,62 @@
+#include "app/sim/sim_plot.h"
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <sstream>
+
+namespace app::sim {
+namespace {
+
+void Plot(std::ostringstream& out, const std::vector<std::string>& policies, const char* file,
+          const char* label, int first_column) {
+    out << "set output '" << file << "'\nset ylabel '" << label << "'\nplot ";
+    for (size_t i = 0; i < policies.size(); ++i) {
+        const std::string& policy = policies[i];
+        const std::string pick = "(strcol(1) eq '" + policy + "' ? ";
+        const int color = static_cast<int>(i) + 1;
+        out << (i ? ", \\\n     " : "") << "'bands.csv' using 2:" << pick << "$"
+            << first_column << " : NaN):" << pick << "$" << first_column + 2
+            << " : NaN) with filledcurves fs transparent solid 0.25 lc " << color
+            << " notitle, \\\n     'bands.csv' using 2:" << pick << "$" << first_column + 1
+            << " : NaN) with lines lw 2 lc " << color << " title '" << policy << " (median, 10-90 %)'";
+    }
+    out << "\n";
+}
+
+}  // namespace
+
+std::string PlotScript(const std::vector<std::string>& policies) {
+    std::ostringstream out;
+    out << "set datafile separator ','\nset terminal pngcairo size 960,540\n"
+           "set key top left\nset grid\nset xlabel 'game minute'\n";
+    Plot(out, policies, "levels.png", "level", 3);
+    Plot(out, policies, "coins.png", "unspent coins", 6);
+    return out.str();
+}
+
+bool DrawPlots(const std::string& dir, std::string& error) {
+    // No shell: the folder is the working directory, gnuplot is found on the PATH.
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addchdir_np(&actions, dir.c_str());
+    char program[] = "gnuplot";
+    char script[] = "plot.gp";
+    char* argv[] = {program, script, nullptr};
+    pid_t child = 0;
+    const int spawned = posix_spawnp(&child, program, &actions, nullptr, argv, ::environ);
+    posix_spawn_file_actions_destroy(&actions);
+    int status = 0;
+    if (spawned != 0) {
+        error = "cannot start gnuplot (install it: ./dev sim installs it)";
+        return false;
+    }
+    if (waitpid(child, &status, 0) < 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        error = "gnuplot failed on " + dir + "/plot.gp";
+        return false;
+    }
+    return true;
+}
+
+}  // namespace app::sim
