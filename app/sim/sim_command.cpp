@@ -47,16 +47,17 @@ pid_t Start(const Job& job, const SimOptions& options) {
     const std::string data = (job.folder / "data").string();
     const std::string rows = (job.folder / "rows.csv").string();
     const std::string output = (job.folder / "output.txt").string();
-    std::vector<std::string> args{"brindlemoor", "run",   "--headless",    "--bot",
-                                  job.policy,    "--seed", seed,           "--seconds",
-                                  seconds,       "--data-dir", data,       "--rows",
-                                  rows,          "--content-dir", options.content_dir};
+    std::vector<std::string> args{
+        "brindlemoor", "run",    "--headless", "--bot",         job.policy,
+        "--seed",      seed,     "--seconds",  seconds,         "--data-dir",
+        data,          "--rows", rows,         "--content-dir", options.content_dir};
     std::vector<char*> argv;
     for (std::string& arg : args) argv.push_back(arg.data());
     argv.push_back(nullptr);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&actions, 1, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0644);
     posix_spawn_file_actions_adddup2(&actions, 1, 2);
     pid_t child = -1;
     if (posix_spawn(&child, "/proc/self/exe", &actions, nullptr, argv.data(), ::environ) != 0)
@@ -117,9 +118,10 @@ int Simulate(const SimOptions& options) {
         const std::vector<std::string> rows = RowsOf(job);
         const auto last = rows.empty() ? std::nullopt : sim::ParseRow(rows.back());
         std::printf("[%zu/%zu] %s seed %u: %s\n", done, jobs.size(), job.policy.c_str(), job.seed,
-                    !ok ? ("failed, see " + (job.folder / "output.txt").string()).c_str()
+                    !ok    ? ("failed, see " + (job.folder / "output.txt").string()).c_str()
                     : last ? ("level " + std::to_string(last->level) + " at minute " +
-                              std::to_string(last->minute)).c_str()
+                              std::to_string(last->minute))
+                                 .c_str()
                            : "no rows");
         std::fflush(stdout);
     }
@@ -132,11 +134,11 @@ int Simulate(const SimOptions& options) {
             csv += line + "\n";
             rows.push_back(*sim::ParseRow(line));
         }
-    const bool written = engine::files::WriteText((out / "runs.csv").string(), csv) &&
-                         engine::files::WriteText((out / "summary.md").string(), sim::Summary(rows)) &&
-                         engine::files::WriteText((out / "bands.csv").string(), sim::Bands(rows)) &&
-                         engine::files::WriteText((out / "plot.gp").string(),
-                                                  sim::PlotScript(options.policies));
+    const bool written =
+        engine::files::WriteText((out / "runs.csv").string(), csv) &&
+        engine::files::WriteText((out / "summary.md").string(), sim::Summary(rows)) &&
+        engine::files::WriteText((out / "bands.csv").string(), sim::Bands(rows)) &&
+        engine::files::WriteText((out / "plot.gp").string(), sim::PlotScript(options.policies));
     if (!written) {
         std::fprintf(stderr, "cannot write the results into '%s'\n", options.out.c_str());
         return 1;
@@ -156,7 +158,8 @@ int Simulate(const SimOptions& options) {
 void AddSimCommand(CLI::App& cli, std::function<int()>& run) {
     static SimOptions options;
     auto* command = cli.add_subcommand("sim", "Seeded bot runs in parallel, summed up and plotted");
-    command->add_option("--policy", options.policies, "Bot policies, comma-separated (default casual)")
+    command
+        ->add_option("--policy", options.policies, "Bot policies, comma-separated (default casual)")
         ->delimiter(',')
         ->check(CLI::IsMember({"idle", "casual", "expert"}));
     command->add_option("--seeds", options.seeds, "Runs per policy, seeds 1 … N (default 32)")
@@ -165,7 +168,8 @@ void AddSimCommand(CLI::App& cli, std::function<int()>& run) {
         ->check(CLI::Range(1, 6000));
     command->add_option("--jobs", options.jobs, "Runs at a time (default one per core)")
         ->check(CLI::Range(1, 1024));
-    command->add_option("--out", options.out, "Folder of the results (default sim)");
+    command->add_option("--out", options.out, "Folder of the results (default sim)")
+        ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
     command->add_option("--content-dir", options.content_dir, "Folder of the game's content")
         ->check(CLI::ExistingDirectory);
     command->callback([&run] { run = [] { return Simulate(options); }; });

@@ -16,11 +16,12 @@ void Plot(std::ostringstream& out, const std::vector<std::string>& policies, con
         const std::string& policy = policies[i];
         const std::string pick = "(strcol(1) eq '" + policy + "' ? ";
         const int color = static_cast<int>(i) + 1;
-        out << (i ? ", \\\n     " : "") << "'bands.csv' using 2:" << pick << "$"
-            << first_column << " : NaN):" << pick << "$" << first_column + 2
+        out << (i ? ", \\\n     " : "") << "'bands.csv' using 2:" << pick << "$" << first_column
+            << " : NaN):" << pick << "$" << first_column + 2
             << " : NaN) with filledcurves fs transparent solid 0.25 lc " << color
             << " notitle, \\\n     'bands.csv' using 2:" << pick << "$" << first_column + 1
-            << " : NaN) with lines lw 2 lc " << color << " title '" << policy << " (median, 10-90 %)'";
+            << " : NaN) with lines lw 2 lc " << color << " title '" << policy
+            << " (median, 10-90 %)'";
     }
     out << "\n";
 }

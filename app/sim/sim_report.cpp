@@ -47,8 +47,9 @@ std::string Fixed(double value, int decimals = 1) {
 // "median (p10-p90)" of the values, or "-" for none.
 std::string Spread(const std::vector<double>& values, int decimals = 1) {
     if (values.empty()) return "-";
-    return Fixed(Percentile(values, 0.5), decimals) + " (" + Fixed(Percentile(values, 0.1), decimals) +
-           "-" + Fixed(Percentile(values, 0.9), decimals) + ")";
+    return Fixed(Percentile(values, 0.5), decimals) + " (" +
+           Fixed(Percentile(values, 0.1), decimals) + "-" +
+           Fixed(Percentile(values, 0.9), decimals) + ")";
 }
 
 void LevelTable(std::ostringstream& out, const std::vector<Run>& runs) {
@@ -82,8 +83,8 @@ void FirstBoss(std::ostringstream& out, const std::vector<Run>& runs) {
             // A row is written at the end of its minute: a win seen at minute m fell in m-1 … m.
             if (won->minute >= 3 && won->minute <= 5) ++in_window;
         }
-    out << "- first boss beaten by the end of minute " << Spread(minutes) << "; within minutes 2-5 in "
-        << in_window << " of " << runs.size() << " runs\n";
+    out << "- first boss beaten by the end of minute " << Spread(minutes)
+        << "; within minutes 2-5 in " << in_window << " of " << runs.size() << " runs\n";
 }
 
 void Stalls(std::ostringstream& out, const std::vector<Run>& runs) {
@@ -99,8 +100,8 @@ void Stalls(std::ostringstream& out, const std::vector<Run>& runs) {
                                 std::to_string(since->minute));
         }
     }
-    out << "- stalls (no new level for " << kStallMinutes << " minutes before level "
-        << kStallLevel << "): " << (found.empty() ? "none" : std::to_string(found.size())) << "\n";
+    out << "- stalls (no new level for " << kStallMinutes << " minutes before level " << kStallLevel
+        << "): " << (found.empty() ? "none" : std::to_string(found.size())) << "\n";
     for (const std::string& stall : found) out << "  - " << stall << "\n";
 }
 
@@ -164,7 +165,8 @@ std::string Summary(const std::vector<Row>& rows) {
     std::ostringstream out;
     out << "# Simulated runs\n";
     for (const auto& [policy, runs] : Group(rows)) {
-        const int minutes = runs.empty() || runs.front().rows.empty() ? 0 : runs.front().rows.back()->minute;
+        const int minutes =
+            runs.empty() || runs.front().rows.empty() ? 0 : runs.front().rows.back()->minute;
         out << "\n## " << policy << ": " << runs.size() << " runs of " << minutes
             << " game minutes\n\n";
         FirstBoss(out, runs);

@@ -149,7 +149,8 @@ Action BuyAction(const Offer& offer) {
 
 Action OnTab(const BotState& state, const Tab& tab, std::string line, Input input) {
     Action action{std::move(line), {}};
-    if (state.current_tab != tab.name) action.inputs.push_back(Input::Click("InteractTab" + tab.name));
+    if (state.current_tab != tab.name)
+        action.inputs.push_back(Input::Click("InteractTab" + tab.name));
     action.inputs.push_back(std::move(input));
     return action;
 }

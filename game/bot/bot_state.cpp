@@ -50,8 +50,8 @@ std::vector<Node> Nodes(const Json& list) {
     std::vector<Node> nodes;
     if (!list.is_array()) return nodes;
     for (const Json& node : list)
-        nodes.push_back({Number<int>(node, "level"), Number<float>(node, "x"),
-                         Number<float>(node, "y")});
+        nodes.push_back(
+            {Number<int>(node, "level"), Number<float>(node, "x"), Number<float>(node, "y")});
     return nodes;
 }
 
@@ -84,7 +84,8 @@ void ReadOffers(const Json& rows, bool gear, std::vector<Offer>& offers) {
 void ReadHero(const Json& hero, BotState& state) {
     state.hero_state = Text(hero, "state");
     const Json& stats = Member(hero, "stats");
-    state.hero_damage = (Number<float>(stats, "MIN_DAMAGE") + Number<float>(stats, "MAX_DAMAGE")) / 2;
+    state.hero_damage =
+        (Number<float>(stats, "MIN_DAMAGE") + Number<float>(stats, "MAX_DAMAGE")) / 2;
     state.hero_def = Number<float>(stats, "PHYSIC_DEFENSE");
     state.crit_rate = Number<float>(stats, "CRITICAL_CHANGE");
     state.crit_damage = Number<float>(stats, "CRITICAL_DAMAGE");
@@ -114,7 +115,8 @@ BotState ReadBotState(const Json& members) {
     state.coins = Number<long long>(user, "Coin");
     state.gems = Number<long long>(user, "Diamond");
     state.craft_charges = Number<int>(Member(members, "craft"), "charges");
-    state.dialog = Member(members, "dialog").is_string() ? members["dialog"].get<std::string>() : "";
+    state.dialog =
+        Member(members, "dialog").is_string() ? members["dialog"].get<std::string>() : "";
     const Json& ads = Member(members, "ads");
     state.ad_showing = Text(ads, "showing");
     state.rewarded_ad_ready = Flag(Member(ads, "loaded"), "reward_video");
@@ -135,11 +137,12 @@ BotState ReadBotState(const Json& members) {
 Json DescribeForBot() {
     return {
         {"battle", DescribeBattle()},       {"hero", DescribeHero()},
-        {"user_data", DescribeUserData()},  {"ui", DescribeMainScreen()},  {"inventory", DescribeInventory()},
-        {"craft", DescribeCraft()},         {"dialog", DescribeDialog()},
-        {"skills", DescribeSkills()},       {"gears", DescribeGears()},
-        {"boosts", DescribeBoosts()},       {"ads", DescribeAdsOnScreen()},
-        {"consent", DescribeConsent()},     {"tutorial", DescribeTutorial()},
+        {"user_data", DescribeUserData()},  {"ui", DescribeMainScreen()},
+        {"inventory", DescribeInventory()}, {"craft", DescribeCraft()},
+        {"dialog", DescribeDialog()},       {"skills", DescribeSkills()},
+        {"gears", DescribeGears()},         {"boosts", DescribeBoosts()},
+        {"ads", DescribeAdsOnScreen()},     {"consent", DescribeConsent()},
+        {"tutorial", DescribeTutorial()},
     };
 }
 

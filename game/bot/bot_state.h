@@ -28,7 +28,7 @@ struct Tab {
 struct Offer {
     std::string name;
     bool gear = false;  // a gear row (Gears dialog), else a skill row (Skills dialog)
-    int level = 0;  // the level being played, from the save
+    int level = 0;      // the level being played, from the save
     float value = 0, next_value = 0;
     int price = 0;
     std::string currency;  // Free, Ads, Gems, Coins
@@ -44,7 +44,7 @@ struct Boost {
 
 struct BotState {
     bool in_battle = false;
-    int level = 0;  // the level being played, from the save
+    int level = 0;             // the level being played, from the save
     int kills = 0, quota = 0;  // of this level
     bool boss_notice = false;
     bool boss_fighting = false;
@@ -52,8 +52,8 @@ struct BotState {
     float hero_damage = 0, hero_def = 0, crit_rate = 0, crit_damage = 0, leech = 0, coin_earn = 0;
     long long coins = 0, gems = 0;
     int craft_charges = 0;
-    std::string dialog;       // the open dialog's name, empty for none
-    std::string ad_showing;   // the advertisement on screen, empty for none
+    std::string dialog;      // the open dialog's name, empty for none
+    std::string ad_showing;  // the advertisement on screen, empty for none
     bool rewarded_ad_ready = false;
     bool consent_asked = false;
     bool tutorial_bubble = false;

@@ -5,8 +5,7 @@
 
 namespace bot {
 
-std::optional<Action> CasualPolicy::Decide(const BotState& state, const Memory& memory,
-                                           float now) {
+std::optional<Action> CasualPolicy::Decide(const BotState& state, const Memory& memory, float now) {
     if (auto action = AnswerScreen(state, false)) return action;
     if (auto action = CloseDialog(state)) return action;
     if (!state.in_battle) return std::nullopt;

@@ -41,9 +41,10 @@ std::optional<Action> TendInventory(const BotState& state, const Memory& memory)
     }
     for (const Tab& tab : state.tabs)
         if (const auto pair = FindEqualPair(tab, memory.merge_cap[IndexOf(state, tab)])) {
-            Action merge = OnTab(
-                state, tab, "bot: merge " + tab.name + " " + Levels(pair->from.level, pair->onto.level),
-                Input::Drag(pair->press.x, pair->press.y, pair->release.x, pair->release.y));
+            Action merge =
+                OnTab(state, tab,
+                      "bot: merge " + tab.name + " " + Levels(pair->from.level, pair->onto.level),
+                      Input::Drag(pair->press.x, pair->press.y, pair->release.x, pair->release.y));
             merge.merge_tab = static_cast<int>(IndexOf(state, tab));
             merge.merge_level = pair->onto.level;
             return merge;

@@ -1,0 +1,133 @@
+// The bot's shared choices on hand-made states.
+#include "game/bot/bot_choices.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+using bot::Node;
+using bot::Tab;
+
+Tab MakeTab(std::vector<Node> items, int capacity, int equipped = 0) {
+    Tab tab;
+    tab.name = "Weapons";
+    tab.count = static_cast<int>(items.size());
+    tab.items = std::move(items);
+    tab.capacity = capacity;
+    tab.equipped = equipped;
+    return tab;
+}
+
+struct PairCase {
+    const char* name;
+    std::vector<Node> items;
+    int cap;
+    int level;  // of the pair found, 0 for none
+};
+
+class BotEqualPair : public testing::TestWithParam<PairCase> {};
+
+TEST_P(BotEqualPair, FindsTheLowestPairAFingerCanReach) {
+    const PairCase& c = GetParam();
+    const auto pair = bot::FindEqualPair(MakeTab(c.items, 8), c.cap);
+    if (c.level == 0) {
+        EXPECT_FALSE(pair) << c.name;
+        return;
+    }
+    ASSERT_TRUE(pair) << c.name;
+    EXPECT_EQ(pair->from.level, c.level);
+    EXPECT_EQ(pair->onto.level, c.level);
+    // Each point touches its own node and no other: the press takes `from`, the release lands on
+    // `onto`.
+    const Tab tab = MakeTab(c.items, 8);
+    for (const Node& node : tab.items) {
+        const bool under_press = std::fabs(pair->press.x - node.x) < bot::kNodeHalf &&
+                                 std::fabs(pair->press.y - node.y) < bot::kNodeHalf;
+        const bool under_release = std::fabs(pair->release.x - node.x) < bot::kNodeHalf &&
+                                   std::fabs(pair->release.y - node.y) < bot::kNodeHalf;
+        EXPECT_EQ(under_press, node.x == pair->from.x && node.y == pair->from.y) << c.name;
+        EXPECT_EQ(under_release, node.x == pair->onto.x && node.y == pair->onto.y) << c.name;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BotEqualPair,
+    testing::Values(
+        PairCase{"no two alike", {{1, 0, 0}, {2, 2, 0}, {3, -2, 0}}, 99, 0},
+        PairCase{"one pair", {{2, 0, 0}, {1, 2, 0}, {2, -2, -2}}, 99, 2},
+        PairCase{"the lowest pair first", {{3, 0, 0}, {3, 2, 0}, {1, -2, 0}, {1, -2, -2}}, 99, 1},
+        PairCase{"at the top level, none", {{6, 0, 0}, {6, 2, 0}}, 6, 0},
+        PairCase{"below the top, the next", {{6, 0, 0}, {6, 2, 0}, {4, 0, -2}, {4, 2, -2}}, 6, 4},
+        PairCase{"overlapping, pressed apart", {{1, 0, 0}, {1, 0.4f, 0.3f}}, 99, 1},
+        PairCase{"one hidden under two others",
+                 {{1, 0, 0}, {2, -0.4f, 0}, {2, 0.4f, 0}, {3, 0, 0.4f}, {3, 0, -0.4f}, {1, 3, 3}},
+                 99,
+                 2}));
+
+TEST(BotBetterItem, ChoosesTheHighestAboveTheWornLevel) {
+    const auto better = bot::FindBetterItem(MakeTab({{2, 0, 0}, {4, 2, 0}, {3, -2, 0}}, 4, 3));
+    ASSERT_TRUE(better);
+    EXPECT_EQ(better->first.level, 4);
+}
+
+TEST(BotBetterItem, NoneWhenTheWornOneIsAsGood) {
+    EXPECT_FALSE(bot::FindBetterItem(MakeTab({{2, 0, 0}, {3, 2, 0}}, 4, 3)));
+}
+
+TEST(BotRoomiestTab, AFullTabIsSkipped) {
+    bot::BotState state;
+    state.tabs[0] = MakeTab({{1, 0, 0}, {2, 1, 0}, {3, 2, 0}, {4, 3, 0}}, 4);  // full
+    state.tabs[1] = MakeTab({{1, 0, 0}, {2, 1, 0}}, 4);
+    state.tabs[2] = MakeTab({{1, 0, 0}}, 4);
+    state.tabs[3] = MakeTab({}, 1);
+    state.tabs[3].count = 1;  // a box fills it
+    state.tabs[1].name = "Armor";
+    state.tabs[2].name = "Shield";
+    const bot::Tab* roomiest = bot::TabWithMostRoom(state);
+    ASSERT_NE(roomiest, nullptr);
+    EXPECT_EQ(roomiest->name, "Shield");
+    state.tabs[1].count = state.tabs[2].count = 4;
+    EXPECT_EQ(bot::TabWithMostRoom(state), nullptr);
+}
+
+bot::BotState Shopper(long long coins) {
+    bot::BotState state;
+    state.coins = coins;
+    state.crit_rate = 0.05f;
+    state.crit_damage = 0.5f;
+    state.offers = {
+        {"IncreaseDamage", false, 0, 0, 0.05f, 40, "Coins", false},
+        {"IncreaseLeechLife", false, 0, 0, 0.01f, 10, "Coins", false},  // of zero leech
+        {"IncreaseSlotWeapon", true, 0, 0, 1, 30, "Coins", false},
+        {"IncreaseCritRate", false, 0, 0, 0.01f, 20, "Ads", false},
+        {"IncreaseDef", false, 3, 0.15f, 0.15f, 5, "Coins", true},  // no level left
+    };
+    return state;
+}
+
+TEST(BotPurchase, TheCheapestUsefulOneWithinTheCoins) {
+    const auto offer = bot::CheapestUseful(Shopper(100));
+    ASSERT_TRUE(offer);
+    EXPECT_EQ(offer->name, "IncreaseSlotWeapon");
+    EXPECT_FALSE(bot::CheapestUseful(Shopper(20)));
+}
+
+TEST(BotPurchase, TheMostGainPerCoinAndAPlaceWhenTheTabIsFull) {
+    bot::BotState state = Shopper(100);
+    EXPECT_EQ(bot::BestValue(state)->name, "IncreaseDamage");
+    state.tabs[0] = MakeTab({{1, 0, 0}, {2, 1, 0}, {3, 2, 0}, {4, 3, 0}}, 4);
+    EXPECT_EQ(bot::BestValue(state)->name, "IncreaseSlotWeapon");
+}
+
+TEST(BotPurchase, BuyingOpensTheDialogPressesTheRowAndClosesIt) {
+    const bot::Action action = bot::BuyAction({"IncreaseSlotArmor", true, 2, 2, 3, 90, "Coins"});
+    ASSERT_EQ(action.inputs.size(), 3u);
+    EXPECT_EQ(action.inputs[0].name, "InteractGears");
+    EXPECT_EQ(action.inputs[1].name, "InteractBuyGear_IncreaseSlotArmor");
+    EXPECT_EQ(action.inputs[2].name, "InteractCloseGears");
+    EXPECT_EQ(action.line, "bot: buy IncreaseSlotArmor level 3 for 90 Coins");
+}
+
+}  // namespace

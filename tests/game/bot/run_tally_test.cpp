@@ -1,0 +1,47 @@
+// The run's counts from successive looks.
+#include "game/bot/run_tally.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace {
+
+bot::BotState Look(int level, int kills, const char* hero = "ATTACK", bool boss = false) {
+    bot::BotState state;
+    state.in_battle = true;
+    state.level = level;
+    state.kills = kills;
+    state.hero_state = hero;
+    state.boss_fighting = boss;
+    return state;
+}
+
+TEST(RunTally, CountsKillsAcrossLevelsAndEachDeathAndBossOnce) {
+    bot::RunTally tally;
+    for (const bot::BotState& state :
+         {Look(1, 0), Look(1, 3), Look(1, 10), Look(1, 10, "ATTACK", true),
+          Look(1, 10, "DIE", true), Look(1, 10, "DIE", true), Look(1, 0), Look(1, 2),
+          Look(1, 10, "ATTACK", true), Look(2, 0), Look(2, 4)})
+        tally.Observe(state);
+    EXPECT_EQ(tally.counts().kills, 10 + 10 + 4);
+    EXPECT_EQ(tally.counts().deaths, 1);
+    EXPECT_EQ(tally.counts().boss_attempts, 2);
+    EXPECT_EQ(tally.counts().boss_wins, 1);
+}
+
+TEST(RunTally, ARowHasEveryColumnOfTheHeader) {
+    bot::RunTally tally;
+    bot::BotState state = Look(4, 2);
+    state.coins = 77;
+    state.tabs[1].equipped = 5;
+    state.offers = {{"IncreaseSlotWeapon", true, 2}, {"IncreaseDamage", false, 3}};
+    tally.Observe(state);
+    const std::string row = tally.Row("casual", 9, 12, state);
+    EXPECT_EQ(row, "casual,9,12,4,2,0,77,0,0,5,0,0,2,3,0,0");
+    const std::string header = bot::RunTally::Header();
+    EXPECT_EQ(std::count(row.begin(), row.end(), ','),
+              std::count(header.begin(), header.end(), ','));
+}
+
+}  // namespace
