@@ -44,11 +44,13 @@ def weapons():
 
 
 def armor():
+    # Equipment adds its abilities flat, and a flat defence is no "enhanced defence" percentage:
+    # the extra defence of high armor is part of its own defence instead.
     table = []
     for n in range(1, 31):
-        ability = [{"id": 3, "value": float(round(grow(1.0, 1.3, n - 7)))}] if n >= 8 else []
-        table.append({"def": round(grow(2.0, 1.28, n)), "hp": round(grow(30.0, 1.32, n)),
-                      "lvl": n, "ability": ability})
+        extra = round(grow(1.0, 1.3, n - 7)) if n >= 8 else 0
+        table.append({"def": round(grow(2.0, 1.28, n)) + extra, "hp": round(grow(30.0, 1.32, n)),
+                      "lvl": n, "ability": []})
     return table
 
 

@@ -12,9 +12,10 @@ std::optional<Action> CasualPolicy::Decide(const BotState& state, const Memory& 
     if (state.boss_notice)
         return Action{"bot: call the boss of level " + std::to_string(state.level),
                       {Input::Click("InteractReleaseBoss")}};
+    // A visit to the upgrades buys the cheapest useful one, look after look, while coins last.
     if (now >= next_shopping_) {
-        next_shopping_ = now + kShoppingInterval;
         if (const auto offer = CheapestUseful(state)) return BuyAction(*offer);
+        next_shopping_ = now + kShoppingInterval;
     }
     return TendInventory(state, memory);
 }

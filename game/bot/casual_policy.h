@@ -1,6 +1,6 @@
 // The everyday player: looks again after one to four seconds, skips advertisements, calls the
-// boss when its button shows, tends the inventory, and now and then buys the cheapest useful
-// upgrade.
+// boss when its button shows, tends the inventory, and every few minutes buys upgrades, the
+// cheapest useful one first, as far as the coins go.
 #pragma once
 
 #include "game/bot/bot_policy.h"
@@ -12,7 +12,7 @@ class CasualPolicy : public Policy {
     std::optional<Action> Decide(const BotState& state, const Memory& memory, float now) override;
     float ReactionSeconds(std::mt19937& random) override;
 
-    // Game seconds between two visits to the upgrade dialogs.
+    // Game seconds from the end of one shopping visit to the next.
     static constexpr float kShoppingInterval = 180;
 
   private:
