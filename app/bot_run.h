@@ -12,8 +12,8 @@ namespace app {
 struct BotRunOptions {
     std::string policy;  // idle, casual, expert
     uint32_t seed = 0;
-    float seconds = 0;    // game seconds to play
-    std::string rows;     // the CSV file of minute rows, or empty
+    float seconds = 0;  // game seconds to play
+    std::string rows;   // the CSV file of minute rows, or empty
 };
 
 // False with a message when the rows cannot be written.

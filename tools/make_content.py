@@ -17,7 +17,7 @@ CONFIG = {
     "maximum_item_craft": 5, "max_time_craft": 6.0,
     "max_weapons_in_inventory": 4, "max_shield_in_inventory": 4,
     "max_trinket_in_inventory": 4, "max_armor_in_inventory": 4,
-    "default_item_craft_level": 1, "max_enemy_each_lvl": 10,
+    "default_item_craft_level": 1, "max_enemy_each_lvl": 14,
     "min_gold_drop": 5, "max_gold_drop": 10, "rate_drop_gold": 0.4,
     "rate_def_to_effect_dmg": 0.7,
 }
@@ -126,19 +126,25 @@ BOOSTS = [
 ENEMIES = [  # min, max, def, block, seconds between attacks, hp
     (2, 3, 0, 0.03, 1.8, 50), (2, 4, 1, 0.05, 2.0, 54), (1, 3, 0, 0.02, 1.5, 44),
     (3, 4, 1, 0.04, 2.2, 62), (2, 3, 2, 0.08, 2.0, 56), (3, 5, 0, 0.03, 2.4, 52)]
-ENEMY_BONUS = {"PercentDamage": 0.18, "PercentPhysicalDefense": 0.15, "PercentHP": 0.25,
+ENEMY_BONUS = {"PercentDamage": 0.12, "PercentPhysicalDefense": 0.15, "PercentHP": 0.25,
                "PercentGoldDrop": 0.25}
-BOSS_BONUS = {"PercentDamage": 0.12, "PercentPhysicalDefense": 0.1, "PercentHP": 0.2,
+BOSS_BONUS = {"PercentDamage": 0.04, "PercentPhysicalDefense": 0.06, "PercentHP": 0.08,
               "PercentGoldDrop": 0.3}
 
 
+BOSS_RECORDS = 12  # one look each; past the last the bonus table grows them
+BOSS_STEEP_UNTIL = 10  # bosses grow fast up to here, then slowly: items come ever slower
+
+
 def bosses():
+    def curve(base, steep, gentle, n):
+        return base * steep ** (min(n, BOSS_STEEP_UNTIL) - 1) * gentle ** max(0, n - BOSS_STEEP_UNTIL)
     table = []
-    for n in range(1, 13):
-        hp = round(grow(160.0, 1.34, n), -1)
-        dmg = grow(6.0, 1.2, n)
+    for n in range(1, BOSS_RECORDS + 1):
+        hp = round(curve(160.0, 1.36, 1.06, n), -1)
+        dmg = curve(6.0, 1.16, 1.035, n)
         table.append({"MinPhysicalDamage": round(dmg * 0.8), "MaxPhysicalDamage": round(dmg * 1.2),
-                      "PhysicalDefense": round(grow(2.0, 1.25, n)), "BlockChance": 0.06,
+                      "PhysicalDefense": round(curve(2.0, 1.2, 1.06, n)), "BlockChance": 0.06,
                       "SpeedAttack": 1.8, "HP": int(hp)})
     return table
 

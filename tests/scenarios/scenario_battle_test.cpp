@@ -27,7 +27,7 @@ TEST_F(ScenarioTest, NewGameReachesTheBattleAndKills) {
 // in the next run.
 TEST_F(ScenarioTest, BossCallRaisesTheLevelAndTheNextRunContinues) {
     const std::string script = WriteScript("boss.json", R"([
-        {"wait": 150},
+        {"wait": 180},
         {"dump": ")" + Path("quota.json").string() + R"("},
         {"click": "InteractReleaseBoss"},
         {"wait": 8},

@@ -195,23 +195,26 @@ TEST_F(GameManagerTest, OneEnemyAtATimeWalksTowardsTheHeroUntilTheyMeet) {
     EXPECT_EQ(gm_->transform().childCount(), 2);
 }
 
-TEST_F(GameManagerTest, TenthKillShowsTheBossNoticeAndAnEleventhChangesNothing) {
+TEST_F(GameManagerTest, TheQuotasLastKillShowsTheBossNoticeAndOneMoreChangesNothing) {
     Build();
-    for (int kill = 1; kill <= 9; ++kill) gm_->UpdateEnemyKilled(1);
+    const int quota = gm_->max_enemy_each_lvl;
+    ASSERT_GT(quota, 1);
+    for (int kill = 1; kill < quota; ++kill) gm_->UpdateEnemyKilled(1);
     Run(0.3f);
-    EXPECT_FLOAT_EQ(ui_play_->img_lvl_process_bar->fillAmount, 0.9f);
+    EXPECT_FLOAT_EQ(ui_play_->img_lvl_process_bar->fillAmount,
+                    static_cast<float>(quota - 1) / static_cast<float>(quota));
     EXPECT_TRUE(ui_play_->IsBossEnabled());
 
     gm_->UpdateEnemyKilled(1);
     Run(0.3f);
-    EXPECT_EQ(gm_->number_enemy_killed, 10);
+    EXPECT_EQ(gm_->number_enemy_killed, quota);
     EXPECT_FLOAT_EQ(ui_play_->img_lvl_process_bar->fillAmount, 1);
     EXPECT_FALSE(ui_play_->IsBossEnabled());
 
     ui_play_->img_lvl_process_bar->fillAmount = 0.5f;  // would be redrawn by a counted kill
     gm_->UpdateEnemyKilled(1);
     Run(0.3f);
-    EXPECT_EQ(gm_->number_enemy_killed, 10);
+    EXPECT_EQ(gm_->number_enemy_killed, quota);
     EXPECT_FLOAT_EQ(ui_play_->img_lvl_process_bar->fillAmount, 0.5f);
 }
 
