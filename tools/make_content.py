@@ -2,8 +2,9 @@
 """Brindlemoor content generator: writes the tables of content/data and checks their balance.
 
 Run from the repository root: python3 tools/make_content.py [--report]
-The tables come from a few growth curves; a small expected-value simulation of a first session
-(craft, merge, equip, buy gear and skills, fight) prints the curves used in docs/balance.md.
+The tables come from a few growth curves; --report prints the enemy and item tables of
+docs/balance.md and a rough expected-value estimate of a first session. The pacing itself is
+measured with the balance simulator (./dev sim).
 """
 import json
 import math

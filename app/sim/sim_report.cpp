@@ -83,7 +83,8 @@ void FirstBoss(std::ostringstream& out, const std::vector<Run>& runs) {
             // A row is written at the end of its minute: a win seen at minute m fell in m-1 … m.
             if (won->minute >= 3 && won->minute <= 5) ++in_window;
         }
-    out << "- first boss beaten by the end of minute " << Spread(minutes)
+    out << "- first boss beaten "
+        << (minutes.empty() ? "in no run" : "by the end of minute " + Spread(minutes))
         << "; within minutes 2-5 in " << in_window << " of " << runs.size() << " runs\n";
 }
 
