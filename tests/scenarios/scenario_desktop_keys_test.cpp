@@ -71,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
                 R"({"/inventory/tab": ["Weapons", "Armor"]})"},
         KeyCase{"FourSwitchesToTrinket", "", R"({"key": "4"})",
                 R"({"/inventory/tab": ["Weapons", "Trinket"]})"},
-        KeyCase{"BCallsTheBossWhenItsButtonShows", R"({"wait": 140})",
+        KeyCase{"BCallsTheBossWhenItsButtonShows", R"({"wait": 180})",
                 R"({"key": "B"}, {"wait": 3})",
                 R"({"/battle/boss_notice": [true, false], "/battle/enemy/boss": [false, true]})"},
         KeyCase{"BBeforeTheQuotaDoesNothing", "", R"({"key": "B"}, {"wait": 3})",

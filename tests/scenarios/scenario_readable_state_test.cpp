@@ -121,7 +121,7 @@ TEST_F(ReadableStateScenario, CraftWithoutAChargeSaysWhenTheNextBoxIsReady) {
 // The quota filled, the boss called while an enemy still fights, the boss beaten: the kill bar,
 // the message and the level rise's banner and sound.
 TEST_F(ReadableStateScenario, KillBarBossCallAndLevelRise) {
-    Json steps = Json::array({{{"wait", 150}},
+    Json steps = Json::array({{{"wait", 180}},
                               Dump("quota.json"),
                               {{"click", "InteractReleaseBoss"}},
                               Dump("called.json")});
@@ -130,7 +130,7 @@ TEST_F(ReadableStateScenario, KillBarBossCallAndLevelRise) {
 
     const Json quota = Dumped("quota.json");
     ASSERT_TRUE(quota["battle"]["boss_notice"]);
-    EXPECT_EQ(quota["ui"]["kill_label"], "10/10");
+    EXPECT_EQ(quota["ui"]["kill_label"], "14/14");
 
     const Json called = Dumped("called.json");
     ASSERT_FALSE(called["battle"]["enemy"].is_null()) << "the call must come during a fight";
@@ -142,7 +142,7 @@ TEST_F(ReadableStateScenario, KillBarBossCallAndLevelRise) {
     });
     ASSERT_FALSE(risen.is_null()) << "the boss was not beaten";
     EXPECT_EQ(risen["ui"]["level_banner"], "LEVEL 2!");
-    EXPECT_EQ(risen["ui"]["kill_label"], "0/10");
+    EXPECT_EQ(risen["ui"]["kill_label"], "0/14");
     const Json& sounds = risen["sounds"];
     EXPECT_NE(std::find(sounds.begin(), sounds.end(), "Fx_Purchase_Coin_Completed"), sounds.end());
 }
