@@ -2,7 +2,6 @@
 // gathered into runs.csv, summary.md and the two plots.
 
 #include <fcntl.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -54,15 +53,14 @@ pid_t Start(const Job& job, const SimOptions& options) {
     std::vector<char*> argv;
     for (std::string& arg : args) argv.push_back(arg.data());
     argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                     0644);
-    posix_spawn_file_actions_adddup2(&actions, 1, 2);
-    pid_t child = -1;
-    if (posix_spawn(&child, "/proc/self/exe", &actions, nullptr, argv.data(), ::environ) != 0)
-        child = -1;
-    posix_spawn_file_actions_destroy(&actions);
+    const pid_t child = fork();
+    if (child == 0) {
+        // The child's output goes to its folder; this program runs itself again.
+        const int out = open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (out >= 0 && dup2(out, 1) >= 0 && dup2(out, 2) >= 0)
+            execv("/proc/self/exe", argv.data());
+        _exit(127);
+    }
     return child;
 }
 

@@ -1,6 +1,5 @@
 #include "app/sim/sim_plot.h"
 
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -38,22 +37,22 @@ std::string PlotScript(const std::vector<std::string>& policies) {
 }
 
 bool DrawPlots(const std::string& dir, std::string& error) {
-    // No shell: the folder is the working directory, gnuplot is found on the PATH.
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addchdir_np(&actions, dir.c_str());
-    char program[] = "gnuplot";
-    char script[] = "plot.gp";
-    char* argv[] = {program, script, nullptr};
-    pid_t child = 0;
-    const int spawned = posix_spawnp(&child, program, &actions, nullptr, argv, ::environ);
-    posix_spawn_file_actions_destroy(&actions);
+    // No shell: gnuplot is found on the PATH and runs inside the folder.
+    const pid_t child = fork();
+    if (child == 0) {
+        if (chdir(dir.c_str()) == 0) execlp("gnuplot", "gnuplot", "plot.gp", nullptr);
+        _exit(127);
+    }
     int status = 0;
-    if (spawned != 0) {
-        error = "cannot start gnuplot (install it: ./dev sim installs it)";
+    if (child < 0 || waitpid(child, &status, 0) < 0 || !WIFEXITED(status)) {
+        error = "cannot run gnuplot";
         return false;
     }
-    if (waitpid(child, &status, 0) < 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+    if (WEXITSTATUS(status) == 127) {
+        error = "cannot start gnuplot (./dev sim installs it)";
+        return false;
+    }
+    if (WEXITSTATUS(status) != 0) {
         error = "gnuplot failed on " + dir + "/plot.gp";
         return false;
     }
