@@ -142,7 +142,7 @@ def bosses():
         return base * steep ** (min(n, BOSS_STEEP_UNTIL) - 1) * gentle ** max(0, n - BOSS_STEEP_UNTIL)
     table = []
     for n in range(1, BOSS_RECORDS + 1):
-        hp = round(curve(160.0, 1.36, 1.06, n), -1)
+        hp = round(curve(160.0, 1.39, 1.06, n), -1)
         dmg = curve(6.0, 1.16, 1.035, n)
         table.append({"MinPhysicalDamage": round(dmg * 0.8), "MaxPhysicalDamage": round(dmg * 1.2),
                       "PhysicalDefense": round(curve(2.0, 1.2, 1.06, n)), "BlockChance": 0.06,

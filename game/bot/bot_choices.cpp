@@ -87,8 +87,7 @@ const Tab* TabWithBox(const BotState& state) {
 
 bool IsUseful(const Offer& offer, const BotState& state) {
     if (offer.max) return false;
-    // A skill multiplies what the hero already has: nothing of nothing.
-    if (offer.name == "IncreaseLeechLife") return state.leech > 0;
+    // The extra-gold skill multiplies what the hero already has: nothing of nothing.
     if (offer.name == "IncreaseCoinEarn") return state.coin_earn > 0;
     return true;
 }

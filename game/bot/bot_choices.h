@@ -36,7 +36,7 @@ const Tab* TabWithMostRoom(const BotState& state);
 const Tab* TabWithBox(const BotState& state);
 
 // A purchase that can raise the hero now: not at its last level, paid in coins the player has,
-// and not a percentage of a statistic that is still zero.
+// and not a share of a statistic that is still zero (extra gold before any is worn).
 bool IsUseful(const Offer& offer, const BotState& state);
 // The cheapest useful coin purchase within the coins.
 std::optional<Offer> CheapestUseful(const BotState& state);

@@ -104,9 +104,12 @@ void PlayerEquipment::RemoveModifiers(const void* record) {
 
 void PlayerEquipment::ApplySkill(int32_t ability_id, float value) {
     const auto type = static_cast<StatType>(ability_id);
+    // Life leech starts at none: a share of it would stay none, so its skill adds the points its
+    // text names ("1% Life Stolen per Hit"). Every other skill raises its statistic by a share.
+    const StatModType kind =
+        type == StatType::IncreaseLeechLife ? StatModType::Add : StatModType::PercentMult;
     for (CharacterStat* stat : StatsOfAbility(ability_id)) {
         stat->RemoveAllModifiersFromSource(type);
-        stat->AddModifier(
-            StatModifier(value, StatModType::PercentMult, type, kSkillOrder, 0, nullptr));
+        stat->AddModifier(StatModifier(value, kind, type, kSkillOrder, 0, nullptr));
     }
 }

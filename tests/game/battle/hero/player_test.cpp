@@ -262,6 +262,15 @@ TEST_F(BattlePlayerTest, ASkillBoughtAgainKeepsOnePercentModifierWithTheNewerVal
     EXPECT_TRUE(Player::HP.StatModifiers().empty()) << "ids outside 1 to 7 change nothing";
 }
 
+TEST_F(BattlePlayerTest, TheLeechSkillAddsItsPointsToAHeroWithoutLeech) {
+    Player::LEECH_LIFE = CharacterStat(0);
+    const auto leech = static_cast<int32_t>(StatType::IncreaseLeechLife);
+    PlayerEquipment::ApplySkill(leech, 0.03f);
+    EXPECT_FLOAT_EQ(Player::LEECH_LIFE.Value(), 0.03f);
+    PlayerEquipment::ApplySkill(leech, 0.05f);  // the next level replaces the last
+    EXPECT_FLOAT_EQ(Player::LEECH_LIFE.Value(), 0.05f);
+}
+
 struct SpeedCase {
     const char* name;
     float base;
