@@ -62,6 +62,12 @@ void CallOnDestroy(Behaviour& b) {
 }
 }  // namespace
 
+// Asked of every behaviour three times a frame: the cheap fields first, nothing called.
+bool World::Runs(const Behaviour& b, bool started) {
+    return b.started_ == started && b.enabled_ && b.game_object_->active_in_hierarchy_ &&
+           !b.IsDestroyed();
+}
+
 template <class Hook>
 void World::RunOnSystems(Hook hook) {
     for (auto& system : systems_) ((*system).*hook)();
@@ -78,8 +84,7 @@ void World::Tick(float delta) {
     RunStarts();
     for (size_t i = 0; i < count; ++i) {
         Behaviour* b = behaviours_[i];
-        if (b && b->started_ && b->isActiveAndEnabled())
-            CallHook(*b, "Update", [b] { b->Update(); });
+        if (b && Runs(*b, true)) CallHook(*b, "Update", [b] { b->Update(); });
     }
     RunOnSystems(&FrameSystem::AfterUpdate);
     routines_.Step(Time::deltaTime(), Time::unscaledDeltaTime(), Time::frameCount());
@@ -89,8 +94,7 @@ void World::Tick(float delta) {
     const size_t late_count = behaviours_.size();
     for (size_t i = 0; i < late_count; ++i) {
         Behaviour* b = behaviours_[i];
-        if (b && b->started_ && b->isActiveAndEnabled())
-            CallHook(*b, "LateUpdate", [b] { b->LateUpdate(); });
+        if (b && Runs(*b, true)) CallHook(*b, "LateUpdate", [b] { b->LateUpdate(); });
     }
     RunOnSystems(&FrameSystem::AfterLateUpdate);
 
@@ -113,7 +117,7 @@ void World::RunStarts() {
     const size_t count = behaviours_.size();
     for (size_t i = 0; i < count; ++i) {
         Behaviour* b = behaviours_[i];
-        if (b && !b->started_ && b->awoken_ && b->isActiveAndEnabled()) {
+        if (b && Runs(*b, false) && b->awoken_) {
             b->started_ = true;
             CallHook(*b, "Start", [b] { b->Start(); });
         }

@@ -106,6 +106,8 @@ class World {
     void DestroyComponentNow(Component& component);
     void CompactBehaviours();
     void RunStarts();
+    // Whether a behaviour that has (or has not yet) started gets its frame hooks now.
+    static bool Runs(const Behaviour& b, bool started);
     template <class Hook>
     void RunOnSystems(Hook hook);
 

@@ -10,6 +10,9 @@ class GameObject;
 
 class CanvasGroup : public Component {
   public:
+    CanvasGroup();
+    ~CanvasGroup() override;
+
     float alpha = 1;
     bool interactable = true;
     bool blocksRaycasts = true;
