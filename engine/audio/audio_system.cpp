@@ -18,14 +18,16 @@ float SafePitch(float pitch) {
 }
 
 // Linear between neighbouring frames; past the last frame a looping clip reads its first.
-float SampleAt(const AudioClip& clip, double position, int channel, bool loop) {
+float SampleAt(const AudioClip& clip, const std::vector<int16_t>& pcm, double position, int channel,
+               bool loop) {
+    constexpr float kScale = 1.0f / 32767;
     const int frames = clip.frameCount();
     const int index = static_cast<int>(position);
     const float fraction = static_cast<float>(position - index);
     int next = index + 1;
     if (next >= frames) next = loop ? 0 : frames - 1;
-    const float a = clip.samples[static_cast<size_t>(index) * clip.channels + channel];
-    const float b = clip.samples[static_cast<size_t>(next) * clip.channels + channel];
+    const float a = pcm[static_cast<size_t>(index) * clip.channels + channel] * kScale;
+    const float b = pcm[static_cast<size_t>(next) * clip.channels + channel] * kScale;
     return a + (b - a) * fraction;
 }
 
@@ -156,8 +158,10 @@ void AudioSystem::MixInto(float* out, int frames, int sample_rate, int channels)
             const int clip_frames = clip.frameCount();
             if (voice.paused || clip_frames == 0 || !(voice.pitch > 0)) continue;
             const double step = static_cast<double>(clip.frequency) * voice.pitch / sample_rate;
-            // Muted voices keep their place, so unmuting resumes where the sound has got to.
-            const float gain = voice.mute ? 0.0f : voice.volume;
+            // Muted voices, and a clip whose samples are not in yet, keep their place, so the
+            // sound goes on from where it has got to.
+            const std::vector<int16_t>* pcm = clip.samples();
+            const float gain = voice.mute || !pcm ? 0.0f : voice.volume;
             for (int f = 0; f < frames; ++f) {
                 if (voice.position >= clip_frames) {
                     if (!voice.loop) break;
@@ -166,7 +170,8 @@ void AudioSystem::MixInto(float* out, int frames, int sample_rate, int channels)
                 if (gain > 0)
                     for (int c = 0; c < channels; ++c)
                         out[static_cast<size_t>(f) * channels + c] +=
-                            gain * SampleAt(clip, voice.position, c % clip.channels, voice.loop);
+                            gain *
+                            SampleAt(clip, *pcm, voice.position, c % clip.channels, voice.loop);
                 voice.position += step;
             }
         }

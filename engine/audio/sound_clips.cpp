@@ -24,8 +24,14 @@ SoundClipResult SynthesizeClip(std::string_view json, std::string_view file_name
     if (!music.value->voices.empty()) {
         if (auto fault = CheckMusicRecipe(*music.value); !fault.empty())
             return Fail(file_name, fault);
-        return {std::make_shared<AudioClip>(name, SynthesizeMusic(*music.value, sample_rate),
-                                            sample_rate),
+        // A tune is made when a mixer asks for it, off the frame path; its length is known now.
+        const int frames = static_cast<int>(MusicSampleCount(*music.value, sample_rate));
+        return {AudioClip::MadeLater(
+                    name, frames,
+                    [recipe = *music.value, sample_rate] {
+                        return SynthesizeMusic(recipe, sample_rate);
+                    },
+                    sample_rate),
                 {}};
     }
     auto effect = json::Parse<SoundRecipe>(json);

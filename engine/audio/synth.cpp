@@ -224,14 +224,11 @@ std::vector<float> Synthesize(const SoundRecipe& recipe, int sample_rate) {
     return samples;
 }
 
-std::vector<float> SynthesizeMusic(const MusicRecipe& recipe, int sample_rate) {
-    if (sample_rate <= 0) return {};
-    const double seconds_per_beat = SecondsPerBeat(recipe.tempo);
-    const auto sample_at = [&](double beat) {
-        return SampleCount(beat * seconds_per_beat, sample_rate);
-    };
+namespace {
 
-    std::vector<std::vector<Note>> voices(recipe.voices.size());
+// Each voice's notes, empty for a voice with bad notes; and the beats of the longest.
+double ParseVoices(const MusicRecipe& recipe, std::vector<std::vector<Note>>& voices) {
+    voices.assign(recipe.voices.size(), {});
     double longest = 0;
     for (size_t v = 0; v < voices.size(); ++v) {
         std::string error;
@@ -240,6 +237,26 @@ std::vector<float> SynthesizeMusic(const MusicRecipe& recipe, int sample_rate) {
         for (const Note& note : voices[v]) beats += note.beats;
         longest = std::max(longest, beats);
     }
+    return longest;
+}
+
+}  // namespace
+
+size_t MusicSampleCount(const MusicRecipe& recipe, int sample_rate) {
+    if (sample_rate <= 0) return 0;
+    std::vector<std::vector<Note>> voices;
+    return SampleCount(ParseVoices(recipe, voices) * SecondsPerBeat(recipe.tempo), sample_rate);
+}
+
+std::vector<float> SynthesizeMusic(const MusicRecipe& recipe, int sample_rate) {
+    if (sample_rate <= 0) return {};
+    const double seconds_per_beat = SecondsPerBeat(recipe.tempo);
+    const auto sample_at = [&](double beat) {
+        return SampleCount(beat * seconds_per_beat, sample_rate);
+    };
+
+    std::vector<std::vector<Note>> voices;
+    const double longest = ParseVoices(recipe, voices);
 
     std::vector<float> mix(sample_at(longest));
     for (size_t v = 0; v < voices.size(); ++v) {

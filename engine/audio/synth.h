@@ -98,5 +98,7 @@ bool ParseNotes(std::string_view text, std::vector<Note>& notes, std::string& er
 std::vector<float> Synthesize(const SoundRecipe& recipe, int sample_rate = 44100);
 // As long as the longest voice; a voice with bad notes is left out.
 std::vector<float> SynthesizeMusic(const MusicRecipe& recipe, int sample_rate = 44100);
+// The length SynthesizeMusic gives, without synthesising.
+size_t MusicSampleCount(const MusicRecipe& recipe, int sample_rate = 44100);
 
 }  // namespace engine

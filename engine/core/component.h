@@ -63,9 +63,11 @@ class Behaviour : public Component {
 
   private:
     friend class World;
+    friend class RoutineScheduler;
     bool enabled_ = true;
     bool started_ = false;
     int registry_index_ = -1;  // place in the world's update list
+    detail::OwnedRoutines routines_;
 };
 
 }  // namespace engine

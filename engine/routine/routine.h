@@ -33,7 +33,13 @@ struct While {
 
 namespace detail {
 struct RoutineState;
-}
+// A behaviour's routines in start order, linked through their states, so stopping them all
+// does not look through every routine in flight.
+struct OwnedRoutines {
+    RoutineState* first = nullptr;
+    RoutineState* last = nullptr;
+};
+}  // namespace detail
 
 class Routine {
   public:

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/component.h"
+
 namespace engine {
 
 using detail::RoutineState;
@@ -22,7 +24,7 @@ RoutineScheduler::~RoutineScheduler() {
         if (entry->root) entry->root.destroy();
 }
 
-RoutineHandle RoutineScheduler::Start(const Behaviour* owner, Routine routine) {
+RoutineHandle RoutineScheduler::Start(Behaviour* owner, Routine routine) {
     if (!routine.valid()) return {};
     std::unique_ptr<RoutineState> state;
     if (!spare_.empty()) {
@@ -38,6 +40,7 @@ RoutineHandle RoutineScheduler::Start(const Behaviour* owner, Routine routine) {
     state->root.promise().state = state.get();
     state->current = state->root;
     RoutineState& started = *state;
+    Link(started);
     entries_.push_back(std::move(state));
     ++live_;
     Resume(started);
@@ -57,6 +60,7 @@ void RoutineScheduler::Finish(RoutineState& state) {
     if (!state.root) return;
     // Destroying the root frame destroys the frames of the child routines it waits on.
     auto root = std::exchange(state.root, {});
+    Unlink(state);
     state.finished = true;
     state.condition = nullptr;
     root.destroy();
@@ -64,21 +68,50 @@ void RoutineScheduler::Finish(RoutineState& state) {
     has_finished_ = true;
 }
 
-void RoutineScheduler::Stop(RoutineHandle handle) {
-    if (!handle) return;
-    for (auto& entry : entries_) {
-        if (entry->id != handle.id || entry->finished) continue;
-        if (entry->running)
-            entry->stop_requested = true;  // it is on the stack: end it once it yields
-        else
-            Finish(*entry);
-        return;
-    }
+void RoutineScheduler::Link(RoutineState& state) {
+    if (!state.owner) return;
+    detail::OwnedRoutines& list = state.owner->routines_;
+    state.previous_of_owner = list.last;
+    state.next_of_owner = nullptr;
+    (list.last ? list.last->next_of_owner : list.first) = &state;
+    list.last = &state;
+    state.linked = true;
 }
 
-void RoutineScheduler::StopAll(const Behaviour* owner) {
-    for (auto& entry : entries_) {
-        if (entry->owner != owner || entry->finished) continue;
+void RoutineScheduler::Unlink(RoutineState& state) {
+    if (!state.linked) return;
+    detail::OwnedRoutines& list = state.owner->routines_;
+    (state.previous_of_owner ? state.previous_of_owner->next_of_owner : list.first) =
+        state.next_of_owner;
+    (state.next_of_owner ? state.next_of_owner->previous_of_owner : list.last) =
+        state.previous_of_owner;
+    state.previous_of_owner = state.next_of_owner = nullptr;
+    state.linked = false;
+}
+
+RoutineState* RoutineScheduler::Find(uint64_t id) const {
+    const auto it = std::lower_bound(
+        entries_.begin(), entries_.end(), id,
+        [](const std::unique_ptr<RoutineState>& entry, uint64_t key) { return entry->id < key; });
+    return it != entries_.end() && (*it)->id == id ? it->get() : nullptr;
+}
+
+void RoutineScheduler::Stop(RoutineHandle handle) {
+    if (!handle) return;
+    RoutineState* entry = Find(handle.id);
+    if (!entry || entry->finished) return;
+    if (entry->running)
+        entry->stop_requested = true;  // it is on the stack: end it once it yields
+    else
+        Finish(*entry);
+}
+
+void RoutineScheduler::StopAll(Behaviour* owner) {
+    // Taken off the owner's list at once, so nothing of the owner is touched after this (it
+    // may be on its way out); one on the stack ends once it yields. Ending a routine may stop
+    // others, so the list is read afresh each time.
+    while (RoutineState* entry = owner->routines_.first) {
+        Unlink(*entry);
         if (entry->running)
             entry->stop_requested = true;
         else
@@ -87,9 +120,8 @@ void RoutineScheduler::StopAll(const Behaviour* owner) {
 }
 
 bool RoutineScheduler::IsRunning(RoutineHandle handle) const {
-    for (const auto& entry : entries_)
-        if (entry->id == handle.id) return !entry->finished;
-    return false;
+    const RoutineState* entry = Find(handle.id);
+    return entry && !entry->finished;
 }
 
 void RoutineScheduler::Step(float delta_time, float unscaled_delta_time, int64_t frame) {

@@ -16,7 +16,10 @@ enum class WaitKind { None, NextFrame, Seconds, RealSeconds, Until, While };
 
 struct RoutineState {
     uint64_t id = 0;
-    const Behaviour* owner = nullptr;
+    Behaviour* owner = nullptr;
+    RoutineState* previous_of_owner = nullptr;
+    RoutineState* next_of_owner = nullptr;
+    bool linked = false;  // in its owner's list
     Routine::Handle root;
     std::coroutine_handle<> current;  // the innermost routine, the one that waits
     WaitKind wait = WaitKind::None;
@@ -35,9 +38,9 @@ class RoutineScheduler {
     RoutineScheduler();
     ~RoutineScheduler();
 
-    RoutineHandle Start(const Behaviour* owner, Routine routine);
+    RoutineHandle Start(Behaviour* owner, Routine routine);
     void Stop(RoutineHandle handle);
-    void StopAll(const Behaviour* owner);
+    void StopAll(Behaviour* owner);
     bool IsRunning(RoutineHandle handle) const;
     size_t count() const { return live_; }
 
@@ -48,6 +51,10 @@ class RoutineScheduler {
     void Resume(detail::RoutineState& state);
     void Finish(detail::RoutineState& state);
     void Compact();
+    static void Link(detail::RoutineState& state);
+    static void Unlink(detail::RoutineState& state);
+    // The live entry with this id, or null: entries stay in start order, so ids ascend.
+    detail::RoutineState* Find(uint64_t id) const;
 
     std::vector<std::unique_ptr<detail::RoutineState>> entries_;
     // Reused, so steady state allocates nothing.

@@ -16,6 +16,8 @@ namespace engine {
 namespace {
 
 constexpr int kRate = 1000;
+// Clips hold 16-bit samples: a level comes back within half a step of them.
+constexpr float kPcmStep = 1.0f / 32767;
 
 std::shared_ptr<AudioClip> Constant(std::string name, float value, float seconds) {
     return std::make_shared<AudioClip>(
@@ -126,7 +128,7 @@ TEST_F(AudioTest, MixerAppliesVolumeMuteAndOneShotScale) {
         source.mute = c.mute;
         source.Play();
         if (c.shot_scale > 0) source.PlayOneShot(Constant("shot", 0.4f, 1), c.shot_scale);
-        EXPECT_LT(WorstError(Mix(64, 2), c.expected), 1e-6f);
+        EXPECT_LT(WorstError(Mix(64, 2), c.expected), kPcmStep);
         source.Stop();
     }
 }
@@ -136,9 +138,9 @@ TEST_F(AudioTest, AFadeReachesAPlayingSoundAtTheEndOfTheFrame) {
     source.clip = Constant("music", 0.8f, 1);
     source.Play();
     source.volume = 0.25f;
-    EXPECT_FLOAT_EQ(Mix(1)[0], 0.8f);
+    EXPECT_NEAR(Mix(1)[0], 0.8f, kPcmStep);
     world.Tick(1.0f / 60);
-    EXPECT_FLOAT_EQ(Mix(1)[0], 0.2f);
+    EXPECT_NEAR(Mix(1)[0], 0.2f, kPcmStep);
     source.mute = true;
     world.Tick(1.0f / 60);
     EXPECT_FLOAT_EQ(Mix(1)[0], 0);
@@ -149,11 +151,33 @@ TEST_F(AudioTest, ANonLoopingVoiceFallsSilentAtItsEndAndALoopWraps) {
     source.clip = Constant("blip", 0.5f, 0.01f);  // 10 frames
     source.Play();
     const auto once = Mix(15);
-    EXPECT_FLOAT_EQ(once[9], 0.5f);
+    EXPECT_NEAR(once[9], 0.5f, kPcmStep);
     EXPECT_FLOAT_EQ(once[10], 0);
     source.loop = true;
     source.Play();
-    EXPECT_LT(WorstError(Mix(25), 0.5f), 1e-6f);
+    EXPECT_LT(WorstError(Mix(25), 0.5f), kPcmStep);
+}
+
+TEST_F(AudioTest, AClipMadeLaterPlaysSilentUntilItsSamplesAreInThenGoesOnFromThere) {
+    AudioSource& source = MakeSource();
+    // Promised one second; the maker gives half of it, so the rest is silence.
+    int made = 0;
+    auto clip = AudioClip::MadeLater(
+        "tune", kRate,
+        [&made] {
+            ++made;
+            return std::vector<float>(kRate / 2, 0.5f);
+        },
+        kRate);
+    EXPECT_FLOAT_EQ(clip->length(), 1.0f);
+    source.clip = clip;
+    source.Play();
+    EXPECT_EQ(WorstError(Mix(400), 0), 0);
+    clip->Prepare();
+    clip->Prepare();
+    EXPECT_EQ(made, 1);
+    EXPECT_LT(WorstError(Mix(100), 0.5f), kPcmStep);  // frames 400 to 500
+    EXPECT_EQ(WorstError(Mix(400), 0), 0);
 }
 
 TEST_F(AudioTest, DisablingASourceSilencesIt) {

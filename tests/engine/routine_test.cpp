@@ -137,6 +137,58 @@ TEST_F(RoutineTest, EveryWayOfStoppingDestroysTheFrames) {
     EXPECT_EQ(world.routines().count(), 0u);
 }
 
+TEST_F(RoutineTest, StoppingOneOwnersRoutinesLeavesEveryOtherRoutineRunning) {
+    // Started in turns, so each owner's routines lie between the others'.
+    std::vector<Runner*> runners;
+    for (int i = 0; i < 3; ++i) runners.push_back(&CreateGameObject("r").AddComponent<Runner>());
+    for (int round = 0; round < 3; ++round)
+        for (Runner* r : runners) r->StartCoroutine(r->Forever());
+    world.Tick(kStep);
+    runners[1]->StopAllCoroutines();
+    world.Tick(kStep);
+    EXPECT_EQ(runners[0]->tracker.alive, 6);  // three parents and their children
+    EXPECT_EQ(runners[1]->tracker.alive, 0);
+    EXPECT_EQ(runners[2]->tracker.alive, 6);
+    EXPECT_EQ(world.routines().count(), 6u);
+
+    // A stopped owner starts afresh; switching another off stops only that one's.
+    runners[1]->StartCoroutine(runners[1]->Forever());
+    runners[0]->gameObject().SetActive(false);
+    world.Tick(kStep);
+    EXPECT_EQ(runners[0]->tracker.alive, 0);
+    EXPECT_EQ(runners[1]->tracker.alive, 2);
+    EXPECT_EQ(runners[2]->tracker.alive, 6);
+    EXPECT_EQ(world.routines().count(), 4u);
+}
+
+TEST_F(RoutineTest, ARoutineThatStopsItsOwnersRoutinesEndsAtItsNextWait) {
+    struct SelfStopper : Behaviour {
+        Tracker tracker;
+        int after_stop = 0;
+        Routine Stops() {
+            FrameGuard guard(&tracker);
+            co_await NextFrame{};
+            StopAllCoroutines();
+            ++after_stop;  // the routine runs on to its wait
+            co_await NextFrame{};
+            ++after_stop;
+        }
+        Routine Waits() {
+            FrameGuard guard(&tracker);
+            co_await Seconds{100};
+        }
+    };
+    SelfStopper& s = CreateGameObject("s").AddComponent<SelfStopper>();
+    s.StartCoroutine(s.Waits());
+    s.StartCoroutine(s.Stops());
+    s.StartCoroutine(s.Waits());
+    EXPECT_EQ(s.tracker.alive, 3);
+    for (int i = 0; i < 3; ++i) world.Tick(kStep);
+    EXPECT_EQ(s.after_stop, 1);
+    EXPECT_EQ(s.tracker.alive, 0);
+    EXPECT_EQ(world.routines().count(), 0u);
+}
+
 TEST_F(RoutineTest, DisablingABehaviourLeavesItsRoutinesRunning) {
     runner.StartCoroutine(runner.Ticks(0.1f));
     runner.set_enabled(false);

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 namespace engine {
@@ -12,9 +13,9 @@ namespace {
 
 constexpr int kRate = 8000;
 
-float Peak(const std::vector<float>& samples) {
+float Peak(const std::vector<int16_t>& samples) {
     float peak = 0;
-    for (float s : samples) peak = std::max(peak, std::abs(s));
+    for (int16_t s : samples) peak = std::max(peak, std::abs(s / 32767.0f));
     return peak;
 }
 
@@ -25,7 +26,8 @@ TEST(SoundClips, AnEffectRecipeGivesAClipOfItsLengthThatIsHeard) {
     ASSERT_TRUE(result.clip) << result.error;
     EXPECT_EQ(result.clip->name, "coin");
     EXPECT_NEAR(result.clip->length(), 0.2f, 1.0f / kRate);
-    EXPECT_GT(Peak(result.clip->samples), 0.1f);
+    ASSERT_TRUE(result.clip->samples());
+    EXPECT_GT(Peak(*result.clip->samples()), 0.1f);
 }
 
 TEST(SoundClips, ATuneRecipeLastsItsBeats) {
@@ -35,7 +37,12 @@ TEST(SoundClips, ATuneRecipeLastsItsBeats) {
         "theme.json", kRate);
     ASSERT_TRUE(result.clip) << result.error;
     EXPECT_NEAR(result.clip->length(), 1.0f, 0.01f);
-    EXPECT_GT(Peak(result.clip->samples), 0.05f);
+    // Made when a mixer asks for it, at the length it promised.
+    EXPECT_FALSE(result.clip->samples());
+    AudioClip::PrepareWaiting();
+    ASSERT_TRUE(result.clip->samples());
+    EXPECT_EQ(result.clip->samples()->size(), static_cast<size_t>(result.clip->frameCount()));
+    EXPECT_GT(Peak(*result.clip->samples()), 0.05f);
 }
 
 TEST(SoundClips, ABadRecipeIsAnErrorNamingTheFile) {

@@ -73,7 +73,6 @@ SdlApp::SdlApp(World& world, Options options) : world_(world), options_(options)
     SDL_SetWindowMinimumSize(window_, options.min_width, options.min_height);
     SetIcon(options.icon);
     scene_ = std::make_unique<SceneRenderer>(renderer_);
-    if (options.audio) audio_ = std::make_unique<SdlAudio>(world.GetSystem<AudioSystem>());
 }
 
 SdlApp::~SdlApp() {
@@ -99,6 +98,9 @@ int SdlApp::Run() {
         world_.Tick(static_cast<float>(frame_start - last));
         last = frame_start;
         PresentFrame();
+        // Probing the sound device can take a tenth of a second: not before the first frame.
+        if (options_.audio && !audio_)
+            audio_ = std::make_unique<SdlAudio>(world_.GetSystem<AudioSystem>());
 
         if (options_.max_seconds > 0 && Now() - started > options_.max_seconds) {
             Log("window: time limit reached");

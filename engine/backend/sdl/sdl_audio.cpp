@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 
+#include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_system.h"
 #include "engine/core/log.h"
 
@@ -55,9 +56,11 @@ SdlAudio::SdlAudio(AudioSystem* mixer) : mixer_(mixer) {
     sample_rate_ = got.freq;
     channels_ = got.channels;
     SDL_PauseAudioDevice(device_, 0);
+    preparer_ = std::thread(&AudioClip::PrepareWaiting);
 }
 
 SdlAudio::~SdlAudio() {
+    if (preparer_.joinable()) preparer_.join();
     if (device_ == 0) return;
     // Closing waits for a running callback, so the mixer is never read after this.
     SDL_CloseAudioDevice(device_);

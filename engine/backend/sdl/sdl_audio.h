@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <thread>
 
 namespace engine {
 
@@ -14,6 +15,7 @@ class SdlAudio {
     static constexpr int kChannels = 2;
 
     // Opens the default device and starts it; silent (and logged) when none can be opened.
+    // Clips made later (the music) are then made on a worker thread and play once they are in.
     explicit SdlAudio(AudioSystem* mixer);
     ~SdlAudio();
     SdlAudio(const SdlAudio&) = delete;
@@ -31,6 +33,7 @@ class SdlAudio {
     uint32_t device_ = 0;
     int sample_rate_ = kSampleRate;
     int channels_ = kChannels;
+    std::thread preparer_;
 };
 
 }  // namespace engine

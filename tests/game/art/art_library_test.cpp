@@ -80,11 +80,15 @@ TEST_F(ArtLibraryTest, TheTuneIsSynthesisedAsMusicAndEveryOtherRecipeAsAnEffect)
         const auto clip = ArtLibrary::GetSound(name);
         ASSERT_TRUE(clip) << name;
         if (!music.value->voices.empty()) {
-            EXPECT_EQ(clip->samples, engine::SynthesizeMusic(*music.value)) << name;
+            clip->Prepare();
+            ASSERT_TRUE(clip->samples()) << name;
+            EXPECT_EQ(*clip->samples(), engine::ToPcm16(engine::SynthesizeMusic(*music.value)))
+                << name;
         } else {
             const auto effect = engine::json::Parse<engine::SoundRecipe>(*text);
             ASSERT_TRUE(effect.value) << name;
-            EXPECT_EQ(clip->samples, engine::Synthesize(*effect.value)) << name;
+            ASSERT_TRUE(clip->samples()) << name;
+            EXPECT_EQ(*clip->samples(), engine::ToPcm16(engine::Synthesize(*effect.value))) << name;
         }
     }
     EXPECT_GT(files, 14);
