@@ -2,6 +2,8 @@
 
 #include "app/dump.h"
 
+#include <algorithm>
+
 #include "engine/audio/audio_system.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
@@ -27,23 +29,12 @@
 #include "game/ui/tutorial/tutorial_describe.h"
 
 namespace app {
-namespace {
-
-// Where the previous dump stopped reading the played sounds.
-size_t& SoundsRead() {
-    static size_t read = 0;
-    return read;
-}
-
-}  // namespace
-
 DumpJson DumpSounds() {
     const auto& played = engine::AudioSystem::PlayedClipNames();
+    const size_t kept = std::min(played.size(), engine::AudioSystem::kPlayedKept);
     DumpJson sounds = DumpJson::array();
-    // The list starts afresh with a new world; never read past its end.
-    size_t& read = SoundsRead();
-    if (read > played.size()) read = 0;
-    for (; read < played.size(); ++read) sounds.push_back(played[read]);
+    for (size_t i = played.size() - kept; i < played.size(); ++i) sounds.push_back(played[i]);
+    engine::AudioSystem::ClearPlayed();  // the next dump starts from here
     return sounds;
 }
 

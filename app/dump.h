@@ -10,7 +10,7 @@ namespace app {
 
 using DumpJson = engine::json::Document;
 
-DumpJson DumpSounds();  // the sounds played since the previous dump, in order
+DumpJson DumpSounds();  // the sounds played since the previous dump (the last 10,000), in order
 DumpJson DumpLog();
 
 // Every member, in the documented order.

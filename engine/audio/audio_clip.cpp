@@ -24,7 +24,8 @@ std::vector<int16_t> ToPcm16(const std::vector<float>& samples) {
     std::vector<int16_t> pcm(samples.size());
     for (size_t i = 0; i < samples.size(); ++i) {
         const float s = std::isfinite(samples[i]) ? std::clamp(samples[i], -1.0f, 1.0f) : 0;
-        pcm[i] = static_cast<int16_t>(std::lround(s * 32767));
+        // Rounded half away from zero, as lround does, without its call per sample.
+        pcm[i] = static_cast<int16_t>(s * 32767 + (s < 0 ? -0.5f : 0.5f));
     }
     return pcm;
 }

@@ -73,6 +73,8 @@ uint32_t AudioSystem::Start(AudioSource& source, std::shared_ptr<AudioClip> clip
     playback.source_id = source.GetInstanceID();
     playback.volume_scale = volume_scale;
     Steer(playback, source, main);
+    if (played_.size() >= 2 * kPlayedKept)
+        played_.erase(played_.begin(), played_.begin() + kPlayedKept);
     played_.push_back(clip->name);
     std::lock_guard lock(mutex_);
     playbacks_.push_back(std::move(playback));

@@ -33,7 +33,10 @@ class AudioSystem : public FrameSystem {
 
     int voiceCount() const;
 
-    // Every clip started by Play or PlayOneShot since the world began or the last clear.
+    // The clips started by Play or PlayOneShot since the world began or the last clear, in
+    // order: at least the last kPlayedKept of them, older ones dropped, so hours of play do
+    // not pile up names.
+    static constexpr size_t kPlayedKept = 10000;
     static const std::vector<std::string>& PlayedClipNames();
     static void ClearPlayed();
     // Seconds mixed so far; empty until a mixer has called MixInto.
