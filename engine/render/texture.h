@@ -18,9 +18,12 @@ class Texture : public Object {
     int width() const { return pixels_ ? pixels_->width : 0; }
     int height() const { return pixels_ ? pixels_->height : 0; }
     const std::shared_ptr<const Bitmap>& pixels() const { return pixels_; }
+    // Every pixel opaque white: tinted, it draws as a plain fill of the tint.
+    bool solidWhite() const { return solid_white_; }
 
   private:
     std::shared_ptr<const Bitmap> pixels_;
+    bool solid_white_ = false;
 };
 
 }  // namespace engine

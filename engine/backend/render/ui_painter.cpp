@@ -108,7 +108,11 @@ void DrawImage(const DrawContext& context, const Image& image, const PixelRect& 
         fill = std::min(image.fillAmount, 1.0f);
         if (!(fill > 0)) return;
     }
-    if (!image.sprite) {
+    // A tinted white sprite (a fade, a backdrop) is a plain fill: far cheaper than a
+    // modulated copy on a software renderer.
+    const bool solid =
+        !image.sprite || (image.sprite->texture && image.sprite->texture->solidWhite());
+    if (solid) {
         where.width *= fill;
         if (image.fillOrigin == Image::FillOrigin::Right)
             where.x = rect.x + rect.width - where.width;
