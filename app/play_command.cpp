@@ -1,8 +1,10 @@
 // `brindlemoor play`: the game in a window. `--smoke-test FILE` is for the window test: the
 // game tells where its settings button is, and the click that reaches that button saves a
 // screenshot to FILE and ends the game.
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <map>
 #include <set>
 #include <string>
 
@@ -34,7 +36,17 @@ struct PlayOptions {
     bool mute = false;
     AdsOptions ads;
     bool no_tutorial = false;
+    engine::SdlApp::Renderer renderer = engine::SdlApp::Renderer::Auto;
+    int frames = 0;
 };
+
+// For the benchmarks: the moment of the first frame on the steady clock, which a parent
+// process reads on the same clock (CLOCK_MONOTONIC).
+void PrintFirstFrame() {
+    const auto now = std::chrono::steady_clock::now().time_since_epoch();
+    std::printf("first frame %.6f\n", std::chrono::duration<double>(now).count());
+    std::fflush(stdout);
+}
 
 // Reads the screenshot back so the test sees what was really written.
 void ReportScreenshot(const std::filesystem::path& path) {
@@ -113,6 +125,9 @@ int Play(const PlayOptions& options) {
     window.audio = !options.mute && !smoke;
     window.max_seconds = smoke ? 30 : 0;
     window.icon = WindowIcon();
+    window.renderer = options.renderer;
+    window.frames = options.frames;
+    if (options.frames > 0) window.first_frame = PrintFirstFrame;
     engine::SdlApp sdl(world, window);
     if (!sdl.isOpen()) return 1;
     if (auto* probe = engine::FindObjectOfType<SmokeTestProbe>()) probe->window = &sdl;
@@ -134,6 +149,16 @@ void AddPlayCommand(CLI::App& cli, std::function<int()>& run) {
     play->add_flag("--no-tutorial", options.no_tutorial, kNoTutorialHelp);
     play->add_option("--smoke-test", options.smoke_test,
                      "Window test: a click on the settings button saves this PNG and quits");
+    const std::map<std::string, engine::SdlApp::Renderer> renderers = {
+        {"auto", engine::SdlApp::Renderer::Auto},
+        {"software", engine::SdlApp::Renderer::Software},
+        {"gpu", engine::SdlApp::Renderer::Gpu}};
+    play->add_option("--renderer", options.renderer,
+                     "auto (the GPU's, unless it draws on the CPU), software or gpu")
+        ->transform(CLI::CheckedTransformer(renderers, CLI::ignore_case));
+    play->add_option("--frames", options.frames,
+                     "Quit after this many frames and print when the first was shown")
+        ->check(CLI::PositiveNumber);
     AddAdsOptions(play, options.ads);
     run = [] { return Play(options); };
     play->callback([&run] { run = [] { return Play(options); }; });

@@ -43,6 +43,38 @@ double Now() {
            static_cast<double>(SDL_GetPerformanceFrequency());
 }
 
+// A GL renderer whose driver rasterises on the CPU.
+bool DrawsOnTheCpu(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0) return false;
+    if (info.flags & SDL_RENDERER_SOFTWARE) return true;
+    if (std::string(info.name).rfind("opengl", 0) != 0) return false;
+    using GetString = const unsigned char* (*)(unsigned int);
+    constexpr unsigned int kGlRenderer = 0x1F01;
+    auto get_string = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* device = get_string ? get_string(kGlRenderer) : nullptr;
+    if (!device) return false;
+    const std::string name = reinterpret_cast<const char*>(device);
+    for (const char* software : {"llvmpipe", "softpipe", "swrast", "Software Rasterizer"})
+        if (name.find(software) != std::string::npos) return true;
+    return false;
+}
+
+SDL_Renderer* MakeRenderer(SDL_Window* window, SdlApp::Renderer choice) {
+    if (choice != SdlApp::Renderer::Software) {
+        SDL_Renderer* gpu =
+            SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        if (gpu && (choice == SdlApp::Renderer::Gpu || !DrawsOnTheCpu(gpu))) return gpu;
+        if (gpu) {
+            Log("window: the GPU renderer draws on the CPU here; SDL's software renderer instead");
+            SDL_DestroyRenderer(gpu);
+        }
+    }
+    // Else SDL may show the software frame through a GL texture, the very cost left behind.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+}
+
 }  // namespace
 
 SdlApp::SdlApp(World& world, Options options) : world_(world), options_(options) {
@@ -62,9 +94,7 @@ SdlApp::SdlApp(World& world, Options options) : world_(world), options_(options)
         Log(std::string("window: cannot open: ") + SDL_GetError());
         return;
     }
-    renderer_ =
-        SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    renderer_ = MakeRenderer(window_, options.renderer);
     if (!renderer_) {
         Log(std::string("window: no renderer: ") + SDL_GetError());
         return;
@@ -88,6 +118,7 @@ int SdlApp::Run() {
     if (!isOpen()) return 1;
     double last = Now();
     const double started = last;
+    int presented = 0;
     while (!Application::isQuitRequested()) {
         SDL_Event event;
         while (SDL_PollEvent(&event)) Handle(event);
@@ -98,6 +129,8 @@ int SdlApp::Run() {
         world_.Tick(static_cast<float>(frame_start - last));
         last = frame_start;
         PresentFrame();
+        if (++presented == 1 && options_.first_frame) options_.first_frame();
+        if (presented == options_.frames) Application::Quit();
         // Probing the sound device can take a tenth of a second: not before the first frame.
         if (options_.audio && !audio_)
             audio_ = std::make_unique<SdlAudio>(world_.GetSystem<AudioSystem>());

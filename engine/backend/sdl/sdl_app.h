@@ -4,6 +4,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 #include "engine/backend/backend.h"
@@ -22,6 +23,10 @@ class World;
 
 class SdlApp : public Backend {
   public:
+    // Auto: the GPU's renderer, unless it draws on the CPU itself (llvmpipe and the like),
+    // where SDL's own software renderer does the same frame for less.
+    enum class Renderer { Auto, Software, Gpu };
+
     struct Options {
         int width = 450, height = 800;  // window size in screen coordinates
         // The smallest the player can make it: below, the smallest texts stop reading.
@@ -29,6 +34,9 @@ class SdlApp : public Backend {
         Bitmap icon;  // the window's icon; none when empty
         bool audio = true;
         float max_seconds = 0;  // stop by itself after this long; 0 runs until quit
+        Renderer renderer = Renderer::Auto;
+        int frames = 0;                     // quit as a quit does after this many; 0: no limit
+        std::function<void()> first_frame;  // called once the first frame is presented
     };
 
     // Check isOpen(): false (and logged) when no window could be made.
