@@ -591,6 +591,31 @@ TEST_F(UITest, LayoutGroupCanResizeToHoldItsChildren) {
     EXPECT_NEAR(list.transform().GetChild(2).position().y, 5 - 3.75f, 1e-4f);
 }
 
+TEST_F(UITest, AGroupCountsOverItsOwnSubtreeOnlyAndOnlyWhileItLives) {
+    GameObject& canvas = MakeCanvas(0);
+    GameObject& left = MakeImage("left", canvas, {0, 0}, {1, 1});
+    GameObject& right = MakeImage("right", canvas, {0, 0}, {1, 1});
+    GameObject& leaf = MakeImage("leaf", left, {0, 0}, {1, 1});
+    CanvasGroup& closed = right.AddComponent<CanvasGroup>();
+    closed.interactable = false;
+    closed.blocksRaycasts = false;
+    closed.alpha = 0.5f;
+    EXPECT_TRUE(CanvasGroup::EffectiveInteractable(leaf));  // a group beside it, not above
+    EXPECT_TRUE(CanvasGroup::EffectiveBlocksRaycasts(leaf));
+    EXPECT_FLOAT_EQ(CanvasGroup::EffectiveAlpha(leaf), 1);
+
+    leaf.transform().SetParent(&right.transform());
+    EXPECT_FALSE(CanvasGroup::EffectiveInteractable(leaf));
+    EXPECT_FALSE(CanvasGroup::EffectiveBlocksRaycasts(leaf));
+    EXPECT_FLOAT_EQ(CanvasGroup::EffectiveAlpha(leaf), 0.5f);
+
+    Destroy(&closed);
+    world_.Tick(1.0f / 60);
+    EXPECT_TRUE(CanvasGroup::EffectiveInteractable(leaf));
+    EXPECT_TRUE(CanvasGroup::EffectiveBlocksRaycasts(leaf));
+    EXPECT_FLOAT_EQ(CanvasGroup::EffectiveAlpha(leaf), 1);
+}
+
 TEST_F(UITest, EffectiveAlphaMultipliesDownTheHierarchy) {
     struct Case {
         std::vector<float> alphas;  // root to leaf; negative: that level has no canvas group

@@ -1,0 +1,132 @@
+// Effects in flight: what a tick costs while pooled effects (coins, damage numbers) are
+// switched on and off, against a quiet tick of the same world, and whether memory stays flat
+// over hours of them. Each effect object starts a routine and a tween when it comes on and
+// switches itself off after a second, as the game's pooled effects do.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdio>
+#include <vector>
+
+#include "engine/core/world.h"
+#include "engine/tween/transform_tweens.h"
+
+namespace {
+
+constexpr float kStep = 1.0f / 60;
+
+class Effect : public engine::Behaviour {
+  public:
+    void OnEnable() override {
+        StartCoroutine(Spin());
+        StartCoroutine(Fly());
+    }
+
+  private:
+    engine::Routine Spin() {
+        while (true) co_await engine::NextFrame{};
+    }
+    engine::Routine Fly() {
+        engine::DOMoveY(transform(), 4, 0.9f);
+        co_await engine::Seconds{1};
+        gameObject().SetActive(false);
+    }
+};
+
+class Waiter : public engine::Behaviour {
+  public:
+    void Start() override { StartCoroutine(WaitLong()); }
+
+  private:
+    engine::Routine WaitLong() { co_await engine::Seconds{1000}; }
+};
+
+class Idle : public engine::Behaviour {};
+
+// A world like the battle's: idle behaviours, long waits, and a pool of effects.
+class EffectsWorld {
+  public:
+    EffectsWorld() {
+        for (int i = 0; i < 600; ++i) engine::CreateGameObject("idle").AddComponent<Idle>();
+        for (int i = 0; i < 200; ++i) engine::CreateGameObject("waiter").AddComponent<Waiter>();
+        for (int i = 0; i < 10; ++i) world_.Tick(kStep);
+    }
+
+    // One tick that first switches `spawn` effects on, from the pool or new.
+    void Tick(int spawn) {
+        for (int i = 0; i < spawn; ++i) Spawn();
+        world_.Tick(kStep);
+    }
+
+    // Seconds per tick over `ticks` ticks.
+    double Time(int spawn, int ticks) {
+        const auto start = std::chrono::steady_clock::now();
+        for (int i = 0; i < ticks; ++i) Tick(spawn);
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() /
+               ticks;
+    }
+
+  private:
+    void Spawn() {
+        for (size_t tried = 0; tried < pool_.size(); ++tried) {
+            next_ = (next_ + 1) % pool_.size();
+            if (!pool_[next_]->activeSelf()) {
+                pool_[next_]->SetActive(true);
+                return;
+            }
+        }
+        engine::GameObject& object = engine::CreateGameObject("effect");
+        object.AddComponent<Effect>();
+        pool_.push_back(&object);
+    }
+
+    engine::World world_{engine::WorldOptions{.seed = 1, .data_dir = {}, .echo_log = false}};
+    std::vector<engine::GameObject*> pool_;
+    size_t next_ = 0;
+};
+
+long ResidentKilobytes() {
+    long pages = 0, resident = 0;
+    if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2) resident = 0;
+        std::fclose(statm);
+    }
+    return resident * 4;
+}
+
+// Arg: effects switched on per tick (each lives a second, so 60 times as many are in flight).
+// `vs_quiet` is a tick's cost over a tick of the same world without effects, measured just
+// before; it should grow in step with the effects in flight.
+void BM_EffectsTick(benchmark::State& state) {
+    double quiet = 0;
+    {
+        EffectsWorld world;
+        quiet = world.Time(0, 600);
+    }
+    EffectsWorld world;
+    const int spawn = static_cast<int>(state.range(0));
+    for (int i = 0; i < 120; ++i) world.Tick(spawn);  // the pool reaches its size
+    double busy = 0;
+    for (auto _ : state) busy += world.Time(spawn, 1);
+    busy /= static_cast<double>(state.iterations());
+    state.counters["vs_quiet"] = benchmark::Counter(busy / quiet);
+}
+BENCHMARK(BM_EffectsTick)->Arg(0)->Arg(10)->Arg(30)->Unit(benchmark::kMillisecond);
+
+// Ten game hours of ten effects a tick: resident memory after the tenth hour against the first.
+void BM_EffectsMemoryOverHours(benchmark::State& state) {
+    constexpr int kTicksPerHour = 3600 * 60;
+    for (auto _ : state) {
+        EffectsWorld world;
+        for (int i = 0; i < kTicksPerHour; ++i) world.Tick(10);
+        const long first_hour = ResidentKilobytes();
+        for (int i = 0; i < 9 * kTicksPerHour; ++i) world.Tick(10);
+        state.counters["rss_growth_kb"] =
+            benchmark::Counter(static_cast<double>(ResidentKilobytes() - first_hour));
+    }
+}
+BENCHMARK(BM_EffectsMemoryOverHours)->Iterations(1)->Unit(benchmark::kSecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
