@@ -4,7 +4,8 @@
 // switches itself off after a second, as the game's pooled effects do.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
+#include <time.h>
+
 #include <cstdio>
 #include <vector>
 
@@ -44,6 +45,12 @@ class Waiter : public engine::Behaviour {
 class Idle : public engine::Behaviour {};
 
 // A world like the battle's: idle behaviours, long waits, and a pool of effects.
+double ThreadSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
 class EffectsWorld {
   public:
     EffectsWorld() {
@@ -58,12 +65,12 @@ class EffectsWorld {
         world_.Tick(kStep);
     }
 
-    // Seconds per tick over `ticks` ticks.
+    // CPU seconds per tick over `ticks` ticks: this thread's own, so a busy machine does not
+    // count.
     double Time(int spawn, int ticks) {
-        const auto start = std::chrono::steady_clock::now();
+        const double start = ThreadSeconds();
         for (int i = 0; i < ticks; ++i) Tick(spawn);
-        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() /
-               ticks;
+        return (ThreadSeconds() - start) / ticks;
     }
 
   private:
