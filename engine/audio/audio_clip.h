@@ -1,7 +1,8 @@
 // A sound in memory: 16-bit samples, interleaved when there is more than one channel.
-// A clip can also be made later than it is loaded (the music takes a tenth of a second to
-// synthesise, and a headless run never plays it): its length is known at once, and it plays
-// silent until its samples are in. Once in, the samples never change.
+// A clip can also be made later than it is loaded (synthesising the sounds, the music above
+// all, took a tenth of a second before the first frame, and a headless run never hears them):
+// its length is known at once, and it plays silent until its samples are in. Once in, the
+// samples never change.
 #pragma once
 
 #include <atomic>

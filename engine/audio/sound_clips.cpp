@@ -1,4 +1,4 @@
-// Clips made from the recipes in content/sound, synthesised once at load.
+// Clips made from the recipes in content/sound, checked at load and synthesised when prepared.
 #include "engine/audio/sound_clips.h"
 
 #include <filesystem>
@@ -24,7 +24,8 @@ SoundClipResult SynthesizeClip(std::string_view json, std::string_view file_name
     if (!music.value->voices.empty()) {
         if (auto fault = CheckMusicRecipe(*music.value); !fault.empty())
             return Fail(file_name, fault);
-        // A tune is made when a mixer asks for it, off the frame path; its length is known now.
+        // Clips are made when a mixer asks for them, off the frame path (the tune takes a tenth
+        // of a second); their length is known now.
         const int frames = static_cast<int>(MusicSampleCount(*music.value, sample_rate));
         return {AudioClip::MadeLater(
                     name, frames,
@@ -37,7 +38,11 @@ SoundClipResult SynthesizeClip(std::string_view json, std::string_view file_name
     auto effect = json::Parse<SoundRecipe>(json);
     if (!effect) return Fail(file_name, effect.error);
     if (auto fault = CheckSoundRecipe(*effect.value); !fault.empty()) return Fail(file_name, fault);
-    return {std::make_shared<AudioClip>(name, Synthesize(*effect.value, sample_rate), sample_rate),
+    const int frames = static_cast<int>(SoundSampleCount(*effect.value, sample_rate));
+    return {AudioClip::MadeLater(
+                name, frames,
+                [recipe = *effect.value, sample_rate] { return Synthesize(recipe, sample_rate); },
+                sample_rate),
             {}};
 }
 

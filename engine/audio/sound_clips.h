@@ -1,5 +1,7 @@
 // Clips made from the recipes in content/sound: an effect recipe, or a tune when it has voices.
-// Synthesised once at load; a bad file is an error naming the file and the fault.
+// Checked at load, a bad file being an error naming the file and the fault; synthesised once, when
+// a mixer prepares the waiting clips (AudioClip::PrepareWaiting), so a run without sound never
+// does.
 #pragma once
 
 #include <filesystem>

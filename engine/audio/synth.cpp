@@ -166,6 +166,12 @@ bool ParseNotes(std::string_view text, std::vector<Note>& notes, std::string& er
     return true;
 }
 
+size_t SoundSampleCount(const SoundRecipe& recipe, int sample_rate) {
+    if (sample_rate <= 0) return 0;
+    const SoundRecipe r = Sanitized(recipe);
+    return SampleCount(double(r.attack) + r.sustain + r.decay, sample_rate);
+}
+
 std::vector<float> Synthesize(const SoundRecipe& recipe, int sample_rate) {
     if (sample_rate <= 0) return {};
     const SoundRecipe r = Sanitized(recipe);

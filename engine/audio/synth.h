@@ -96,6 +96,8 @@ bool ParseNotes(std::string_view text, std::vector<Note>& notes, std::string& er
 // Values out of range are clamped and an unknown wave is silent, so any recipe plays safely.
 // Clips are capped at kMaxClipSeconds.
 std::vector<float> Synthesize(const SoundRecipe& recipe, int sample_rate = 44100);
+// The length Synthesize gives, without synthesising.
+size_t SoundSampleCount(const SoundRecipe& recipe, int sample_rate = 44100);
 // As long as the longest voice; a voice with bad notes is left out.
 std::vector<float> SynthesizeMusic(const MusicRecipe& recipe, int sample_rate = 44100);
 // The length SynthesizeMusic gives, without synthesising.

@@ -26,7 +26,9 @@ TEST(SoundClips, AnEffectRecipeGivesAClipOfItsLengthThatIsHeard) {
     ASSERT_TRUE(result.clip) << result.error;
     EXPECT_EQ(result.clip->name, "coin");
     EXPECT_NEAR(result.clip->length(), 0.2f, 1.0f / kRate);
+    result.clip->Prepare();
     ASSERT_TRUE(result.clip->samples());
+    EXPECT_EQ(result.clip->samples()->size(), static_cast<size_t>(result.clip->frameCount()));
     EXPECT_GT(Peak(*result.clip->samples()), 0.1f);
 }
 

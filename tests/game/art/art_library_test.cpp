@@ -87,6 +87,7 @@ TEST_F(ArtLibraryTest, TheTuneIsSynthesisedAsMusicAndEveryOtherRecipeAsAnEffect)
         } else {
             const auto effect = engine::json::Parse<engine::SoundRecipe>(*text);
             ASSERT_TRUE(effect.value) << name;
+            clip->Prepare();
             ASSERT_TRUE(clip->samples()) << name;
             EXPECT_EQ(*clip->samples(), engine::ToPcm16(engine::Synthesize(*effect.value))) << name;
         }
