@@ -1,7 +1,7 @@
 // Effects in flight: what a tick costs while pooled effects (coins, damage numbers) are
 // switched on and off, against a quiet tick of the same world, and whether memory stays flat
 // over hours of them. Each effect object starts a routine and a tween when it comes on and
-// switches itself off after a second, as the game's pooled effects do.
+// switches itself off after a second, as the game's flying coins do.
 #include <benchmark/benchmark.h>
 
 #include <time.h>
@@ -18,15 +18,9 @@ constexpr float kStep = 1.0f / 60;
 
 class Effect : public engine::Behaviour {
   public:
-    void OnEnable() override {
-        StartCoroutine(Spin());
-        StartCoroutine(Fly());
-    }
+    void OnEnable() override { StartCoroutine(Fly()); }
 
   private:
-    engine::Routine Spin() {
-        while (true) co_await engine::NextFrame{};
-    }
     engine::Routine Fly() {
         engine::DOMoveY(transform(), 4, 0.9f);
         co_await engine::Seconds{1};
