@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cctype>
 #include <csignal>
+#include <filesystem>
 #include <string>
 
 #include "engine/app/application.h"
@@ -60,7 +61,24 @@ bool DrawsOnTheCpu(SDL_Renderer* renderer) {
     return false;
 }
 
+// Linux shows a GPU as a render node; without one any OpenGL there is a CPU rasteriser, and
+// finding that out by making a GL renderer would cost as much as the rest of the start.
+bool HasNoGpu() {
+#ifdef __linux__
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", error))
+        if (entry.path().filename().string().rfind("renderD", 0) == 0) return false;
+    return true;
+#else
+    return false;
+#endif
+}
+
 SDL_Renderer* MakeRenderer(SDL_Window* window, SdlApp::Renderer choice) {
+    if (choice == SdlApp::Renderer::Auto && HasNoGpu()) {
+        Log("window: no GPU here; SDL's software renderer");
+        choice = SdlApp::Renderer::Software;
+    }
     if (choice != SdlApp::Renderer::Software) {
         SDL_Renderer* gpu =
             SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
