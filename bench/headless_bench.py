@@ -42,7 +42,7 @@ def run(binary, seconds, dump=None):
 
 
 def figures(binary):
-    hour_cpu = statistics.median(run(binary, 3600)[1] for _ in range(3))
+    hour_cpu = statistics.median(run(binary, 3600)[1] for _ in range(5))
     end = {}
     run(binary, LOADING_SECONDS, end)
     if end.get("scene") != "3.Scene-Dev":
