@@ -72,8 +72,7 @@ def shipped_size(build, content, fonts):
         binary_size = os.path.getsize(stripped)
     content_size = sum(os.path.getsize(os.path.join(d, f))
                        for d, _, files in os.walk(content) for f in files)
-    font_size = sum(os.path.getsize(os.path.join(fonts, f))
-                    for f in ("DejaVuSans.ttf", "DejaVuSans-Bold.ttf"))
+    font_size = sum(os.path.getsize(font) for font in fonts)
     libraries = []
     for line in subprocess.run(["ldd", binary], capture_output=True, text=True).stdout.splitlines():
         parts = line.split()
@@ -87,7 +86,9 @@ def main():
     parser.add_argument("build")
     parser.add_argument("--previous", help="an older build's brindlemoor, measured alongside")
     parser.add_argument("--content", default=os.path.join(os.path.dirname(__file__), "..", "content"))
-    parser.add_argument("--fonts", default="/usr/share/fonts/truetype/dejavu")
+    parser.add_argument("--fonts", nargs="+",
+                        default=["/usr/share/fonts/truetype/dotgothic16/DotGothic16-Regular.ttf"],
+                        help="the font files shipped (DejaVu Sans is only the fallback)")
     args = parser.parse_args()
 
     now = figures(os.path.join(args.build, "brindlemoor"))
