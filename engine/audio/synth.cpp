@@ -3,11 +3,12 @@
 #include "engine/audio/synth.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <numbers>
+
+#include "engine/compat/charconv.h"
 
 namespace engine {
 namespace {
@@ -138,7 +139,7 @@ bool ParseNotes(std::string_view text, std::vector<Note>& notes, std::string& er
         if (colon != std::string_view::npos) {
             const std::string_view beats = token.substr(colon + 1);
             const auto [stop, status] =
-                std::from_chars(beats.data(), beats.data() + beats.size(), note.beats);
+                compat::from_chars(beats.data(), beats.data() + beats.size(), note.beats);
             ok = status == std::errc{} && stop == beats.data() + beats.size() && note.beats > 0 &&
                  note.beats <= 64;
         }

@@ -2,15 +2,15 @@
 // Error messages name the field path so a broken content file points at its own mistake.
 #include "engine/json/record.h"
 
-#include <charconv>
+#include "engine/compat/charconv.h"
 
 namespace engine::json::detail {
 
 double ShortestDouble(float value) {
     char buffer[32];
-    const auto written = std::to_chars(buffer, buffer + sizeof buffer, value);
+    const auto written = compat::to_chars(buffer, buffer + sizeof buffer, value);
     double result = value;
-    std::from_chars(buffer, written.ptr, result);
+    compat::from_chars(buffer, written.ptr, result);
     // Reading goes text -> double -> float; for a rare few floats (7.038531e-26) that double
     // rounding lands on a neighbour, and the exact value, printed longer, is the safe choice.
     if (static_cast<float>(result) != value) return value;

@@ -3,10 +3,10 @@
 #pragma once
 
 #include <algorithm>
-#include <bit>
 #include <cstdint>
 #include <vector>
 
+#include "engine/compat/bit.h"
 #include "engine/core/color.h"
 
 namespace engine {
@@ -14,10 +14,10 @@ namespace engine {
 static_assert(sizeof(Color32) == 4);
 
 constexpr uint32_t PackPixel(Color32 c) {
-    return std::bit_cast<uint32_t>(c);
+    return compat::bit_cast<uint32_t>(c);
 }
 constexpr Color32 UnpackPixel(uint32_t pixel) {
-    return std::bit_cast<Color32>(pixel);
+    return compat::bit_cast<Color32>(pixel);
 }
 
 struct Bitmap {

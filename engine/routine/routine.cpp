@@ -19,22 +19,24 @@ Routine::~Routine() {
     if (handle_) handle_.destroy();
 }
 
-std::coroutine_handle<> Routine::await_suspend(Handle parent) noexcept {
+void Routine::await_suspend(Handle parent) noexcept {
     auto& child = handle_.promise();
     child.state = parent.promise().state;
     child.continuation = parent;
-    if (child.state) child.state->current = handle_;
-    return handle_;
+    if (!child.state) return;
+    child.state->current = handle_;
+    child.state->next = handle_;
 }
 
-std::coroutine_handle<> Routine::promise_type::FinalAwaiter::await_suspend(Handle h) noexcept {
+void Routine::promise_type::FinalAwaiter::await_suspend(Handle h) noexcept {
     auto& promise = h.promise();
-    if (promise.continuation && promise.state && !promise.state->stop_requested) {
+    if (!promise.state) return;
+    if (promise.continuation && !promise.state->stop_requested) {
         promise.state->current = promise.continuation;
-        return promise.continuation;
+        promise.state->next = promise.continuation;
+        return;
     }
-    if (promise.state) promise.state->finished = true;
-    return std::noop_coroutine();
+    promise.state->finished = true;
 }
 
 void Routine::promise_type::unhandled_exception() {

@@ -10,10 +10,11 @@
 // a lambda's captures die with the lambda, long before the routine ends.
 #pragma once
 
-#include <coroutine>
 #include <cstdint>
 #include <functional>
 #include <utility>
+
+#include "engine/compat/coroutine.h"
 
 namespace engine {
 
@@ -44,7 +45,7 @@ struct OwnedRoutines {
 class Routine {
   public:
     struct promise_type;
-    using Handle = std::coroutine_handle<promise_type>;
+    using Handle = compat::coroutine_handle<promise_type>;
 
     Routine() = default;
     explicit Routine(Handle h) : handle_(h) {}
@@ -55,9 +56,10 @@ class Routine {
     bool valid() const { return static_cast<bool>(handle_); }
     Handle release() { return std::exchange(handle_, {}); }
 
-    // co_await of a child routine: it runs now, and the caller continues when it ends.
+    // co_await of a child routine: it runs now, and the caller continues when it ends. The
+    // scheduler resumes the child (no symmetric transfer, so no tail calls are needed).
     bool await_ready() const noexcept { return !handle_ || handle_.done(); }
-    std::coroutine_handle<> await_suspend(Handle parent) noexcept;
+    void await_suspend(Handle parent) noexcept;
     void await_resume() const noexcept {}
 
   private:
@@ -67,19 +69,19 @@ class Routine {
 struct WaitAwaiter {
     bool ready;
     bool await_ready() const noexcept { return ready; }
-    void await_suspend(std::coroutine_handle<>) const noexcept {}
+    void await_suspend(compat::coroutine_handle<>) const noexcept {}
     void await_resume() const noexcept {}
 };
 
 struct Routine::promise_type {
     detail::RoutineState* state = nullptr;
-    std::coroutine_handle<> continuation;
+    compat::coroutine_handle<> continuation;
 
     Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
-    std::suspend_always initial_suspend() noexcept { return {}; }
+    compat::suspend_always initial_suspend() noexcept { return {}; }
     struct FinalAwaiter {
         bool await_ready() noexcept { return false; }
-        std::coroutine_handle<> await_suspend(Handle h) noexcept;
+        void await_suspend(Handle h) noexcept;
         void await_resume() noexcept {}
     };
     FinalAwaiter final_suspend() noexcept { return {}; }

@@ -1,6 +1,7 @@
 #include "engine/routine/scheduler.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/component.h"
 
@@ -50,7 +51,10 @@ RoutineHandle RoutineScheduler::Start(Behaviour* owner, Routine routine) {
 void RoutineScheduler::Resume(RoutineState& state) {
     state.running = true;
     state.wait = WaitKind::None;
-    state.current.resume();
+    // A trampoline: a routine that calls a child, or a child that returns, stops and names the
+    // next frame to run, so the stack stays flat without tail calls.
+    state.next = state.current;
+    while (auto frame = std::exchange(state.next, {})) frame.resume();
     state.running = false;
     state.carry = 0;
     if (state.finished || state.stop_requested) Finish(state);

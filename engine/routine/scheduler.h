@@ -21,7 +21,8 @@ struct RoutineState {
     RoutineState* next_of_owner = nullptr;
     bool linked = false;  // in its owner's list
     Routine::Handle root;
-    std::coroutine_handle<> current;  // the innermost routine, the one that waits
+    compat::coroutine_handle<> current;  // the innermost routine, the one that waits
+    compat::coroutine_handle<> next;     // a call or return hands over here; Resume runs it
     WaitKind wait = WaitKind::None;
     double remaining = 0;
     double carry = 0;  // time a finished wait overshot, handed to the next wait

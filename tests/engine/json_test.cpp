@@ -4,10 +4,11 @@
 
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <limits>
+
+#include "engine/compat/bit.h"
 
 namespace {
 
@@ -181,16 +182,18 @@ TEST(JsonRecord, FloatsAreWrittenShortAndReadBackIdentical) {
         EXPECT_EQ(text, std::string(R"({"x":)") + c.text + "}");
         const auto back = Parse<Box<float>>(text);
         ASSERT_TRUE(back) << text << ": " << back.error;
-        EXPECT_EQ(std::bit_cast<uint32_t>(back.value->x), std::bit_cast<uint32_t>(c.value)) << text;
+        EXPECT_EQ(engine::compat::bit_cast<uint32_t>(back.value->x),
+                  engine::compat::bit_cast<uint32_t>(c.value))
+            << text;
     }
 }
 
 TEST(JsonRecord, FloatThatDoubleRoundingWouldMoveStillReadsBackIdentical) {
     // 7.038531e-26 read through a double lands one step away from this float.
-    const float value = std::bit_cast<float>(uint32_t{0x15ae43fd});
+    const float value = engine::compat::bit_cast<float>(uint32_t{0x15ae43fd});
     const auto back = Parse<Box<float>>(Write(Box<float>{value}));
     ASSERT_TRUE(back);
-    EXPECT_EQ(std::bit_cast<uint32_t>(back.value->x), 0x15ae43fdu);
+    EXPECT_EQ(engine::compat::bit_cast<uint32_t>(back.value->x), 0x15ae43fdu);
 }
 
 // Values JSON cannot hold as they are: no NaN or infinity, and a string cut inside a character.

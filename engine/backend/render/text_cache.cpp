@@ -148,7 +148,9 @@ class LineBreaker {
 
 size_t TextCache::Hash::operator()(const KeyView& k) const {
     size_t h = std::hash<std::string_view>{}(k.markup);
-    h ^= (static_cast<size_t>(k.style) << 32 | k.rgb) + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
+    // Style and colour as one 64-bit word: where size_t has 32 bits its hash folds both halves.
+    const uint64_t style_rgb = uint64_t{k.style} << 32 | k.rgb;
+    h ^= std::hash<uint64_t>{}(style_rgb) + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
     h ^= static_cast<size_t>(k.wrap) + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
     return h;
 }

@@ -49,7 +49,7 @@ class TextCache {
     void EndFrame();
     size_t size() const { return entries_.size(); }
 
-  private:
+    // The cache's key, public for the hash's test.
     struct Key {
         std::string markup;
         uint32_t style = 0;  // size, bold and alignment packed
@@ -78,6 +78,8 @@ class TextCache {
         }
         bool operator()(const Key& a, const KeyView& b) const { return (*this)(b, a); }
     };
+
+  private:
     struct Entry {
         TextTexture text;
         int64_t last_used = 0;
