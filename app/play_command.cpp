@@ -5,11 +5,14 @@
 #include <cstdio>
 #include <filesystem>
 #include <map>
+#include <memory>
+#include <optional>
 #include <set>
 #include <string>
 
 #include "app/ads_option.h"
 #include "app/commands.h"
+#include "app/web_page.h"
 #include "engine/app/application.h"
 #include "engine/backend/render/software_canvas.h"
 #include "engine/backend/sdl/sdl_app.h"
@@ -104,12 +107,21 @@ class SmokeTestProbe : public engine::Behaviour {
     bool announced_ = false;
 };
 
+// One game in a window, members in the order they are made and the reverse of their end.
+struct PlaySession {
+    PlaySession(const PlayOptions& options, bool smoke)
+        : ads(options.ads, smoke),  // the window test has no player to close an advertisement
+          world(engine::WorldOptions{
+              .seed = options.seed, .data_dir = options.data_dir, .echo_log = true}) {}
+
+    const InstalledAds ads;
+    engine::World world;
+    std::optional<engine::SdlApp> window;
+};
+
 int Play(const PlayOptions& options) {
     const bool smoke = !options.smoke_test.empty();
-    // The window test has no player to close an advertisement.
-    const InstalledAds ads(options.ads, smoke);
-    engine::World world{
-        engine::WorldOptions{.seed = options.seed, .data_dir = options.data_dir, .echo_log = true}};
+    auto session = std::make_unique<PlaySession>(options, smoke);
     if (std::string error = StartGame(options.content_dir); !error.empty()) {
         std::fprintf(stderr, "%s\n", error.c_str());
         return 1;
@@ -128,9 +140,14 @@ int Play(const PlayOptions& options) {
     window.renderer = options.renderer;
     window.frames = options.frames;
     if (options.frames > 0) window.first_frame = PrintFirstFrame;
-    engine::SdlApp sdl(world, window);
+    engine::SdlApp& sdl = session->window.emplace(session->world, window);
     if (!sdl.isOpen()) return 1;
     if (auto* probe = engine::FindObjectOfType<SmokeTestProbe>()) probe->window = &sdl;
+    web_page::Attach(&sdl);
+#ifdef __EMSCRIPTEN__
+    // The page runs the frames once this call has returned: the game stays for the page's life.
+    session.release();
+#endif
     const int code = sdl.Run();
     if (smoke && code == 0) ReportScreenshot(options.smoke_test);
     return code;

@@ -4,6 +4,9 @@
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#ifdef __EMSCRIPTEN__
+#include <emscripten/emscripten.h>
+#endif
 
 #include <algorithm>
 #include <cstring>
@@ -32,7 +35,20 @@ void ReapFinishedChildren() {
     });
 }
 
+#ifdef __EMSCRIPTEN__
+// In a browser the page opens the address in a new tab; elsewhere (node) there is none to open.
+EM_JS(int, OpenInNewTab, (const char* url), {
+    if (typeof window == "undefined" || !window.open) return 0;
+    window.open(UTF8ToString(url), "_blank", "noopener");
+    return 1;
+});
+#endif
+
 bool SpawnProgram(const std::vector<std::string>& args) {
+#ifdef __EMSCRIPTEN__
+    if (args.size() < 2) return false;
+    return OpenInNewTab(args.back().c_str()) != 0;
+#endif
     ReapFinishedChildren();
     if (args.empty()) return false;
     std::vector<char*> argv;

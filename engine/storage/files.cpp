@@ -13,6 +13,8 @@
 #include <cstring>
 #include <system_error>
 
+#include "engine/storage/browser_storage.h"
+
 namespace engine::files {
 namespace {
 
@@ -255,6 +257,7 @@ bool WriteFileAtomic(const std::filesystem::path& path, std::string_view content
     if (!RenameFile(temp.c_str(), path.c_str())) return abandon("cannot replace");
     // The new contents are in place; only their survival of a power cut is in doubt.
     if (!SyncFolder(folder)) return Fail(error, "cannot sync the folder of", path);
+    browser_storage::Persist();
     return true;
 }
 

@@ -2,6 +2,9 @@
 #include "engine/backend/sdl/sdl_app.h"
 
 #include <SDL.h>
+#ifdef __EMSCRIPTEN__
+#include <emscripten/emscripten.h>
+#endif
 
 #include <algorithm>
 #include <cctype>
@@ -38,6 +41,24 @@ volatile std::sig_atomic_t hung_up = 0;
 void OnHangUp(int) {
     hung_up = 1;
 }
+
+#ifdef __EMSCRIPTEN__
+// The browser calls one frame per display refresh, and none while the tab is hidden.
+void RunWebFrame(void* app) {
+    if (!static_cast<SdlApp*>(app)->Frame()) emscripten_cancel_main_loop();
+}
+
+// The notch and rounded corners, in CSS pixels, from the page's probe element whose padding is
+// the safe-area insets (web/index.html); zero where the page has none.
+EM_JS(void, ReadSafeAreaInsets, (int* insets), {
+    const probe = typeof document != "undefined" && document.getElementById("safe-area");
+    const style = probe ? getComputedStyle(probe) : null;
+    const sides = [ "top", "right", "bottom", "left" ];
+    for (let i = 0; i < 4; ++i)
+        HEAP32[(insets >> 2) + i] = style ? parseFloat(style["padding-" + sides[i]]) || 0 : 0;
+});
+
+#endif
 
 double Now() {
     return static_cast<double>(SDL_GetPerformanceCounter()) /
@@ -132,27 +153,34 @@ SdlApp::~SdlApp() {
     std::signal(SIGHUP, previous_hangup_ == SIG_ERR ? SIG_DFL : previous_hangup_);
 }
 
+bool SdlApp::Frame() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) Handle(event);
+    if (hung_up) Application::Quit();
+    if (Application::isQuitRequested()) return false;
+
+    const double frame_start = Now();
+    world_.Tick(static_cast<float>(frame_start - frame_start_));
+    frame_start_ = frame_start;
+    PresentFrame();
+    if (++presented_ == 1 && options_.first_frame) options_.first_frame();
+    if (presented_ == options_.frames) Application::Quit();
+    // Probing the sound device can take a tenth of a second: not before the first frame.
+    if (options_.audio && !audio_)
+        audio_ = std::make_unique<SdlAudio>(world_.GetSystem<AudioSystem>());
+    return true;
+}
+
 int SdlApp::Run() {
     if (!isOpen()) return 1;
-    double last = Now();
-    const double started = last;
-    int presented = 0;
-    while (!Application::isQuitRequested()) {
-        SDL_Event event;
-        while (SDL_PollEvent(&event)) Handle(event);
-        if (hung_up) Application::Quit();
-        if (Application::isQuitRequested()) break;
-
-        const double frame_start = Now();
-        world_.Tick(static_cast<float>(frame_start - last));
-        last = frame_start;
-        PresentFrame();
-        if (++presented == 1 && options_.first_frame) options_.first_frame();
-        if (presented == options_.frames) Application::Quit();
-        // Probing the sound device can take a tenth of a second: not before the first frame.
-        if (options_.audio && !audio_)
-            audio_ = std::make_unique<SdlAudio>(world_.GetSystem<AudioSystem>());
-
+    frame_start_ = Now();
+#ifdef __EMSCRIPTEN__
+    // Does not return: the page owns the loop, and this frame's objects stay alive for it.
+    emscripten_set_main_loop_arg(RunWebFrame, this, 0, 1);
+    return 0;
+#else
+    const double started = frame_start_;
+    while (Frame()) {
         if (options_.max_seconds > 0 && Now() - started > options_.max_seconds) {
             Log("window: time limit reached");
             return 1;
@@ -160,10 +188,11 @@ int SdlApp::Run() {
         // Vsync may already hold the frame; the cap keeps fast displays and no-vsync drivers
         // at 60, and a hidden game at a trickle.
         const double budget = focused_ && !minimised_ ? kActiveFrameSeconds : kIdleFrameSeconds;
-        const double spent = Now() - frame_start;
+        const double spent = Now() - frame_start_;
         if (spent < budget) SDL_Delay(static_cast<Uint32>((budget - spent) * 1000));
     }
     return 0;
+#endif
 }
 
 void SdlApp::PresentFrame() {
@@ -185,6 +214,9 @@ bool SdlApp::DrawFrame() {
         output_height_ = height;
         viewport_ = LetterboxViewport(width, height);
         Screen::SetSize(viewport_.width, viewport_.height);
+#ifdef __EMSCRIPTEN__
+        SetSafeAreaFromPage();
+#endif
     }
     return scene_->Draw(width, height);
 }
@@ -247,6 +279,37 @@ Vector2 SdlApp::ToWindow(Vector2 screen) const {
     return {px * static_cast<float>(window_w) / static_cast<float>(std::max(output_width_, 1)),
             py * static_cast<float>(window_h) / static_cast<float>(std::max(output_height_, 1))};
 }
+
+#ifdef __EMSCRIPTEN__
+void SdlApp::SetSafeAreaFromPage() {
+    int insets[4] = {0, 0, 0, 0};  // top, right, bottom, left in CSS pixels
+    ReadSafeAreaInsets(insets);
+    int window_w = 1, window_h = 1;
+    SDL_GetWindowSize(window_, &window_w, &window_h);
+    const float scale =
+        static_cast<float>(output_width_) / static_cast<float>(std::max(window_w, 1));
+    // The insets cut into the drawable; the viewport keeps what of it lies inside them.
+    const float left = std::max(0.0f, insets[3] * scale - static_cast<float>(viewport_.x));
+    const float right =
+        std::max(0.0f, insets[1] * scale -
+                           static_cast<float>(output_width_ - viewport_.x - viewport_.width));
+    const float top = std::max(0.0f, insets[0] * scale - static_cast<float>(viewport_.y));
+    const float bottom =
+        std::max(0.0f, insets[2] * scale -
+                           static_cast<float>(output_height_ - viewport_.y - viewport_.height));
+    const float width = static_cast<float>(viewport_.width);
+    const float height = static_cast<float>(viewport_.height);
+    // Screen rects have their origin at the bottom left.
+    Screen::SetSafeArea(Rect{left, bottom, std::max(1.0f, width - left - right),
+                             std::max(1.0f, height - top - bottom)});
+}
+
+// The page calls this on visibilitychange and pagehide: a hidden tab gets no frames, so the
+// pause (and the save it writes) must happen here, not in the loop.
+extern "C" EMSCRIPTEN_KEEPALIVE void engine_page_visibility(int visible) {
+    Application::Pause(!visible);
+}
+#endif
 
 void SdlApp::SetFocused(bool focused) {
     focused_ = focused;

@@ -44,8 +44,11 @@ class SdlApp : public Backend {
     ~SdlApp() override;
 
     bool isOpen() const { return renderer_ != nullptr; }
-    // Runs frames until the game quits; returns 0, or 1 when the time limit ran out.
+    // Runs frames until the game quits; returns 0, or 1 when the time limit ran out. In a
+    // browser the page runs the frames and this does not return.
     int Run();
+    // One frame: the events, the world's step and the picture; false once the game quits.
+    bool Frame();
 
     // Draws the current frame again and reads it back from the window.
     bool CaptureFrame(const std::filesystem::path& path) override;
@@ -66,6 +69,9 @@ class SdlApp : public Backend {
     // frame: the player never sees a frame before the scene is drawn.
     void PresentFrame();
     void SetFocused(bool focused);
+#ifdef __EMSCRIPTEN__
+    void SetSafeAreaFromPage();
+#endif
 
     World& world_;
     Options options_;
@@ -76,6 +82,8 @@ class SdlApp : public Backend {
     std::unique_ptr<SdlAudio> audio_;
     Viewport viewport_;
     int output_width_ = 0, output_height_ = 0;
+    double frame_start_ = 0;  // of the latest frame, in seconds
+    int presented_ = 0;       // frames shown so far
     bool focused_ = true;
     bool minimised_ = false;
     bool shown_ = false;

@@ -2,10 +2,11 @@
 #include "game/core/texts/text_format.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <optional>
+
+#include "engine/compat/charconv.h"
 
 namespace TextFormat {
 namespace {
@@ -87,8 +88,9 @@ void AppendGeneral(std::string& out, double value, int significant_digits) {
     if (AppendNonFinite(out, value)) return;
     if (value == 0.0) value = 0.0;  // no "-0"
     char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof(buffer), value,
-                                      std::chars_format::general, significant_digits);
+    const auto result =
+        engine::compat::to_chars(buffer, buffer + sizeof(buffer), value,
+                                 engine::compat::chars_format::general, significant_digits);
     for (char* c = buffer; c != result.ptr; ++c) out += *c == 'e' ? 'E' : *c;
 }
 
@@ -101,7 +103,7 @@ void AppendDefault(std::string& out, double value) {
 
 void AppendDefault(std::string& out, int64_t value) {
     char buffer[24];
-    const auto result = std::to_chars(buffer, buffer + sizeof(buffer), value);
+    const auto result = engine::compat::to_chars(buffer, buffer + sizeof(buffer), value);
     out.append(buffer, result.ptr);
 }
 
@@ -113,8 +115,8 @@ bool AppendCustom(std::string& out, double value, std::string_view format) {
     // The widest finite double has 309 whole digits.
     std::string digits(320 + static_cast<size_t>(pattern->decimals), '\0');
     const auto result =
-        std::to_chars(digits.data(), digits.data() + digits.size(), std::fabs(value),
-                      std::chars_format::fixed, pattern->decimals);
+        engine::compat::to_chars(digits.data(), digits.data() + digits.size(), std::fabs(value),
+                                 engine::compat::chars_format::fixed, pattern->decimals);
     digits.resize(static_cast<size_t>(result.ptr - digits.data()));
     AppendPatterned(out, std::signbit(value), digits, *pattern);
     return true;
@@ -128,8 +130,9 @@ bool AppendCustom(std::string& out, int64_t value, std::string_view format) {
     const uint64_t magnitude =
         negative ? uint64_t{0} - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
     char buffer[24];
-    const auto result = std::to_chars(buffer, buffer + sizeof(buffer), magnitude);
-    AppendPatterned(out, negative, std::string_view(buffer, result.ptr), *pattern);
+    const auto result = engine::compat::to_chars(buffer, buffer + sizeof(buffer), magnitude);
+    AppendPatterned(out, negative,
+                    std::string_view(buffer, static_cast<size_t>(result.ptr - buffer)), *pattern);
     return true;
 }
 
@@ -143,7 +146,8 @@ std::optional<Item> ParseItem(std::string_view text) {
     const size_t colon = text.find(':');
     const std::string_view number = text.substr(0, colon);
     Item item;
-    const auto result = std::from_chars(number.data(), number.data() + number.size(), item.index);
+    const auto result =
+        engine::compat::from_chars(number.data(), number.data() + number.size(), item.index);
     if (number.empty() || result.ec != std::errc() || result.ptr != number.data() + number.size()) {
         return std::nullopt;
     }

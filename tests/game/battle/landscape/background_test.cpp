@@ -104,20 +104,20 @@ TEST_F(BackgroundTest, FollowContinuesFromThePreviousTargetWithoutAJump) {
     ParallaxManager& parallax = MakeParallax(1);
     engine::GameObject& first = MakeTarget(6);
     parallax.Follow(&first);
-    EXPECT_EQ(parallax.GetFollowPosition(), Vector2(0, 0));
+    EXPECT_EQ(parallax.GetFollowPosition(), (Vector2{0, 0}));
     first.transform().SetPosition({2, 3, 0});
-    EXPECT_EQ(parallax.GetFollowPosition(), Vector2(-4, 0));
+    EXPECT_EQ(parallax.GetFollowPosition(), (Vector2{-4, 0}));
 
     engine::GameObject& second = MakeTarget(6);
     parallax.Follow(&second);
-    EXPECT_EQ(parallax.GetFollowPosition(), Vector2(-4, 0));
+    EXPECT_EQ(parallax.GetFollowPosition(), (Vector2{-4, 0}));
     second.transform().SetPosition({5, 3, 0});
-    EXPECT_EQ(parallax.GetFollowPosition(), Vector2(-5, 0));
+    EXPECT_EQ(parallax.GetFollowPosition(), (Vector2{-5, 0}));
 
     parallax.Follow(nullptr);
-    EXPECT_EQ(parallax.GetFollowPosition(), Vector2(-5, 0));
+    EXPECT_EQ(parallax.GetFollowPosition(), (Vector2{-5, 0}));
     parallax.Reset();
-    EXPECT_EQ(parallax.GetFollowPosition(), Vector2(0, 0));
+    EXPECT_EQ(parallax.GetFollowPosition(), (Vector2{0, 0}));
 }
 
 TEST_F(BackgroundTest, LayerMovesByItsShareOfTheScroll) {

@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# The web part of `./dev test`: the engine and game unit tests built for WebAssembly and run
+# under node, the same scripted run on both builds, and the site in headless Chromium.
+# usage: test.sh NATIVE_BINARY (the desktop build's game, for the cross-platform run)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+native=$1
+
+bash web/build.sh brindlemoor brindlemoor_node engine_tests backend_tests game_tests
+# Cases labelled native-only need a desktop's processes or files (see web/web.cmake).
+(cd build/web/build && ctest -LE native-only -j "${JOBS:-$(nproc)}" --output-on-failure)
+bash web/determinism_test.sh "$native" build/web/build/brindlemoor_node.js
+python3 web/browser_test.py build/web/site

@@ -1,0 +1,75 @@
+# The WebAssembly build (emcmake): the same targets, with the flags the browser and node need.
+# The page itself (web/index.html and friends) is copied beside the linked game by `./dev web`.
+
+# Exceptions are off by default there: a cut save would end the program instead of being caught.
+target_compile_options(engine PUBLIC -fexceptions
+  # libc++ 13 has coroutines only under std::experimental, which clang 14 still accepts.
+  -Wno-deprecated-experimental-coroutine)
+target_link_options(engine PUBLIC -fexceptions -sALLOW_MEMORY_GROWTH=1)
+
+# The site's game: content and typeface packed beside it (the typeface where the game looks
+# first on Debian), the data folder in the browser's storage.
+set(BRINDLEMOOR_WEB_FONT_DIR /usr/share/fonts/truetype/dejavu)
+foreach(font DejaVuSans.ttf DejaVuSans-Bold.ttf)
+  if(NOT EXISTS ${BRINDLEMOOR_WEB_FONT_DIR}/${font})
+    message(FATAL_ERROR "${font} is missing: install fonts-dejavu-core")
+  endif()
+  # SHELL: keeps each pair whole (CMake drops repeated options).
+  list(APPEND BRINDLEMOOR_WEB_FONTS
+    "SHELL:--preload-file ${BRINDLEMOOR_WEB_FONT_DIR}/${font}@${BRINDLEMOOR_WEB_FONT_DIR}/${font}")
+endforeach()
+target_link_options(brindlemoor PRIVATE
+  "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/content@/content"
+  ${BRINDLEMOOR_WEB_FONTS}
+  -lidbfs.js
+  -sEXPORTED_RUNTIME_METHODS=FS,ccall
+  # SDL's audio calls these JavaScript helpers; the names start with a dollar, so from a file.
+  -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_SOURCE_DIR}/web/library_functions.json)
+set_property(TARGET brindlemoor PROPERTY COMPILE_DEFINITIONS BRINDLEMOOR_CONTENT_DIR="/content")
+
+# The same game for node, on the machine's own files: the headless runs the tests compare.
+add_executable(brindlemoor_node ${APP_SOURCES})
+target_link_libraries(brindlemoor_node PRIVATE game engine_sdl CLI11::CLI11)
+target_compile_definitions(brindlemoor_node PRIVATE
+  BRINDLEMOOR_CONTENT_DIR="${CMAKE_SOURCE_DIR}/content")
+target_link_options(brindlemoor_node PRIVATE -sNODERAWFS=1 -sEXIT_RUNTIME=1)
+
+# CMake knows no whole-archive link for this platform; wasm-ld takes the usual flags.
+set(CMAKE_CXX_LINK_LIBRARY_USING_WHOLE_ARCHIVE
+  "LINKER:--whole-archive" "<LINK_ITEM>" "LINKER:--no-whole-archive")
+set(CMAKE_CXX_LINK_LIBRARY_USING_WHOLE_ARCHIVE_SUPPORTED TRUE)
+
+# Unit tests under node: one ctest per suite (a node start per case would cost minutes). Cases
+# that cannot run in a browser's sandbox carry the label native-only, a ctest of their own that
+# `./dev test` leaves out: node has no child processes to start and no web browser to open.
+# Named FIFOs are a desktop file system's: node's file layer blocks on them, and a browser's
+# storage has none.
+set(BRINDLEMOOR_WEB_NATIVE_ONLY_engine_tests
+  ApplicationTest.RealLauncherSpawnsXdgOpenFromThePathWithTheAddressAsOneArgument
+  StorageTest.ReadsTellMissingRefusedAndUnreadableApart
+  StorageTest.AFifoInPlaceOfAFileNeverBlocks)
+set(BRINDLEMOOR_WEB_NATIVE_ONLY_game_tests
+  SaveFolder.ASaveThatIsNoFileOrTooLargeNeverBlocksAndIsSetAside)
+# Every scenario starts the game as a child process: the suite is the desktop's alone, and the
+# cross-platform run below plays the same paths inside node.
+set(BRINDLEMOOR_WEB_NATIVE_ONLY_SUITES scenario_tests)
+function(brindlemoor_web_test_suite name)
+  if(name IN_LIST BRINDLEMOOR_WEB_NATIVE_ONLY_SUITES)
+    set_target_properties(${name} PROPERTIES EXCLUDE_FROM_ALL ON)
+    return()
+  endif()
+  target_link_options(${name} PRIVATE -sNODERAWFS=1 -sEXIT_RUNTIME=1)
+  set(excluded ${BRINDLEMOOR_WEB_NATIVE_ONLY_${name}})
+  set(node node --no-experimental-fetch $<TARGET_FILE:${name}>)
+  set(environment "BRINDLEMOOR_DATA_DIR=${CMAKE_BINARY_DIR}/test-data")
+  if(excluded)
+    list(JOIN excluded ":" filter)
+    add_test(NAME ${name} COMMAND ${node} --gtest_filter=-${filter})
+    add_test(NAME ${name}_native_only COMMAND ${node} --gtest_filter=${filter})
+    set_tests_properties(${name}_native_only PROPERTIES LABELS native-only
+      ENVIRONMENT "${environment}")
+  else()
+    add_test(NAME ${name} COMMAND ${node})
+  endif()
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT "${environment}")
+endfunction()
