@@ -23,6 +23,19 @@ namespace {
 
 constexpr size_t kMaxUrlLength = 2048;
 
+#ifdef __EMSCRIPTEN__
+// In a browser the page opens the address in a new tab; elsewhere (node) there is none to open.
+EM_JS(int, OpenInNewTab, (const char* url), {
+    if (typeof window == "undefined" || !window.open) return 0;
+    window.open(UTF8ToString(url), "_blank", "noopener");
+    return 1;
+});
+
+// The launcher is handed {"xdg-open", address}: the page needs only the address.
+bool DefaultLauncher(const std::vector<std::string>& args) {
+    return args.size() >= 2 && OpenInNewTab(args.back().c_str()) != 0;
+}
+#else
 // Launchers started earlier: reaped without blocking whenever another starts. Ignoring SIGCHLD
 // instead would change wait() for every other child of the process.
 std::vector<pid_t> launched_children;
@@ -35,20 +48,7 @@ void ReapFinishedChildren() {
     });
 }
 
-#ifdef __EMSCRIPTEN__
-// In a browser the page opens the address in a new tab; elsewhere (node) there is none to open.
-EM_JS(int, OpenInNewTab, (const char* url), {
-    if (typeof window == "undefined" || !window.open) return 0;
-    window.open(UTF8ToString(url), "_blank", "noopener");
-    return 1;
-});
-#endif
-
-bool SpawnProgram(const std::vector<std::string>& args) {
-#ifdef __EMSCRIPTEN__
-    if (args.size() < 2) return false;
-    return OpenInNewTab(args.back().c_str()) != 0;
-#endif
+bool DefaultLauncher(const std::vector<std::string>& args) {
     ReapFinishedChildren();
     if (args.empty()) return false;
     std::vector<char*> argv;
@@ -70,9 +70,10 @@ bool SpawnProgram(const std::vector<std::string>& args) {
     launched_children.push_back(pid);
     return true;
 }
+#endif
 
 Application::Launcher& CurrentLauncher() {
-    static Application::Launcher launcher = SpawnProgram;
+    static Application::Launcher launcher = DefaultLauncher;
     return launcher;
 }
 
@@ -133,7 +134,7 @@ bool Application::OpenURL(std::string_view url) {
 }
 
 void Application::SetLauncher(Launcher launcher) {
-    CurrentLauncher() = launcher ? std::move(launcher) : Launcher(SpawnProgram);
+    CurrentLauncher() = launcher ? std::move(launcher) : Launcher(DefaultLauncher);
 }
 
 void Application::Pause(bool paused) {
