@@ -25,8 +25,8 @@
 namespace engine {
 namespace {
 
-constexpr double kActiveFrameSeconds = 1.0 / 60;
-constexpr double kIdleFrameSeconds = 1.0 / 10;
+[[maybe_unused]] constexpr double kActiveFrameSeconds = 1.0 / 60;  // the browser paces itself
+[[maybe_unused]] constexpr double kIdleFrameSeconds = 1.0 / 10;
 
 std::string KeyName(SDL_Keycode key) {
     std::string name = SDL_GetKeyName(key);
