@@ -7,20 +7,27 @@ target_compile_options(engine PUBLIC -fexceptions
   -Wno-deprecated-experimental-coroutine)
 target_link_options(engine PUBLIC -fexceptions -sALLOW_MEMORY_GROWTH=1)
 
-# The site's game: content and typeface packed beside it (the typeface where the game looks
-# first on Debian), the data folder in the browser's storage.
-set(BRINDLEMOOR_WEB_FONT_DIR /usr/share/fonts/truetype/dejavu)
-foreach(font DejaVuSans.ttf DejaVuSans-Bold.ttf)
-  if(NOT EXISTS ${BRINDLEMOOR_WEB_FONT_DIR}/${font})
-    message(FATAL_ERROR "${font} is missing: install fonts-dejavu-core")
-  endif()
-  # SHELL: keeps each pair whole (CMake drops repeated options).
-  list(APPEND BRINDLEMOOR_WEB_FONTS
-    "SHELL:--preload-file ${BRINDLEMOOR_WEB_FONT_DIR}/${font}@${BRINDLEMOOR_WEB_FONT_DIR}/${font}")
-endforeach()
+# The site's game: content and typeface packed beside it, the data folder in the browser's
+# storage. The typeface is the pixel font, cut to the Latin letters and the symbols a text of the
+# game may use (the whole face, with its Japanese glyphs, is 4 MB); it sits where the game looks
+# for it on Debian, so the desktop's font lookup finds it unchanged.
+set(BRINDLEMOOR_WEB_FONT /usr/share/fonts/truetype/dotgothic16/DotGothic16-Regular.ttf)
+if(NOT EXISTS ${BRINDLEMOOR_WEB_FONT})
+  message(FATAL_ERROR "${BRINDLEMOOR_WEB_FONT} is missing: install fonts-dotgothic16")
+endif()
+set(BRINDLEMOOR_WEB_FONT_CUT ${CMAKE_BINARY_DIR}/web-font/DotGothic16-Regular.ttf)
+add_custom_command(OUTPUT ${BRINDLEMOOR_WEB_FONT_CUT}
+  COMMAND /usr/bin/python3 -m fontTools.subset ${BRINDLEMOOR_WEB_FONT}
+    "--unicodes=U+0020-007E,U+00A0-017F,U+2010-205E,U+20AC,U+2122,U+2190-23FF,U+25A0-27BF"
+    --output-file=${BRINDLEMOOR_WEB_FONT_CUT}
+  DEPENDS ${BRINDLEMOOR_WEB_FONT}
+  COMMENT "Cutting the pixel font down for the web")
+add_custom_target(web_font DEPENDS ${BRINDLEMOOR_WEB_FONT_CUT})
+add_dependencies(brindlemoor web_font)
+set_property(TARGET brindlemoor APPEND PROPERTY LINK_DEPENDS ${BRINDLEMOOR_WEB_FONT_CUT})
 target_link_options(brindlemoor PRIVATE
   "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/content@/content"
-  ${BRINDLEMOOR_WEB_FONTS}
+  "SHELL:--preload-file ${BRINDLEMOOR_WEB_FONT_CUT}@${BRINDLEMOOR_WEB_FONT}"
   -lidbfs.js
   -sEXPORTED_RUNTIME_METHODS=FS,ccall
   # SDL's audio calls these JavaScript helpers; the names start with a dollar, so from a file.
@@ -48,6 +55,9 @@ set(BRINDLEMOOR_WEB_NATIVE_ONLY_engine_tests
   ApplicationTest.RealLauncherSpawnsXdgOpenFromThePathWithTheAddressAsOneArgument
   StorageTest.ReadsTellMissingRefusedAndUnreadableApart
   StorageTest.AFifoInPlaceOfAFileNeverBlocks)
+# ALSA's messages are the desktop's sound library's; node has no sound device to open.
+set(BRINDLEMOOR_WEB_NATIVE_ONLY_backend_tests
+  SoundDeviceTest.OpeningItLeavesNoLibraryNoiseOnTheTerminal)
 set(BRINDLEMOOR_WEB_NATIVE_ONLY_game_tests
   SaveFolder.ASaveThatIsNoFileOrTooLargeNeverBlocksAndIsSetAside)
 # Every scenario starts the game as a child process: the suite is the desktop's alone, and the

@@ -14,19 +14,25 @@
 namespace engine {
 namespace {
 
+#ifndef __EMSCRIPTEN__
 void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+#endif
 
 // While SDL looks for a sound card, the ALSA library prints every failed lookup on the
 // terminal; the game says itself, in one line, when there is none. The library is the one SDL
 // loads (loaded once per process), reached without linking it; when it is missing there is
 // nothing to quiet.
 void QuietAlsa() {
+#ifdef __EMSCRIPTEN__
+    return;  // a browser plays through its own audio context: no ALSA, nothing to load
+#else
     using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
     static void* const alsa = ::dlopen("libasound.so.2", RTLD_LAZY);
     if (!alsa) return;
     if (auto* set_handler =
             reinterpret_cast<int (*)(Handler)>(::dlsym(alsa, "snd_lib_error_set_handler")))
         set_handler(&IgnoreAlsaError);
+#endif
 }
 
 }  // namespace

@@ -4,9 +4,9 @@
 
 #include <algorithm>
 #include <any>
-#include <bit>
 #include <cmath>
 
+#include "engine/compat/bit.h"
 #include "engine/core/random.h"
 #include "engine/input/input.h"
 #include "game/core/data/game_config.h"
@@ -303,8 +303,8 @@ engine::Vector3 Inventory::GetFreePosition(TabInventoryId id) const {
     const engine::Vector3 first = GetRandomPosition();
     // Redraws are keyed on the first draw and take nothing from the shared random numbers: a
     // seeded run's fights and drops stay as they were.
-    const uint64_t key =
-        (uint64_t{std::bit_cast<uint32_t>(first.x)} << 32) | std::bit_cast<uint32_t>(first.y);
+    const uint64_t key = (uint64_t{engine::compat::bit_cast<uint32_t>(first.x)} << 32) |
+                         engine::compat::bit_cast<uint32_t>(first.y);
     const auto along = [&](float from, float to, uint64_t k) {
         return from + (to - from) * engine::Random::ValueFromKey(k);
     };
