@@ -50,19 +50,21 @@ set(CMAKE_CXX_LINK_LIBRARY_USING_WHOLE_ARCHIVE_SUPPORTED TRUE)
 # that cannot run in a browser's sandbox carry the label native-only, a ctest of their own that
 # `./dev test` leaves out: node has no child processes to start and no web browser to open.
 # Named FIFOs are a desktop file system's: node's file layer blocks on them, and a browser's
-# storage has none.
+# storage has none. Nor are there folder locks (flock always succeeds there): a page is one game
+# over its own copy of the data folder.
 set(BRINDLEMOOR_WEB_NATIVE_ONLY_engine_tests
   ApplicationTest.RealLauncherSpawnsXdgOpenFromThePathWithTheAddressAsOneArgument
   StorageTest.ReadsTellMissingRefusedAndUnreadableApart
-  StorageTest.AFifoInPlaceOfAFileNeverBlocks)
+  StorageTest.AFifoInPlaceOfAFileNeverBlocks
+  StorageTest.TempFilesAreLeftAloneWhileAnotherGameRunsOverTheFolder)
 # ALSA's messages are the desktop's sound library's; node has no sound device to open.
 set(BRINDLEMOOR_WEB_NATIVE_ONLY_backend_tests
   SoundDeviceTest.OpeningItLeavesNoLibraryNoiseOnTheTerminal)
 set(BRINDLEMOOR_WEB_NATIVE_ONLY_game_tests
   SaveFolder.ASaveThatIsNoFileOrTooLargeNeverBlocksAndIsSetAside)
-# Every scenario starts the game as a child process: the suite is the desktop's alone, and the
-# cross-platform run below plays the same paths inside node.
-set(BRINDLEMOOR_WEB_NATIVE_ONLY_SUITES scenario_tests)
+# Every scenario and every kill case starts the game as a child process: those suites are the
+# desktop's alone, and the cross-platform run plays the same paths inside node.
+set(BRINDLEMOOR_WEB_NATIVE_ONLY_SUITES scenario_tests kill_tests)
 function(brindlemoor_web_test_suite name)
   if(name IN_LIST BRINDLEMOOR_WEB_NATIVE_ONLY_SUITES)
     set_target_properties(${name} PROPERTIES EXCLUDE_FROM_ALL ON)
