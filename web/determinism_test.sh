@@ -14,7 +14,7 @@ play() {
     shift
     mkdir -p "$work/$name"
     # Each run in its own folder under the same relative names, so no path tells them apart.
-    (cd "$work/$name" && "$@" run --headless --seed 7 --no-tutorial --ads off --seconds 140 \
+    (cd "$work/$name" && "$@" run --headless --seed 7 --no-tutorial --ads off --seconds 200 \
         --data-dir data --script "$script" --dump dump.json >/dev/null)
 }
 

@@ -62,9 +62,9 @@ set(BRINDLEMOOR_WEB_NATIVE_ONLY_backend_tests
   SoundDeviceTest.OpeningItLeavesNoLibraryNoiseOnTheTerminal)
 set(BRINDLEMOOR_WEB_NATIVE_ONLY_game_tests
   SaveFolder.ASaveThatIsNoFileOrTooLargeNeverBlocksAndIsSetAside)
-# Every scenario and every kill case starts the game as a child process: those suites are the
-# desktop's alone, and the cross-platform run plays the same paths inside node.
-set(BRINDLEMOOR_WEB_NATIVE_ONLY_SUITES scenario_tests kill_tests)
+# Every scenario, kill case and simulator case starts the game as a child process: those suites
+# are the desktop's alone, and the cross-platform run plays the same paths inside node.
+set(BRINDLEMOOR_WEB_NATIVE_ONLY_SUITES scenario_tests kill_tests sim_tests)
 function(brindlemoor_web_test_suite name)
   if(name IN_LIST BRINDLEMOOR_WEB_NATIVE_ONLY_SUITES)
     set_target_properties(${name} PROPERTIES EXCLUDE_FROM_ALL ON)
