@@ -23,6 +23,7 @@ function fail(message) {
 // by one more copy after it, never by two at once.
 let persisting = false;
 let persistAgain = false;
+let failedInARow = 0;
 function persistDataFolder() {
     if (persisting) {
         persistAgain = true;
@@ -31,8 +32,12 @@ function persistDataFolder() {
     persisting = true;
     FS.syncfs(false, (error) => {
         persisting = false;
-        if (error) console.error("saving to the browser's storage failed", error);
-        if (persistAgain) {
+        failedInARow = error ? failedInARow + 1 : 0;
+        // A file that went away while it was being copied (a save's temp file, renamed over the
+        // save) fails the copy: the next one sees the folder as it is now.
+        const retry = error && failedInARow < 3;
+        if (error && !retry) console.error("saving to the browser's storage failed", error);
+        if (persistAgain || retry) {
             persistAgain = false;
             persistDataFolder();
         }

@@ -6,6 +6,9 @@ target_compile_options(engine PUBLIC -fexceptions
   # libc++ 13 has coroutines only under std::experimental, which clang 14 still accepts.
   -Wno-deprecated-experimental-coroutine)
 target_link_options(engine PUBLIC -fexceptions -sALLOW_MEMORY_GROWTH=1)
+# Debian's emscripten ships its system libraries prebuilt without their link-time-optimised
+# copies, and its cache is read-only: the release's cross-file optimisation stays off here.
+set_target_properties(engine engine_sdl game brindlemoor PROPERTIES INTERPROCEDURAL_OPTIMIZATION OFF)
 
 # The site's game: content and typeface packed beside it, the data folder in the browser's
 # storage. The typeface is the pixel font, cut to the Latin letters and the symbols a text of the

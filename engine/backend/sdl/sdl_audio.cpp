@@ -62,7 +62,11 @@ SdlAudio::SdlAudio(AudioSystem* mixer) : mixer_(mixer) {
     sample_rate_ = got.freq;
     channels_ = got.channels;
     SDL_PauseAudioDevice(device_, 0);
+#ifdef __EMSCRIPTEN__
+    AudioClip::PrepareWaiting();  // a browser page without threads renders the clips once, here
+#else
     preparer_ = std::thread(&AudioClip::PrepareWaiting);
+#endif
 }
 
 SdlAudio::~SdlAudio() {
