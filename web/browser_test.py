@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """The site in headless Chromium as on a phone: touch at 540 x 960, the battle shows, three taps
-on the craft button make three boxes, and they are still there after the browser is closed and
-opened again on the same profile. Drives Chromium through chromedriver (WebDriver over HTTP).
+on the craft button make three boxes, the page is installable, and the boxes are still there
+after the browser is closed and opened again on the same profile with the server gone (the
+service worker starts it offline). Drives Chromium through chromedriver (WebDriver over HTTP).
 
 usage: browser_test.py SITE_FOLDER [--first-frame-file FILE]
 Exits 0 when every check passes; prints what failed otherwise.
@@ -65,6 +66,11 @@ class WebDriver:
         if self.session:
             self.call("DELETE", f"/session/{self.session}")
             self.session = None
+
+    def cdp(self, command, params=None):
+        """A DevTools command through chromedriver (for what WebDriver has no verb)."""
+        return self.call("POST", f"/session/{self.session}/goog/cdp/execute",
+                         {"cmd": command, "params": params or {}})
 
     def go(self, url):
         self.call("POST", f"/session/{self.session}/url", {"url": url})
@@ -163,15 +169,25 @@ def main():
         driver.script("window.dispatchEvent(new Event('pagehide'))")
         wait_for("the save in the browser's storage", lambda: driver.script(
             "return !Module.dataFolderPersisting()"))
+        wait_for("the service worker in control", lambda: driver.script(
+            "return navigator.serviceWorker.controller !== null"))
+        # A phone may offer to install the page only when the browser finds nothing missing
+        # (manifest, icons, a service worker that answers fetches).
+        problems = driver.cdp("Page.getInstallabilityErrors").get("installabilityErrors", [])
+        if problems:
+            raise AssertionError(f"the page cannot be installed: {problems}")
         driver.close()
 
+        # Reopened without a network: the service worker starts it from its cache.
+        server.terminate()
+        server.wait()
         driver.open(profile)
         driver.go(url)
-        wait_for("the battle after the restart", lambda: craft_button(driver))
+        wait_for("the battle after the restart, offline", lambda: craft_button(driver))
         kept = boxes(dump(driver))
         if kept != crafted:
             raise AssertionError(f"{crafted} boxes before closing the browser, {kept} after")
-        print(f"browser: battle shown, 3 taps made 3 boxes, {kept} kept across a restart; "
+        print(f"browser: battle shown, 3 taps made 3 boxes, {kept} kept across an offline restart, installable; "
               f"first frame at {first_frame:.0f} ms")
         if options.first_frame_file:
             with open(options.first_frame_file, "w") as out:
