@@ -68,7 +68,7 @@ void PreferencesStore::Put(const std::string& key, Value value) {
     const auto it = values_.find(key);
     if (it != values_.end() && it->second == value) return;
     values_.insert_or_assign(key, std::move(value));
-    dirty_ = true;
+    MarkChanged();
 }
 
 template <class T>
@@ -107,13 +107,13 @@ bool PreferencesStore::HasKey(const std::string& key) const {
 }
 
 void PreferencesStore::DeleteKey(const std::string& key) {
-    if (values_.erase(key) > 0) dirty_ = true;
+    if (values_.erase(key) > 0) MarkChanged();
 }
 
 void PreferencesStore::DeleteAll() {
     if (values_.empty()) return;
     values_.clear();
-    dirty_ = true;
+    MarkChanged();
 }
 
 bool PreferencesStore::Flush() {
@@ -129,10 +129,17 @@ bool PreferencesStore::Flush() {
     std::string error;
     if (!files::WriteFileAtomic(file_, json::WriteDocument(document), &error)) {
         Log("preferences not saved: " + error);
+        write_failed_ = true;
         return false;
     }
     dirty_ = false;
+    write_failed_ = false;
     return true;
+}
+
+void PreferencesStore::MarkChanged() {
+    dirty_ = true;
+    write_failed_ = false;
 }
 
 void PlayerPrefs::Bind(PreferencesStore* store) {

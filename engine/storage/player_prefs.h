@@ -30,6 +30,9 @@ class PreferencesStore {
     void DeleteAll();
 
     bool IsDirty() const { return dirty_; }
+    // A change no write has been tried for. After a failed write this stays false until the
+    // next change, so a folder that takes no file is not written to (and logged) every frame.
+    bool HasUntriedChange() const { return dirty_ && !write_failed_; }
     // Writes the file atomically when something changed; stays dirty when that fails.
     bool Flush();
 
@@ -38,13 +41,15 @@ class PreferencesStore {
 
     void Load();
     void Put(const std::string& key, Value value);
+    void MarkChanged();
     template <class T>
     const T* Find(const std::string& key) const;
 
     std::filesystem::path file_;
     std::map<std::string, Value, std::less<>> values_;
     bool dirty_ = false;
-    bool held_ = false;  // the file could not be read: writing it would lose what it holds
+    bool write_failed_ = false;  // the last write failed and nothing has changed since
+    bool held_ = false;          // the file could not be read: writing it would lose what it holds
 };
 
 class PlayerPrefs {

@@ -13,8 +13,8 @@ PreferencesSystem::~PreferencesSystem() {
 }
 
 void PreferencesSystem::EndOfFrame() {
-    // A failed write stays dirty and is tried again next frame.
-    if (store_.IsDirty()) store_.Flush();
+    // A failed write is tried again with the next change and at the end, not every frame.
+    if (store_.HasUntriedChange()) store_.Flush();
 }
 
 }  // namespace engine

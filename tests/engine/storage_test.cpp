@@ -5,6 +5,7 @@
 #include "engine/storage/data_folder.h"
 #include "engine/storage/files.h"
 #include "engine/storage/player_prefs.h"
+#include "engine/storage/preferences_system.h"
 #include "tests/scratch_folder.h"
 
 #include <fcntl.h>
@@ -501,3 +502,35 @@ TEST(PreferencesWorldTest, PreferencesSurviveANewWorldOverTheSameFolder) {
 
 }  // namespace
 }  // namespace engine
+
+TEST(PreferencesSystemTest, AFailedWriteIsTriedAgainWithTheNextChangeNotEveryFrame) {
+    engine::LogBuffer::SetEcho(false);
+    engine::LogBuffer::Clear();
+    ScratchFolder scratch{"brindlemoor-prefs-retry"};
+    const fs::path file = scratch.path() / "prefs.json";
+    const auto failures = [] {
+        const auto& lines = engine::LogBuffer::Lines();
+        return std::count_if(lines.begin(), lines.end(), [](const std::string& line) {
+            return line.find("preferences not saved") != std::string::npos;
+        });
+    };
+    {
+        engine::PreferencesSystem system(scratch.path());
+        files::testing::FailOperation(1, ENOSPC, /*from_then_on=*/true);
+        PlayerPrefs::SetInt("volume", 3);
+        for (int frame = 0; frame < 5; ++frame) system.EndOfFrame();
+        EXPECT_EQ(failures(), 1) << "one try for one change";
+
+        PlayerPrefs::SetInt("volume", 4);
+        system.EndOfFrame();
+        system.EndOfFrame();
+        EXPECT_EQ(failures(), 2) << "a new change is tried again";
+
+        files::testing::StopFailing();
+        PlayerPrefs::SetInt("volume", 5);
+        system.EndOfFrame();
+        EXPECT_EQ(failures(), 2);
+    }
+    EXPECT_EQ(PreferencesStore(file).GetInt("volume"), 5) << "once the disk takes it, it lands";
+    files::testing::StopFailing();
+}
