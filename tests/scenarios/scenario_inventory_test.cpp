@@ -15,18 +15,10 @@ namespace {
 using scenario::Json;
 using scenario::ScenarioTest;
 
-// Nodes land at random places, so a run that acts on them replays the steps that made them
-// with the same seed, then goes on from the places the first run dumped.
+// A run that acts on nodes replays the steps that made them from a new game, then goes on from
+// the places the first run dumped.
 class InventoryScenario : public ScenarioTest {
   protected:
-    Json Play(const Json& steps) const {
-        scenario::fs::remove_all(Path("data"));
-        return RunAndDump(WriteScript("script.json", steps.dump()) + " --seed 1");
-    }
-
-    Json Dump(const std::string& name) const { return {{"dump", Path(name).string()}}; }
-    Json Dumped(const std::string& name) const { return ReadJson(Path(name)); }
-
     static Json Wait(double seconds) { return {{"wait", seconds}}; }
     static Json Click(const std::string& name) { return {{"click", name}}; }
     static Json Point(double x, double y) { return {{"x", x}, {"y", y}}; }
@@ -107,7 +99,7 @@ class InventoryScenario : public ScenarioTest {
 TEST_F(InventoryScenario, CraftOpenMergeEquipDeleteAndKeepInTheSave) {
     const Json crafting = Steps({Wait(32), Dump("stocked"), Repeat(Click("InteractCraftItem"), 5),
                                  Wait(0.5), Dump("crafted")});
-    Play(crafting);
+    PlayNewGame(crafting);
     Json stocked = Dumped("stocked");
     EXPECT_EQ(stocked["craft"]["charges"], 5);
     EXPECT_EQ(stocked["craft"]["max"], 5);
@@ -128,9 +120,10 @@ TEST_F(InventoryScenario, CraftOpenMergeEquipDeleteAndKeepInTheSave) {
 
     const Json slot = crafted["inventory"]["slots"]["Weapons"];
     const Json bin = crafted["inventory"]["delete"];
-    Play(Steps({crafting, TapEach(boxes), Wait(0.5), Dump("opened"), Drag(boxes[1], boxes[0]),
-                Wait(1), Dump("merged"), Drag(boxes[0], slot), Wait(0.5), Dump("equipped"),
-                Drag(boxes[2], bin), Wait(0.5), Dump("deleted"), Json{{"pause", true}}}));
+    PlayNewGame(
+        Steps({crafting, TapEach(boxes), Wait(0.5), Dump("opened"), Drag(boxes[1], boxes[0]),
+               Wait(1), Dump("merged"), Drag(boxes[0], slot), Wait(0.5), Dump("equipped"),
+               Drag(boxes[2], bin), Wait(0.5), Dump("deleted"), Json{{"pause", true}}}));
     ASSERT_EQ(Dumped("crafted")["inventory"], crafted["inventory"]) << "the replay differs";
 
     Json opened = Dumped("opened");
@@ -187,7 +180,7 @@ TEST_F(InventoryScenario, TabsTheInformationPanelAndAHeldItem) {
         Steps({Wait(3), Click("InteractCraftItem"), Dump("empty"), Wait(30),
                Click("InteractCraftItem"), Click("InteractTabArmor"), Click("InteractCraftItem"),
                Click("InteractCraftItem"), Wait(0.5), Dump("armor")});
-    Play(crafting);
+    PlayNewGame(crafting);
     Json empty = Dumped("empty");
     // The refusal, then when the next box is ready.
     EXPECT_EQ(empty["ui"]["message"].get<std::string>().rfind("Not Have Item!!!\n", 0), 0u);
@@ -208,26 +201,26 @@ TEST_F(InventoryScenario, TabsTheInformationPanelAndAHeldItem) {
     ASSERT_TRUE(free_place.is_object()) << "this seed's boxes fill every corner";
     const Json carried = Point(X(free_place) * 0.5f, -4.0);
 
-    Play(Steps({crafting,
-                TapEach(armor_boxes),
-                Tap(armor["inventory"]["slots"]["Weapons"]),
-                Wait(0.2),
-                Dump("weapons"),
-                Tap(weapon_box),
-                Click("InteractTabArmor"),
-                Wait(0.5),
-                Tap(armor_boxes[0]),
-                Wait(0.3),
-                Dump("information"),
-                Tap(free_place),
-                Wait(0.3),
-                Dump("closed"),
-                Json{{"press", At(armor_boxes[1])}},
-                Json{{"move", At(carried)}},
-                Dump("held"),
-                Json{{"release", At(free_place)}},
-                Wait(0.5),
-                Dump("placed")}));
+    PlayNewGame(Steps({crafting,
+                       TapEach(armor_boxes),
+                       Tap(armor["inventory"]["slots"]["Weapons"]),
+                       Wait(0.2),
+                       Dump("weapons"),
+                       Tap(weapon_box),
+                       Click("InteractTabArmor"),
+                       Wait(0.5),
+                       Tap(armor_boxes[0]),
+                       Wait(0.3),
+                       Dump("information"),
+                       Tap(free_place),
+                       Wait(0.3),
+                       Dump("closed"),
+                       Json{{"press", At(armor_boxes[1])}},
+                       Json{{"move", At(carried)}},
+                       Dump("held"),
+                       Json{{"release", At(free_place)}},
+                       Wait(0.5),
+                       Dump("placed")}));
 
     Json weapons = Dumped("weapons");
     EXPECT_EQ(weapons["inventory"]["tab"], "Weapons");
@@ -269,7 +262,7 @@ TEST_F(InventoryScenario, EveryDialogButtonOpensItsFrameAndItsCloseButtonShutsIt
         steps = Steps({steps, Click(button), Wait(0.3), Dump(std::string("open") + name),
                        Click(std::string("InteractClose") + name), Wait(0.3),
                        Dump(std::string("closed") + name)});
-    Play(steps);
+    PlayNewGame(steps);
     for (const auto& [button, name] : dialogs) {
         Json open = Dumped(std::string("open") + name);
         EXPECT_EQ(open["dialog"], name) << button;

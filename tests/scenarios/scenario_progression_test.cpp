@@ -13,8 +13,6 @@ using scenario::ScenarioTest;
 
 class ProgressionScenario : public ScenarioTest {
   protected:
-    Json Dump(const std::string& name) const { return {{"dump", Path(name).string()}}; }
-    Json Dumped(const std::string& name) const { return ReadJson(Path(name)); }
     static Json Wait(double seconds) { return {{"wait", seconds}}; }
     static Json Click(const std::string& name) { return {{"click", name}}; }
 

@@ -16,15 +16,6 @@ constexpr const char* kTabs[] = {"Weapons", "Armor", "Shield", "Trinket"};
 
 class ReadableStateScenario : public ScenarioTest {
   protected:
-    // From a new game each time: nodes land at random places, so a run that acts on them
-    // replays the steps that made them with the same seed.
-    Json Play(const Json& steps) const {
-        scenario::fs::remove_all(Path("data"));
-        return RunAndDump(WriteScript("script.json", steps.dump()) + " --seed 1");
-    }
-    Json Dump(const std::string& name) const { return {{"dump", Path(name).string()}}; }
-    Json Dumped(const std::string& name) const { return ReadJson(Path(name)); }
-
     // `count` dumps `every` seconds apart, named `prefix` + index.
     Json DumpsEvery(const std::string& prefix, double every, int count) const {
         Json steps = Json::array();
@@ -62,7 +53,7 @@ Json CraftArmor() {
 TEST_F(ReadableStateScenario, ItemsShowTheirLevelAndTheSlotThatTakesTheHeldOneGlows) {
     Json steps = CraftArmor();
     steps.push_back(Dump("boxes.json"));
-    Play(steps);
+    PlayNewGame(steps);
     const Json boxes = Dumped("boxes.json")["inventory"]["tabs"]["Armor"]["boxes"];
     ASSERT_EQ(boxes.size(), 3u);
     for (const Json& box : boxes) EXPECT_TRUE(box["label"].is_null()) << "a box shows no level";
@@ -78,7 +69,7 @@ TEST_F(ReadableStateScenario, ItemsShowTheirLevelAndTheSlotThatTakesTheHeldOneGl
     steps.push_back({{"release", At(slot)}});
     steps.push_back({{"wait", 1}});
     steps.push_back(Dump("worn.json"));
-    Play(steps);
+    PlayNewGame(steps);
 
     const Json items = Dumped("items.json")["inventory"];
     ASSERT_EQ(items["tabs"]["Armor"]["items"].size(), 3u);
@@ -104,7 +95,7 @@ TEST_F(ReadableStateScenario, ItemsShowTheirLevelAndTheSlotThatTakesTheHeldOneGl
 }
 
 TEST_F(ReadableStateScenario, CraftWithoutAChargeSaysWhenTheNextBoxIsReady) {
-    Play(Json::array({{{"wait", 3}}, {{"click", "InteractCraftItem"}}, Dump("empty.json")}));
+    PlayNewGame(Json::array({{{"wait", 3}}, {{"click", "InteractCraftItem"}}, Dump("empty.json")}));
     const Json empty = Dumped("empty.json");
     ASSERT_EQ(empty["craft"]["charges"], 0);
     const std::string message = empty["ui"]["message"].get<std::string>();
@@ -126,7 +117,7 @@ TEST_F(ReadableStateScenario, KillBarBossCallAndLevelRise) {
                               {{"click", "InteractReleaseBoss"}},
                               Dump("called.json")});
     for (const Json& step : DumpsEvery("rise", 0.5, 160)) steps.push_back(step);
-    Play(steps);
+    PlayNewGame(steps);
 
     const Json quota = Dumped("quota.json");
     ASSERT_TRUE(quota["battle"]["boss_notice"]);

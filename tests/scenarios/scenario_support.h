@@ -59,6 +59,18 @@ class ScenarioTest : public testing::Test {
         return ReadJson(Path(dump));
     }
 
+    // A script run from a new game. Nodes land at random places, so a run that acts on them
+    // replays the steps that made them with the same seed.
+    Json PlayNewGame(const Json& steps, int seed = 1) const {
+        fs::remove_all(Path("data"));
+        return RunAndDump(WriteScript("script.json", steps.dump()) + " --seed " +
+                          std::to_string(seed));
+    }
+
+    // A dump step into this test's folder, and that dump read back.
+    Json Dump(const std::string& name) const { return {{"dump", Path(name).string()}}; }
+    Json Dumped(const std::string& name) const { return ReadJson(Path(name)); }
+
     std::string WriteScript(const std::string& name, const std::string& text) const {
         std::ofstream(Path(name)) << text;
         return "--script '" + Path(name).string() + "'";
