@@ -4,11 +4,11 @@
 // switches itself off after a second, as the game's flying coins do.
 #include <benchmark/benchmark.h>
 
-#include <time.h>
-
 #include <cstdio>
+#include <string>
 #include <vector>
 
+#include "bench/thread_clock.h"
 #include "engine/core/world.h"
 #include "engine/tween/transform_tweens.h"
 
@@ -39,12 +39,6 @@ class Waiter : public engine::Behaviour {
 class Idle : public engine::Behaviour {};
 
 // A world like the battle's: idle behaviours, long waits, and a pool of effects.
-double ThreadSeconds() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
-
 class EffectsWorld {
   public:
     EffectsWorld() {
@@ -59,13 +53,7 @@ class EffectsWorld {
         world_.Tick(kStep);
     }
 
-    // CPU seconds per tick over `ticks` ticks: this thread's own, so a busy machine does not
-    // count.
-    double Time(int spawn, int ticks) {
-        const double start = ThreadSeconds();
-        for (int i = 0; i < ticks; ++i) Tick(spawn);
-        return (ThreadSeconds() - start) / ticks;
-    }
+    const std::string& error() const { return error_; }  // a plain world always starts
 
   private:
     void Spawn() {
@@ -84,6 +72,7 @@ class EffectsWorld {
     engine::World world_{engine::WorldOptions{.seed = 1, .data_dir = {}, .echo_log = false}};
     std::vector<engine::GameObject*> pool_;
     size_t next_ = 0;
+    std::string error_;
 };
 
 long ResidentKilobytes() {
@@ -96,23 +85,12 @@ long ResidentKilobytes() {
 }
 
 // Arg: effects switched on per tick (each lives a second, so 60 times as many are in flight).
-// `vs_quiet` is a tick's cost over a tick of the same world without effects, measured just
-// before; it should grow in step with the effects in flight.
+// `vs_quiet` is a tick's cost over a tick of the same world without effects; it should grow in
+// step with the effects in flight.
 void BM_EffectsTick(benchmark::State& state) {
-    double quiet = 0;
-    {
-        EffectsWorld world;
-        quiet = world.Time(0, 600);
-    }
-    EffectsWorld world;
-    const int spawn = static_cast<int>(state.range(0));
-    for (int i = 0; i < 120; ++i) world.Tick(spawn);  // the pool reaches its size
-    double busy = 0;
-    for (auto _ : state) busy += world.Time(spawn, 1);
-    busy /= static_cast<double>(state.iterations());
-    state.counters["vs_quiet"] = benchmark::Counter(busy / quiet);
+    bench::CompareWithQuiet<EffectsWorld>(state, static_cast<int>(state.range(0)), 120, 6000);
 }
-BENCHMARK(BM_EffectsTick)->Arg(0)->Arg(10)->Arg(30)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EffectsTick)->Arg(0)->Arg(10)->Arg(30)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // Ten game hours of ten effects a tick: resident memory after the tenth hour against the first.
 void BM_EffectsMemoryOverHours(benchmark::State& state) {

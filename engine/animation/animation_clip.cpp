@@ -20,8 +20,9 @@ void AnimationClip::AddEvent(float time, std::string function_name) {
     events_.insert(after, std::move(event));
 }
 
-std::shared_ptr<Sprite> AnimationClip::FrameAt(float time) const {
-    if (frames.empty()) return nullptr;
+const std::shared_ptr<Sprite>& AnimationClip::FrameAt(float time) const {
+    static const std::shared_ptr<Sprite> none;
+    if (frames.empty()) return none;
     const int last = static_cast<int>(frames.size()) - 1;
     const float index = std::floor(time * frameRate);
     if (!(index > 0)) return frames.front();  // also NaN

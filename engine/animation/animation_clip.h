@@ -34,7 +34,7 @@ class AnimationClip : public Object {
     void AddEvent(float time, std::string function_name);
     const std::vector<AnimationEvent>& events() const { return events_; }
     // The frame showing at `time`; the last one from the end on; null without frames.
-    std::shared_ptr<Sprite> FrameAt(float time) const;
+    const std::shared_ptr<Sprite>& FrameAt(float time) const;
 
   private:
     std::vector<AnimationEvent> events_;

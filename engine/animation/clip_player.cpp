@@ -59,7 +59,11 @@ float ClipPlayer::normalizedTime() const {
 
 void ClipPlayer::Advance(float dt) {
     if (!clip_) return;
-    const std::shared_ptr<AnimationClip> clip = clip_;  // a receiver may start another clip
+    // A receiver may start another clip, so a clip with events is held while they fire; one
+    // without (most) is not copied, which would cost two atomic counts a frame.
+    std::shared_ptr<AnimationClip> held;
+    if (!clip_->events().empty()) held = clip_;
+    const AnimationClip* clip = clip_.get();
     const uint32_t generation = generation_;
     auto fire = [&](float from, float to, bool include_from) {
         return FireEvents(*clip, from, to, include_from) && generation_ == generation;
@@ -121,7 +125,11 @@ void ClipPlayer::ApplyPose() {
     if (!clip_) return;
     if (!clip_->frames.empty()) {
         if (!renderer_) renderer_ = gameObject().GetComponent<SpriteRenderer>();
-        if (renderer_) renderer_->sprite = clip_->FrameAt(time_);
+        // Most frames show the picture already there: no copy, no count changed.
+        if (renderer_) {
+            const std::shared_ptr<Sprite>& frame = clip_->FrameAt(time_);
+            if (renderer_->sprite != frame) renderer_->sprite = frame;
+        }
     }
     if (clip_->sampler) {
         const float length = clip_->length();

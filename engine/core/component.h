@@ -32,16 +32,20 @@ class Component : public Object {
 
   protected:
     Component() = default;
+    explicit Component(bool is_behaviour) : is_behaviour_(is_behaviour) {}
 
   private:
     friend class GameObject;
     friend class World;
     GameObject* game_object_ = nullptr;
     bool awoken_ = false;
+    bool is_behaviour_ = false;  // so the world tells behaviours apart without a dynamic_cast
 };
 
 class Behaviour : public Component {
   public:
+    Behaviour() : Component(true) {}
+
     bool enabled() const { return enabled_; }
     void set_enabled(bool value);
     bool isActiveAndEnabled() const;
@@ -53,8 +57,6 @@ class Behaviour : public Component {
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnTriggerEnter2D(Collider2D& /*other*/) {}
@@ -64,8 +66,12 @@ class Behaviour : public Component {
   private:
     friend class World;
     friend class RoutineScheduler;
+    // Every frame while it runs. Private, so no override calls these: the first call of one
+    // of them tells the world that this behaviour has nothing to do in that pass.
+    virtual void Update();
+    virtual void LateUpdate();
+
     bool enabled_ = true;
-    bool started_ = false;
     int registry_index_ = -1;  // place in the world's update list
     detail::OwnedRoutines routines_;
 };

@@ -83,9 +83,18 @@ void Transform::SetParent(Transform* new_parent, bool world_position_stays) {
     owner_.UpdateActiveInHierarchy(target ? target->active_in_hierarchy_ : true);
 }
 
-Vector3 Transform::position() const {
+// One walk to the root, with the same operations in the same order as asking the parent for
+// its position and its scale separately (which walked the chain once per level for each).
+Transform::Frame Transform::WorldFrame() const {
     const Transform* p = parent();
-    return p ? p->TransformPoint(localPosition) : localPosition;
+    if (!p) return {localPosition, localScale};
+    const Frame outer = p->WorldFrame();
+    return {outer.origin + Vector3::Scale(outer.scale, localPosition),
+            Vector3::Scale(outer.scale, localScale)};
+}
+
+Vector3 Transform::position() const {
+    return WorldFrame().origin;
 }
 
 void Transform::SetPosition(Vector3 world) {
@@ -94,18 +103,20 @@ void Transform::SetPosition(Vector3 world) {
 }
 
 Vector3 Transform::lossyScale() const {
-    const Transform* p = parent();
-    return p ? Vector3::Scale(p->lossyScale(), localScale) : localScale;
+    return WorldFrame().scale;
 }
 
 Vector3 Transform::TransformPoint(Vector3 local) const {
-    return position() + Vector3::Scale(lossyScale(), local);
+    const Frame frame = WorldFrame();
+    return frame.origin + Vector3::Scale(frame.scale, local);
 }
 
 Vector3 Transform::InverseTransformPoint(Vector3 world) const {
-    const Vector3 s = lossyScale();
-    const Vector3 d = world - position();
-    auto divide = [](float a, float b) { return b == 0 ? 0 : a / b; };
+    const Frame frame = WorldFrame();
+    const Vector3 s = frame.scale;
+    const Vector3 d = world - frame.origin;
+    // Most parents are not scaled, and a division is slow; a / 1 is exactly a.
+    auto divide = [](float a, float b) { return b == 1 ? a : (b == 0 ? 0 : a / b); };
     return {divide(d.x, s.x), divide(d.y, s.y), divide(d.z, s.z)};
 }
 
@@ -184,6 +195,14 @@ void Behaviour::set_enabled(bool value) {
     if (enabled_ == value) return;
     enabled_ = value;
     World::Current().BehaviourEnabledChanged(*this);
+}
+
+void Behaviour::Update() {
+    World::Current().SkipPass(*this, World::Pass::Update);
+}
+
+void Behaviour::LateUpdate() {
+    World::Current().SkipPass(*this, World::Pass::LateUpdate);
 }
 
 bool Behaviour::isActiveAndEnabled() const {

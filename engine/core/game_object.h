@@ -40,6 +40,12 @@ class Transform {
     Vector3 InverseTransformPoint(Vector3 world) const;
 
   private:
+    struct Frame {
+        Vector3 origin;
+        Vector3 scale;
+    };
+    Frame WorldFrame() const;
+
     GameObject& owner_;
 };
 

@@ -49,6 +49,10 @@ bool World::Exists() {
     return current_ != nullptr;
 }
 
+Behaviour* World::AsBehaviour(Component* component) {
+    return component && component->is_behaviour_ ? static_cast<Behaviour*>(component) : nullptr;
+}
+
 namespace {
 // Hooks called from more than one place of the object model.
 void CallOnEnable(Behaviour& b) {
@@ -62,10 +66,24 @@ void CallOnDestroy(Behaviour& b) {
 }
 }  // namespace
 
-// Asked of every behaviour three times a frame: the cheap fields first, nothing called.
-bool World::Runs(const Behaviour& b, bool started) {
-    return b.started_ == started && b.enabled_ && b.game_object_->active_in_hierarchy_ &&
-           !b.IsDestroyed();
+// Asked of every entry three times a frame: one that is not live is not even read.
+Behaviour* World::Runs(const Registered& entry, bool started) {
+    return entry.live && entry.started == started ? entry.behaviour : nullptr;
+}
+
+void World::SkipPass(const Behaviour& b, Pass pass) {
+    if (b.registry_index_ < 0) return;
+    Registered& entry = behaviours_[b.registry_index_];
+    (pass == Pass::Update ? entry.update : entry.late_update) = false;
+}
+
+void World::UpdateLive(const Behaviour& b) {
+    if (b.registry_index_ < 0) return;
+    Registered& entry = behaviours_[b.registry_index_];
+    const bool live = b.enabled_ && b.game_object_->active_in_hierarchy_;
+    if (entry.live == live) return;
+    if (!entry.started) to_start_ = live ? to_start_ + 1 : to_start_ - 1;
+    entry.live = live;
 }
 
 template <class Hook>
@@ -82,20 +100,18 @@ void World::Tick(float delta) {
     // Behaviours made during this frame's Start or Update wait for the next frame.
     const size_t count = behaviours_.size();
     RunStarts();
-    for (size_t i = 0; i < count; ++i) {
-        Behaviour* b = behaviours_[i];
-        if (b && Runs(*b, true)) CallHook(*b, "Update", [b] { b->Update(); });
-    }
+    for (size_t i = 0; i < count; ++i)
+        if (Behaviour* b = Runs(behaviours_[i], true); b && behaviours_[i].update)
+            CallHook(*b, "Update", [b] { b->Update(); });
     RunOnSystems(&FrameSystem::AfterUpdate);
     routines_.Step(Time::deltaTime(), Time::unscaledDeltaTime(), Time::frameCount());
     scenes_.Step();
     RunOnSystems(&FrameSystem::Animate);
 
     const size_t late_count = behaviours_.size();
-    for (size_t i = 0; i < late_count; ++i) {
-        Behaviour* b = behaviours_[i];
-        if (b && Runs(*b, true)) CallHook(*b, "LateUpdate", [b] { b->LateUpdate(); });
-    }
+    for (size_t i = 0; i < late_count; ++i)
+        if (Behaviour* b = Runs(behaviours_[i], true); b && behaviours_[i].late_update)
+            CallHook(*b, "LateUpdate", [b] { b->LateUpdate(); });
     RunOnSystems(&FrameSystem::AfterLateUpdate);
 
     for (auto& delayed : delayed_destroys_) {
@@ -113,21 +129,24 @@ void World::Tick(float delta) {
 }
 
 void World::RunStarts() {
+    if (to_start_ == 0) return;  // most frames: the pass would find nothing
     // Index loop: a Start may add behaviours; those start on the next frame.
     const size_t count = behaviours_.size();
     for (size_t i = 0; i < count; ++i) {
-        Behaviour* b = behaviours_[i];
-        if (b && Runs(*b, false) && b->awoken_) {
-            b->started_ = true;
+        Behaviour* b = Runs(behaviours_[i], false);
+        if (b && b->awoken_) {
+            behaviours_[i].started = true;
+            --to_start_;
             CallHook(*b, "Start", [b] { b->Start(); });
         }
     }
 }
 
 void World::ComponentAdded(Component& component) {
-    if (auto* b = dynamic_cast<Behaviour*>(&component)) {
+    if (auto* b = AsBehaviour(&component)) {
         b->registry_index_ = static_cast<int>(behaviours_.size());
-        behaviours_.push_back(b);
+        behaviours_.push_back({.behaviour = b});
+        UpdateLive(*b);
     }
     if (!component.gameObject().activeInHierarchy()) return;
     if (build_depth_ > 0)
@@ -167,13 +186,16 @@ void World::Wake(Component& component) {
     if (component.awoken_ || component.IsDestroyed()) return;
     if (!component.gameObject().activeInHierarchy()) return;
     component.awoken_ = true;
-    auto* b = dynamic_cast<Behaviour*>(&component);
+    auto* b = AsBehaviour(&component);
     if (!b) return;
     CallHook(*b, "Awake", [b] { b->Awake(); });
     if (b->enabled_ && b->gameObject().activeInHierarchy() && !b->IsDestroyed()) CallOnEnable(*b);
 }
 
 void World::ObjectActivated(GameObject& object) {
+    // Every flag first, so the update list agrees with the object before any hook runs.
+    for (const auto& c : object.components_)
+        if (const Behaviour* b = AsBehaviour(c.get())) UpdateLive(*b);
     for (size_t i = 0; i < object.components_.size(); ++i) {
         Component& c = *object.components_[i];
         if (!c.awoken_) {
@@ -181,15 +203,17 @@ void World::ObjectActivated(GameObject& object) {
                 pending_wakes_.emplace_back(&c);
             else
                 Wake(c);
-        } else if (auto* b = dynamic_cast<Behaviour*>(&c); b && b->enabled_) {
+        } else if (auto* b = AsBehaviour(&c); b && b->enabled_) {
             CallOnEnable(*b);
         }
     }
 }
 
 void World::ObjectDeactivated(GameObject& object) {
+    for (const auto& c : object.components_)
+        if (const Behaviour* b = AsBehaviour(c.get())) UpdateLive(*b);
     for (size_t i = 0; i < object.components_.size(); ++i) {
-        auto* b = dynamic_cast<Behaviour*>(object.components_[i].get());
+        auto* b = AsBehaviour(object.components_[i].get());
         if (!b) continue;
         routines_.StopAll(b);
         if (b->awoken_ && b->enabled_) CallOnDisable(*b);
@@ -197,6 +221,7 @@ void World::ObjectDeactivated(GameObject& object) {
 }
 
 void World::BehaviourEnabledChanged(Behaviour& b) {
+    UpdateLive(b);
     if (!b.awoken_ || !b.gameObject().activeInHierarchy()) return;
     if (b.enabled_)
         CallOnEnable(b);
@@ -235,7 +260,7 @@ void World::DestroyScene(Scene& scene) {
 }
 
 void World::DestroyComponentNow(Component& component) {
-    if (auto* b = dynamic_cast<Behaviour*>(&component)) {
+    if (auto* b = AsBehaviour(&component)) {
         routines_.StopAll(b);
         if (b->awoken_ && b->enabled_ && b->gameObject().activeInHierarchy()) CallOnDisable(*b);
         if (b->awoken_) CallOnDestroy(*b);
@@ -252,7 +277,7 @@ void World::DestroyNow(GameObject& object) {
     while (!object.children_.empty()) DestroyNow(*object.children_.back());
     for (size_t i = 0; i < object.components_.size(); ++i) {
         Component* c = object.components_[i].get();
-        if (auto* b = dynamic_cast<Behaviour*>(c)) {
+        if (auto* b = AsBehaviour(c)) {
             routines_.StopAll(b);
             if (b->awoken_ && b->enabled_ && object.activeInHierarchy()) CallOnDisable(*b);
             if (b->awoken_) CallOnDestroy(*b);
@@ -273,7 +298,9 @@ void World::DestroyNow(GameObject& object) {
 
 void World::Unregister(Behaviour& b) {
     if (b.registry_index_ < 0) return;
-    behaviours_[b.registry_index_] = nullptr;
+    Registered& entry = behaviours_[b.registry_index_];
+    if (entry.live && !entry.started) --to_start_;
+    entry = {};
     b.registry_index_ = -1;
     behaviours_have_holes_ = true;
 }
@@ -282,10 +309,10 @@ void World::CompactBehaviours() {
     if (!behaviours_have_holes_) return;
     behaviours_have_holes_ = false;
     size_t kept = 0;
-    for (Behaviour* b : behaviours_) {
-        if (!b) continue;
-        b->registry_index_ = static_cast<int>(kept);
-        behaviours_[kept++] = b;
+    for (const Registered& entry : behaviours_) {
+        if (!entry.behaviour) continue;
+        entry.behaviour->registry_index_ = static_cast<int>(kept);
+        behaviours_[kept++] = entry;
     }
     behaviours_.resize(kept);
 }
@@ -299,7 +326,7 @@ void World::SendApplicationPause(bool paused) {
 void World::ForEachActiveBehaviour(const std::function<void(Behaviour&)>& visit) {
     const size_t count = behaviours_.size();
     for (size_t i = 0; i < count; ++i) {
-        Behaviour* b = behaviours_[i];
+        Behaviour* b = behaviours_[i].behaviour;
         if (b && b->awoken_ && b->isActiveAndEnabled()) visit(*b);
     }
 }

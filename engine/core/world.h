@@ -94,6 +94,9 @@ class World {
     void MarkForDestroy(GameObject& object, float delay);
     void MarkForDestroy(Component& component);
     void DestroyScene(Scene& scene);
+    // Called by a behaviour's default Update or LateUpdate: that pass leaves it out from now on.
+    enum class Pass { Update, LateUpdate };
+    void SkipPass(const Behaviour& b, Pass pass);
 
   private:
     size_t BeginBuild();
@@ -106,8 +109,19 @@ class World {
     void DestroyComponentNow(Component& component);
     void CompactBehaviours();
     void RunStarts();
-    // Whether a behaviour that has (or has not yet) started gets its frame hooks now.
-    static bool Runs(const Behaviour& b, bool started);
+    static Behaviour* AsBehaviour(Component* component);  // null for other components
+    // The update list: each behaviour with what the frame's passes need to know of it, kept
+    // beside it so they skip idle ones (most pooled effects) without reading them.
+    struct Registered {
+        Behaviour* behaviour = nullptr;
+        bool live = false;  // enabled, on an active object
+        bool started = false;
+        bool update = true;  // false once it is known to have nothing to do in that pass
+        bool late_update = true;
+    };
+    void UpdateLive(const Behaviour& b);
+    // The behaviour of this entry if it has (or has not yet) started and gets its hooks now.
+    static Behaviour* Runs(const Registered& entry, bool started);
     template <class Hook>
     void RunOnSystems(Hook hook);
 
@@ -117,7 +131,8 @@ class World {
     std::vector<std::unique_ptr<FrameSystem>> systems_;
     RoutineScheduler routines_;
     SceneManager scenes_;
-    std::vector<Behaviour*> behaviours_;
+    std::vector<Registered> behaviours_;
+    size_t to_start_ = 0;  // entries live and not yet started
     bool behaviours_have_holes_ = false;
     std::vector<Ref<Component>> pending_wakes_;
     int build_depth_ = 0;

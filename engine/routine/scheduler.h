@@ -15,22 +15,23 @@ namespace detail {
 enum class WaitKind { None, NextFrame, Seconds, RealSeconds, Until, While };
 
 struct RoutineState {
+    // What the frame's step reads of every routine comes first, in one cache line.
+    WaitKind wait = WaitKind::None;
+    bool finished = false;
+    bool running = false;
+    bool stop_requested = false;
+    bool linked = false;  // in its owner's list
+    int64_t wait_frame = -1;
+    double remaining = 0;
+    double carry = 0;  // time a finished wait overshot, handed to the next wait
     uint64_t id = 0;
     Behaviour* owner = nullptr;
     RoutineState* previous_of_owner = nullptr;
     RoutineState* next_of_owner = nullptr;
-    bool linked = false;  // in its owner's list
     Routine::Handle root;
     compat::coroutine_handle<> current;  // the innermost routine, the one that waits
     compat::coroutine_handle<> next;     // a call or return hands over here; Resume runs it
-    WaitKind wait = WaitKind::None;
-    double remaining = 0;
-    double carry = 0;  // time a finished wait overshot, handed to the next wait
     std::function<bool()> condition;
-    int64_t wait_frame = -1;
-    bool running = false;
-    bool finished = false;
-    bool stop_requested = false;
 };
 }  // namespace detail
 

@@ -1,72 +1,97 @@
 // Tween shortcuts for a Transform.
 #include "engine/tween/transform_tweens.h"
 
+#include "engine/tween/tween_system.h"
+
 namespace engine {
+
+using detail::TransformValue;
+
+Vector3 detail::TransformTrack::get() const {
+    switch (value) {
+        case TransformValue::Position:
+            return transform->position();
+        case TransformValue::PositionX:
+            return {transform->position().x, 0, 0};
+        case TransformValue::PositionY:
+            return {transform->position().y, 0, 0};
+        case TransformValue::LocalPosition:
+            return transform->localPosition;
+        case TransformValue::LocalPositionX:
+            return {transform->localPosition.x, 0, 0};
+        case TransformValue::LocalPositionY:
+            return {transform->localPosition.y, 0, 0};
+        case TransformValue::LocalScale:
+            return transform->localScale;
+    }
+    return {};
+}
+
+void detail::TransformTrack::set(Vector3 v) const {
+    switch (value) {
+        case TransformValue::Position:
+            transform->SetPosition(v);
+            break;
+        case TransformValue::PositionX:
+        case TransformValue::PositionY: {
+            Vector3 p = transform->position();
+            (value == TransformValue::PositionX ? p.x : p.y) = v.x;
+            transform->SetPosition(p);
+            break;
+        }
+        case TransformValue::LocalPosition:
+            transform->localPosition = v;
+            break;
+        case TransformValue::LocalPositionX:
+            transform->localPosition.x = v.x;
+            break;
+        case TransformValue::LocalPositionY:
+            transform->localPosition.y = v.x;
+            break;
+        case TransformValue::LocalScale:
+            transform->localScale = v;
+            break;
+    }
+}
+
 namespace {
 
-Tween& Bind(Tween& tween, Transform& transform) {
-    return tween.SetTarget(&transform).SetOwner(&transform.gameObject());
+Tween& To(Transform& transform, TransformValue value, Vector3 end, float duration) {
+    TweenSystem* system = TweenSystem::instance();
+    if (!system) return TweenSystem::Inert();
+    return system->Create(detail::TransformTrack{&transform, value, {}, end}, duration)
+        .SetTarget(&transform)
+        .SetOwner(&transform.gameObject());
 }
 
 }  // namespace
 
 Tween& DOMove(Transform& transform, Vector3 end, float duration) {
-    Transform* t = &transform;
-    return Bind(Tweens::To([t] { return t->position(); }, [t](Vector3 v) { t->SetPosition(v); },
-                           end, duration),
-                transform);
+    return To(transform, TransformValue::Position, end, duration);
 }
 
 Tween& DOMoveX(Transform& transform, float end, float duration) {
-    Transform* t = &transform;
-    return Bind(Tweens::To([t] { return t->position().x; },
-                           [t](float x) {
-                               Vector3 p = t->position();
-                               p.x = x;
-                               t->SetPosition(p);
-                           },
-                           end, duration),
-                transform);
+    return To(transform, TransformValue::PositionX, {end, 0, 0}, duration);
 }
 
 Tween& DOMoveY(Transform& transform, float end, float duration) {
-    Transform* t = &transform;
-    return Bind(Tweens::To([t] { return t->position().y; },
-                           [t](float y) {
-                               Vector3 p = t->position();
-                               p.y = y;
-                               t->SetPosition(p);
-                           },
-                           end, duration),
-                transform);
+    return To(transform, TransformValue::PositionY, {end, 0, 0}, duration);
 }
 
 Tween& DOLocalMove(Transform& transform, Vector3 end, float duration) {
-    Transform* t = &transform;
-    return Bind(Tweens::To([t] { return t->localPosition; },
-                           [t](Vector3 v) { t->localPosition = v; }, end, duration),
-                transform);
+    return To(transform, TransformValue::LocalPosition, end, duration);
 }
 
 Tween& DOLocalMoveX(Transform& transform, float end, float duration) {
-    Transform* t = &transform;
-    return Bind(Tweens::To([t] { return t->localPosition.x; },
-                           [t](float x) { t->localPosition.x = x; }, end, duration),
-                transform);
+    return To(transform, TransformValue::LocalPositionX, {end, 0, 0}, duration);
 }
 
 Tween& DOLocalMoveY(Transform& transform, float end, float duration) {
-    Transform* t = &transform;
-    return Bind(Tweens::To([t] { return t->localPosition.y; },
-                           [t](float y) { t->localPosition.y = y; }, end, duration),
-                transform);
+    return To(transform, TransformValue::LocalPositionY, {end, 0, 0}, duration);
 }
 
 Tween& DOScale(Transform& transform, Vector3 end, float duration) {
-    Transform* t = &transform;
-    return Bind(Tweens::To([t] { return t->localScale; }, [t](Vector3 v) { t->localScale = v; },
-                           end, duration),
-                transform);
+    return To(transform, TransformValue::LocalScale, end, duration);
 }
 
 Tween& DOScale(Transform& transform, float end, float duration) {

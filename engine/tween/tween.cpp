@@ -43,7 +43,9 @@ Tween& Tween::SetLoops(int loops, LoopType type) {
 }
 
 Tween& Tween::SetUpdate(UpdateType type) {
-    if (IsActive()) update_type_ = type;
+    if (!IsActive() || update_type_ == type) return *this;
+    update_type_ = type;
+    if (TweenSystem* system = TweenSystem::instance()) system->PhaseChanged();
     return *this;
 }
 

@@ -22,6 +22,8 @@ namespace engine {
 enum class LoopType { Restart, Yoyo };
 enum class UpdateType { Normal, Late };
 
+class Transform;
+
 namespace detail {
 template <class T>
 struct TweenTrack {
@@ -30,7 +32,28 @@ struct TweenTrack {
     T start{};
     T end{};
 };
-using TweenValue = std::variant<TweenTrack<float>, TweenTrack<Vector3>, TweenTrack<Color>>;
+
+// The common case, a transform's own value, read and written without a type-erased call.
+enum class TransformValue : uint8_t {
+    Position,
+    PositionX,
+    PositionY,
+    LocalPosition,
+    LocalPositionX,
+    LocalPositionY,
+    LocalScale
+};
+struct TransformTrack {
+    Transform* transform = nullptr;
+    TransformValue value = TransformValue::Position;
+    Vector3 start{};  // a single axis moves in x, the others stay 0
+    Vector3 end{};
+    Vector3 get() const;  // transform_tweens.cpp
+    void set(Vector3 v) const;
+};
+
+using TweenValue =
+    std::variant<TweenTrack<float>, TweenTrack<Vector3>, TweenTrack<Color>, TransformTrack>;
 }  // namespace detail
 
 class Tween {
@@ -79,25 +102,26 @@ class Tween {
     bool IsOwnerGone() const { return has_owner_ && !owner_; }
     void Reset();
 
-    detail::TweenValue value_;
-    std::function<void()> on_complete_;
-    std::function<void()> on_update_;
-    Ref<Object> owner_;
-    const void* target_ = nullptr;
-    uint64_t serial_ = 0;
-    int64_t loops_done_ = 0;
+    // What each step reads first, together at the front.
+    State state_ = State::Free;
+    UpdateType update_type_ = UpdateType::Normal;
+    bool unscaled_ = false;
+    bool paused_ = false;
+    bool has_owner_ = false;
+    Ease ease_ = Ease::OutQuad;
+    LoopType loop_type_ = LoopType::Restart;
     float duration_ = 0;
     float delay_ = 0;
     float elapsed_ = 0;
     int loops_ = 1;
+    int64_t loops_done_ = 0;
+    Ref<Object> owner_;
+    detail::TweenValue value_;
+    std::function<void()> on_update_;
+    std::function<void()> on_complete_;
+    const void* target_ = nullptr;
+    uint64_t serial_ = 0;
     int slot_ = -1;
-    Ease ease_ = Ease::OutQuad;
-    LoopType loop_type_ = LoopType::Restart;
-    UpdateType update_type_ = UpdateType::Normal;
-    State state_ = State::Free;
-    bool unscaled_ = false;
-    bool paused_ = false;
-    bool has_owner_ = false;
 };
 
 // A lasting reference to one tween. Implicit from Tween&, so `TweenHandle pop = DOScale(...)`.

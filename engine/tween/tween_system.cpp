@@ -12,7 +12,8 @@ TweenSystem::TweenSystem() {
     instance_ = this;
     pool_.reserve(256);
     free_.reserve(256);
-    active_.reserve(256);
+    normal_.reserve(256);
+    late_.reserve(64);
     pending_.reserve(64);
 }
 
@@ -55,12 +56,11 @@ void TweenSystem::ForEachOf(const void* target, Visit visit) {
     if (!target) return;
     // Sizes taken first: tweens that a callback makes now are left alone, and indexing (not
     // iterators) survives pending_ growing under us.
-    const size_t active_count = active_.size();
-    const size_t pending_count = pending_.size();
-    for (size_t i = 0; i < active_count; ++i)
-        if (active_[i]->target_ == target) visit(*active_[i]);
-    for (size_t i = 0; i < pending_count; ++i)
-        if (pending_[i]->target_ == target) visit(*pending_[i]);
+    for (std::vector<Tween*>* list : {&normal_, &late_, &pending_}) {
+        const size_t count = list->size();
+        for (size_t i = 0; i < count; ++i)
+            if ((*list)[i]->target_ == target) visit(*(*list)[i]);
+    }
 }
 
 void TweenSystem::Complete(const void* target, bool with_callbacks) {
@@ -73,7 +73,7 @@ void TweenSystem::Kill(const void* target, bool complete) {
 
 bool TweenSystem::IsTweening(const void* target) const {
     if (!target) return false;
-    for (const auto* list : {&active_, &pending_})
+    for (const auto* list : {&normal_, &late_, &pending_})
         for (const Tween* tween : *list)
             if (tween->target_ == target && tween->IsActive()) return true;
     return false;
@@ -81,12 +81,14 @@ bool TweenSystem::IsTweening(const void* target) const {
 
 void TweenSystem::Step(UpdateType phase) {
     // Tweens made since the last walk join now; those made during this walk wait for the next.
-    active_.insert(active_.end(), pending_.begin(), pending_.end());
+    for (Tween* tween : pending_) ActiveIn(tween->update_type_).push_back(tween);
     pending_.clear();
+    if (phase_changed_) SortByPhase();
 
+    std::vector<Tween*>& active = ActiveIn(phase);
     const float scaled = Time::deltaTime();
     const float unscaled = Time::unscaledDeltaTime();
-    for (Tween* tween : active_) {
+    for (Tween* tween : active) {
         if (tween->update_type_ != phase || tween->state_ == Tween::State::Ended) continue;
         try {
             tween->Advance(tween->unscaled_ ? unscaled : scaled);
@@ -98,13 +100,31 @@ void TweenSystem::Step(UpdateType phase) {
     }
 
     size_t kept = 0;
-    for (Tween* tween : active_) {
+    for (Tween* tween : active) {
         if (tween->state_ == Tween::State::Ended)
             Release(*tween);
         else
-            active_[kept++] = tween;
+            active[kept++] = tween;
     }
-    active_.resize(kept);
+    active.resize(kept);
+    if (phase_changed_) SortByPhase();  // one changed during the walk: the late walk takes it
+}
+
+void TweenSystem::SortByPhase() {
+    phase_changed_ = false;
+    for (UpdateType phase : {UpdateType::Normal, UpdateType::Late}) {
+        std::vector<Tween*>& list = ActiveIn(phase);
+        std::vector<Tween*>& other =
+            ActiveIn(phase == UpdateType::Normal ? UpdateType::Late : UpdateType::Normal);
+        size_t kept = 0;
+        for (Tween* tween : list) {
+            if (tween->update_type_ == phase)
+                list[kept++] = tween;
+            else
+                other.push_back(tween);
+        }
+        list.resize(kept);
+    }
 }
 
 void TweenSystem::Release(Tween& tween) {

@@ -11,6 +11,8 @@
 namespace engine {
 
 class TweenSystem : public FrameSystem {
+    friend class Tween;
+
   public:
     TweenSystem();
     ~TweenSystem() override;
@@ -35,6 +37,12 @@ class TweenSystem : public FrameSystem {
   private:
     void Step(UpdateType phase);
     void Release(Tween& tween);
+    // A tween that changed its phase after joining moves to the other phase's list.
+    void PhaseChanged() { phase_changed_ = true; }
+    void SortByPhase();
+    std::vector<Tween*>& ActiveIn(UpdateType phase) {
+        return phase == UpdateType::Normal ? normal_ : late_;
+    }
     template <class Visit>
     void ForEachOf(const void* target, Visit visit);
 
@@ -44,8 +52,11 @@ class TweenSystem : public FrameSystem {
 
     std::vector<std::unique_ptr<Tween>> pool_;  // owns every tween; addresses stay put
     std::vector<Tween*> free_;
-    std::vector<Tween*> active_;   // walked by Step; changes only before and after the walk
+    // Walked by Step, one list per phase; they change only before and after a walk.
+    std::vector<Tween*> normal_;
+    std::vector<Tween*> late_;
     std::vector<Tween*> pending_;  // made since the last walk
+    bool phase_changed_ = false;
 };
 
 }  // namespace engine

@@ -116,6 +116,46 @@ TEST_F(LifecycleTest, SetActiveSwitchesEnableAndWakesInactiveObjectsLate) {
     EXPECT_EQ(calls, expected);
 }
 
+// The frame passes keep their own note of what each behaviour needs; it must follow every
+// switch: off and on, disabled and enabled, made inactive and started late.
+TEST_F(LifecycleTest, FramePassesFollowEverySwitchAndSkipOnlyHooksThatAreNotThere) {
+    struct LateOnly : Behaviour {
+        void LateUpdate() override { calls.push_back("late.LateUpdate"); }
+    };
+    struct UpdateInSubclass : LateOnly {
+        void Update() override { calls.push_back("sub.Update"); }
+    };
+    GameObject& a = CreateGameObject("a");
+    auto& probe = a.AddComponent<Probe>("a");
+    GameObject& holder = CreateGameObject("holder");
+    holder.SetActive(false);
+    CreateGameObject("b", &holder.transform()).AddComponent<Probe>("b");
+    CreateGameObject("late").AddComponent<LateOnly>();
+    CreateGameObject("sub").AddComponent<UpdateInSubclass>();
+    const auto frame = [&](const std::vector<std::string>& expected) {
+        calls.clear();
+        world.Tick(1.0f / 60);
+        EXPECT_EQ(calls, expected);
+    };
+    const std::vector<std::string> first = {"a.Awake", "a.OnEnable"};
+    EXPECT_EQ(calls, first);
+    frame({"a.Start", "a.Update", "sub.Update", "a.LateUpdate", "late.LateUpdate",
+           "late.LateUpdate"});
+    frame({"a.Update", "sub.Update", "a.LateUpdate", "late.LateUpdate", "late.LateUpdate"});
+
+    probe.set_enabled(false);
+    a.SetActive(false);
+    a.SetActive(true);  // still disabled
+    holder.SetActive(true);
+    calls.clear();
+    frame({"b.Start", "b.Update", "sub.Update", "b.LateUpdate", "late.LateUpdate",
+           "late.LateUpdate"});
+    probe.set_enabled(true);
+    holder.SetActive(false);
+    calls.clear();
+    frame({"a.Update", "sub.Update", "a.LateUpdate", "late.LateUpdate", "late.LateUpdate"});
+}
+
 TEST_F(LifecycleTest, DestroyHappensAtEndOfFrameChildrenFirstAndRefsGoNull) {
     GameObject& parent = CreateGameObject("p");
     auto& p = parent.AddComponent<Probe>("p");

@@ -289,9 +289,18 @@ TEST_F(TweenTest, LatePhaseMovesAfterLateUpdate) {
     EXPECT_NEAR(reader.seen, 2.5f, 1e-5);
 
     Tweens::Kill(&t);
-    DOLocalMoveX(t, 20, 1).SetEase(Ease::Linear);  // normal phase: moved before LateUpdate
+    TweenHandle moving = DOLocalMoveX(t, 20, 1).SetEase(Ease::Linear);  // moved before LateUpdate
     world.Tick(0.25f);
     EXPECT_NEAR(reader.seen, 8.75f, 1e-5);
+
+    // Switched while it runs, it steps in the late phase from this frame on, once a frame.
+    moving.get()->SetUpdate(UpdateType::Late);
+    world.Tick(0.25f);
+    EXPECT_NEAR(reader.seen, 8.75f, 1e-5);
+    EXPECT_NEAR(t.localPosition.x, 12.5f, 1e-5);
+    world.Tick(0.25f);
+    EXPECT_NEAR(reader.seen, 12.5f, 1e-5);
+    EXPECT_NEAR(t.localPosition.x, 16.25f, 1e-5);
 }
 
 TEST_F(TweenTest, UnscaledTweensRunWhileTimeIsStopped) {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <deque>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/core/game_object.h"
@@ -20,7 +21,8 @@ class PoolManager : public Singleton<T> {
         engine::GameObject* object = nullptr;
         if (auto idle = poolSaver.find(pool_key);
             idle != poolSaver.end() && !idle->second.empty()) {
-            object = idle->second.front().get();
+            object = idle->second.front().object.get();
+            idleIds.erase(IdleKey(pool_key, idle->second.front().id));
             idle->second.pop_front();
         }
         if (!object) object = InstancePool(pool_key);
@@ -31,9 +33,9 @@ class PoolManager : public Singleton<T> {
 
     void SetPools(int32_t pool_key, engine::GameObject* poolComponent) {
         if (!poolComponent || poolComponent->IsDestroyed()) return;
-        auto& idle = poolSaver[pool_key];
-        if (std::find(idle.begin(), idle.end(), poolComponent) == idle.end())
-            idle.emplace_back(poolComponent);
+        // Once in the idle list, however often it is handed back.
+        if (idleIds.insert(IdleKey(pool_key, poolComponent->GetInstanceID())).second)
+            poolSaver[pool_key].push_back({poolComponent, poolComponent->GetInstanceID()});
         if (poolComponent->activeSelf()) poolComponent->SetActive(false);
     }
 
@@ -41,9 +43,10 @@ class PoolManager : public Singleton<T> {
     void RemovePoolKeys(int32_t pool_key, bool IsDestroy) {
         auto idle = poolSaver.find(pool_key);
         if (idle == poolSaver.end()) return;
-        if (IsDestroy)
-            for (const auto& object : idle->second)
-                if (object) engine::Destroy(object.get());
+        for (const auto& entry : idle->second) {
+            idleIds.erase(IdleKey(pool_key, entry.id));
+            if (IsDestroy && entry.object) engine::Destroy(entry.object.get());
+        }
         poolSaver.erase(idle);
     }
 
@@ -77,7 +80,17 @@ class PoolManager : public Singleton<T> {
         return nullptr;
     }
 
-    std::unordered_map<int32_t, std::deque<engine::Ref<engine::GameObject>>> poolSaver;
+    struct Idle {
+        engine::Ref<engine::GameObject> object;
+        int id;  // kept, so the id leaves idleIds even when the object died while idle
+    };
+    std::unordered_map<int32_t, std::deque<Idle>> poolSaver;
+    // What poolSaver holds, by key and object, so handing an object back is not a search.
+    static uint64_t IdleKey(int32_t pool_key, int id) {
+        return (static_cast<uint64_t>(static_cast<uint32_t>(pool_key)) << 32) |
+               static_cast<uint32_t>(id);
+    }
+    std::unordered_set<uint64_t> idleIds;
     std::vector<engine::Ref<PoolRegister>> poolRegister;
     int32_t m_Length = 0;
 };
