@@ -102,6 +102,20 @@ void Transform::SetPosition(Vector3 world) {
     localPosition = p ? p->InverseTransformPoint(world) : world;
 }
 
+void Transform::SetPositionAxis(float Vector3::*axis, float value) {
+    const Transform* p = parent();
+    if (!p) {
+        localPosition.*axis = value;
+        return;
+    }
+    // The parent's frame found once for both ways, where position() and SetPosition() would
+    // each find it.
+    const Frame outer = p->WorldFrame();
+    Vector3 world = outer.origin + Vector3::Scale(outer.scale, localPosition);
+    world.*axis = value;
+    localPosition = outer.Inverse(world);
+}
+
 Vector3 Transform::lossyScale() const {
     return WorldFrame().scale;
 }
@@ -112,12 +126,14 @@ Vector3 Transform::TransformPoint(Vector3 local) const {
 }
 
 Vector3 Transform::InverseTransformPoint(Vector3 world) const {
-    const Frame frame = WorldFrame();
-    const Vector3 s = frame.scale;
-    const Vector3 d = world - frame.origin;
-    // Most parents are not scaled, and a division is slow; a / 1 is exactly a.
+    return WorldFrame().Inverse(world);
+}
+
+Vector3 Transform::Frame::Inverse(Vector3 world) const {
+    const Vector3 d = world - origin;
+    // Most frames are not scaled, and a division is slow; a / 1 is exactly a.
     auto divide = [](float a, float b) { return b == 1 ? a : (b == 0 ? 0 : a / b); };
-    return {divide(d.x, s.x), divide(d.y, s.y), divide(d.z, s.z)};
+    return {divide(d.x, scale.x), divide(d.y, scale.y), divide(d.z, scale.z)};
 }
 
 // --- GameObject ------------------------------------------------------------------------------

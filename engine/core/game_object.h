@@ -35,6 +35,7 @@ class Transform {
 
     Vector3 position() const;
     void SetPosition(Vector3 world);
+    void SetPositionAxis(float Vector3::*axis, float value);  // &Vector3::y: the world y
     Vector3 lossyScale() const;
     Vector3 TransformPoint(Vector3 local) const;
     Vector3 InverseTransformPoint(Vector3 world) const;
@@ -43,6 +44,7 @@ class Transform {
     struct Frame {
         Vector3 origin;
         Vector3 scale;
+        Vector3 Inverse(Vector3 world) const;  // a world point in this frame
     };
     Frame WorldFrame() const;
 

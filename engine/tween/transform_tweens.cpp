@@ -33,12 +33,11 @@ void detail::TransformTrack::set(Vector3 v) const {
             transform->SetPosition(v);
             break;
         case TransformValue::PositionX:
-        case TransformValue::PositionY: {
-            Vector3 p = transform->position();
-            (value == TransformValue::PositionX ? p.x : p.y) = v.x;
-            transform->SetPosition(p);
+            transform->SetPositionAxis(&Vector3::x, v.x);
             break;
-        }
+        case TransformValue::PositionY:
+            transform->SetPositionAxis(&Vector3::y, v.x);
+            break;
         case TransformValue::LocalPosition:
             transform->localPosition = v;
             break;
