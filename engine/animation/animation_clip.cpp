@@ -20,13 +20,17 @@ void AnimationClip::AddEvent(float time, std::string function_name) {
     events_.insert(after, std::move(event));
 }
 
+namespace {
+const std::shared_ptr<Sprite> kNoFrame;
+}  // namespace
+
 const std::shared_ptr<Sprite>& AnimationClip::FrameAt(float time) const {
-    static const std::shared_ptr<Sprite> none;
-    if (frames.empty()) return none;
+    if (frames.empty()) return kNoFrame;
     const int last = static_cast<int>(frames.size()) - 1;
-    const float index = std::floor(time * frameRate);
-    if (!(index > 0)) return frames.front();  // also NaN
-    return frames[index >= last ? last : static_cast<int>(index)];
+    const float frame = time * frameRate;
+    if (!(frame >= 1)) return frames.front();  // also NaN
+    // Below `last` the truncation is the floor: asked every frame of every animation.
+    return frames[frame >= last ? last : static_cast<int>(frame)];
 }
 
 }  // namespace engine
