@@ -11,7 +11,10 @@ bool Button::IsInteractable() const {
 }
 
 Image* Button::Target() const {
-    return targetGraphic ? targetGraphic.get() : gameObject().GetComponent<Image>();
+    if (targetGraphic) return targetGraphic.get();
+    // Found once and kept while it lives: a typed search of the components every frame adds up.
+    if (!own_image_) own_image_ = gameObject().GetComponent<Image>();
+    return own_image_.get();
 }
 
 void Button::Click() {

@@ -35,6 +35,7 @@ class Button : public Behaviour {
     Image* Target() const;
 
     bool pressed_ = false;
+    mutable Ref<Image> own_image_;  // the Image on its own object, when there is no target
 };
 
 }  // namespace engine
