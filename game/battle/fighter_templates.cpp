@@ -95,9 +95,6 @@ float VisibleHeight(const std::string& art) {
 
 // Between the top of an enemy's body and the centre of its health bar.
 constexpr float kHpBarGap = 0.45f;
-// The highest a health bar's centre stands, clear below the level row at the battle's top: a
-// boss nearly as tall as the band has its bar over its head instead of under that row.
-constexpr float kHpBarCeiling = ScreenLayout::kBattleTop - 1.0f;
 
 template <class EnemyType>
 engine::GameObject& BuildEnemy(const std::string& art, engine::Transform* parent) {
@@ -113,8 +110,9 @@ engine::GameObject& BuildEnemy(const std::string& art, engine::Transform* parent
         if (auto clip = ArtLibrary::GetClip(art, name)) clips.AddClip(clip, name);
 
     enemy.render = &body;
-    const float bar =
-        std::min(VisibleHeight(art) + kHpBarGap, kHpBarCeiling - ScreenLayout::kPathY);
+    // A boss nearly as tall as the band has its bar over its head, not under the level row.
+    const float bar = std::min(VisibleHeight(art) + kHpBarGap,
+                               ScreenLayout::kHpBarCeiling - ScreenLayout::kPathY);
     enemy.hp_view = &MakeHpBar(root.transform(), bar);
     enemy.animation_source = &clips;
     enemy.idle_animation_name = "idle";

@@ -20,6 +20,8 @@ inline constexpr float kPathY = 3.4f;  // where the fighters' feet stand
 inline constexpr float kHeroX = -2.5f;
 // Just past the right edge (4.5), so a new enemy is already peeking in as it spawns.
 inline constexpr float kEnemySpawnX = 5.2f;
+// The highest a health bar's centre stands, clear below the level row at the battle's top.
+inline constexpr float kHpBarCeiling = kBattleTop - 1.0f;
 
 // Readable text: never below this height in world units.
 inline constexpr float kMinTextSize = 0.28f;

@@ -21,6 +21,7 @@
 #include "game/framework/pools/pool_fx.h"
 #include "game/framework/sound/sound_manager.h"
 #include "game/ui/main_screen/ui_game.h"
+#include "game/ui/screen_layout.h"
 
 namespace {
 
@@ -51,6 +52,7 @@ void Enemy::Init(const EnemyData& data) {
     if (hp_view) {
         hp_view->DoFill(1, false);
         hp_view->Disable();
+        hp_view->ReturnHome();
     }
     IdleState();
     InitParameter();
@@ -120,6 +122,8 @@ void Enemy::OnTriggerEnter2D(engine::Collider2D& other) {
     if (!hero) return;
     player = hero;
     isTouchPlayer = true;
+    if (hp_view && hero->hp_bar)
+        hp_view->StandClearAbove(*hero->hp_bar, ScreenLayout::kHpBarCeiling);
 }
 
 void Enemy::AttackState() {

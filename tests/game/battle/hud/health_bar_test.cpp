@@ -84,6 +84,50 @@ TEST_F(BattleHealthBarTest, ASecondAnimatedFillStartsWhereTheFirstWasToEnd) {
     EXPECT_FLOAT_EQ(Fill(view), 0.2f);
 }
 
+struct ClearCase {
+    const char* name;
+    float y, other_y;
+    float want;
+};
+
+class BattleHealthBarClearTest : public ::testing::TestWithParam<ClearCase> {};
+
+// Bars 0.4 tall, the ceiling at 6.
+TEST_P(BattleHealthBarClearTest, ABarThatWouldCoverTheOtherStandsAboveItUpToTheCeiling) {
+    EXPECT_FLOAT_EQ(HpView::ClearAbove(GetParam().y, GetParam().other_y, 0.4f, 6), GetParam().want);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BattleHealthBarClearTest,
+    ::testing::Values(ClearCase{"level", 5, 5, 5.4f + HpView::kBarsGap},
+                      ClearCase{"a_little_above", 5.2f, 5, 5.4f + HpView::kBarsGap},
+                      ClearCase{"a_little_below", 4.8f, 5, 5.4f + HpView::kBarsGap},
+                      ClearCase{"clear_above", 5.5f, 5, 5.5f},
+                      ClearCase{"clear_below", 4.5f, 5, 4.5f},
+                      ClearCase{"capped_at_the_ceiling", 5.8f, 5.8f, 6}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(BattleHealthBarTest, InAFightTheEnemysBarStandsAboveTheHerosAndGoesHomeAfter) {
+    HpView& hero = MakeBar();
+    HpView& enemy = MakeBar();
+    for (HpView* view : {&hero, &enemy}) {
+        auto sprite = std::make_shared<engine::Sprite>();
+        sprite->rect = {0, 0, 24, 6};
+        sprite->pixelsPerUnit = 20;  // 0.3 tall
+        view->transform_hp_bar->GetComponent<engine::SpriteRenderer>()->sprite = sprite;
+    }
+    hero.gameObject().transform().localPosition = {-2.5f, 3.4f, 0};
+    enemy.gameObject().transform().localPosition = {-1.2f, 3.4f, 0};
+    hero.transform_hp_bar->transform().localPosition = {0, 2, 0};
+    enemy.transform_hp_bar->transform().localPosition = {0, 2.1f, 0};
+
+    enemy.StandClearAbove(hero, 7);
+    EXPECT_NEAR(enemy.transform_hp_bar->transform().position().y, 5.4f + 0.3f + HpView::kBarsGap,
+                1e-5);
+    enemy.ReturnHome();
+    EXPECT_FLOAT_EQ(enemy.transform_hp_bar->transform().localPosition.y, 2.1f);
+}
+
 class BattleFloatingNumberTest : public BattleHealthBarTest {
   protected:
     void SetUp() override {
