@@ -59,8 +59,7 @@ void Transform::SetParent(Transform* new_parent, bool world_position_stays) {
     for (GameObject* a = target; a; a = a->parent_)
         if (a == &owner_) throw std::invalid_argument("Transform::SetParent: would make a cycle");
 
-    const Vector3 world = position();
-    const Vector3 world_scale = lossyScale();
+    const Frame world = WorldFrame();
 
     auto& from = owner_.parent_ ? owner_.parent_->children_ : owner_.scene_->roots_;
     auto it = std::find_if(from.begin(), from.end(), [&](auto& p) { return p.get() == &owner_; });
@@ -74,11 +73,11 @@ void Transform::SetParent(Transform* new_parent, bool world_position_stays) {
     if (scene != owner_.scene_) owner_.SetScene(scene);
 
     if (world_position_stays) {
-        SetPosition(world);
-        const Vector3 parent_scale = target ? target->transform_.lossyScale() : Vector3::one();
+        const Frame outer = target ? target->transform_.WorldFrame() : Frame{{}, Vector3::one()};
+        localPosition = target ? outer.Inverse(world.origin) : world.origin;
         auto divide = [](float a, float b) { return b == 0 ? a : a / b; };
-        localScale = {divide(world_scale.x, parent_scale.x), divide(world_scale.y, parent_scale.y),
-                      divide(world_scale.z, parent_scale.z)};
+        localScale = {divide(world.scale.x, outer.scale.x), divide(world.scale.y, outer.scale.y),
+                      divide(world.scale.z, outer.scale.z)};
     }
     owner_.UpdateActiveInHierarchy(target ? target->active_in_hierarchy_ : true);
 }
@@ -89,8 +88,7 @@ Transform::Frame Transform::WorldFrame() const {
     const Transform* p = parent();
     if (!p) return {localPosition, localScale};
     const Frame outer = p->WorldFrame();
-    return {outer.origin + Vector3::Scale(outer.scale, localPosition),
-            Vector3::Scale(outer.scale, localScale)};
+    return {outer.Apply(localPosition), Vector3::Scale(outer.scale, localScale)};
 }
 
 Vector3 Transform::position() const {
@@ -111,7 +109,7 @@ void Transform::SetPositionAxis(float Vector3::*axis, float value) {
     // The parent's frame found once for both ways, where position() and SetPosition() would
     // each find it.
     const Frame outer = p->WorldFrame();
-    Vector3 world = outer.origin + Vector3::Scale(outer.scale, localPosition);
+    Vector3 world = outer.Apply(localPosition);
     world.*axis = value;
     localPosition = outer.Inverse(world);
 }
@@ -121,12 +119,15 @@ Vector3 Transform::lossyScale() const {
 }
 
 Vector3 Transform::TransformPoint(Vector3 local) const {
-    const Frame frame = WorldFrame();
-    return frame.origin + Vector3::Scale(frame.scale, local);
+    return WorldFrame().Apply(local);
 }
 
 Vector3 Transform::InverseTransformPoint(Vector3 world) const {
     return WorldFrame().Inverse(world);
+}
+
+Vector3 Transform::Frame::Apply(Vector3 local) const {
+    return origin + Vector3::Scale(scale, local);
 }
 
 Vector3 Transform::Frame::Inverse(Vector3 world) const {

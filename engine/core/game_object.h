@@ -44,6 +44,7 @@ class Transform {
     struct Frame {
         Vector3 origin;
         Vector3 scale;
+        Vector3 Apply(Vector3 local) const;    // a point of this frame in the world
         Vector3 Inverse(Vector3 world) const;  // a world point in this frame
     };
     Frame WorldFrame() const;

@@ -259,13 +259,16 @@ void World::DestroyScene(Scene& scene) {
     while (!scene.roots_.empty()) DestroyNow(*scene.roots_.back());
 }
 
+// A behaviour's last hooks, and out of the world's lists.
+void World::TearDown(Behaviour& b) {
+    routines_.StopAll(&b);
+    if (b.awoken_ && b.enabled_ && b.gameObject().activeInHierarchy()) CallOnDisable(b);
+    if (b.awoken_) CallOnDestroy(b);
+    Unregister(b);
+}
+
 void World::DestroyComponentNow(Component& component) {
-    if (auto* b = AsBehaviour(&component)) {
-        routines_.StopAll(b);
-        if (b->awoken_ && b->enabled_ && b->gameObject().activeInHierarchy()) CallOnDisable(*b);
-        if (b->awoken_) CallOnDestroy(*b);
-        Unregister(*b);
-    }
+    if (auto* b = AsBehaviour(&component)) TearDown(*b);
     static_cast<Object&>(component).MarkDead();
     auto& list = component.gameObject().components_;
     std::erase_if(list, [&](const std::unique_ptr<Component>& c) { return c.get() == &component; });
@@ -277,12 +280,7 @@ void World::DestroyNow(GameObject& object) {
     while (!object.children_.empty()) DestroyNow(*object.children_.back());
     for (size_t i = 0; i < object.components_.size(); ++i) {
         Component* c = object.components_[i].get();
-        if (auto* b = AsBehaviour(c)) {
-            routines_.StopAll(b);
-            if (b->awoken_ && b->enabled_ && object.activeInHierarchy()) CallOnDisable(*b);
-            if (b->awoken_) CallOnDestroy(*b);
-            Unregister(*b);
-        }
+        if (auto* b = AsBehaviour(c)) TearDown(*b);
         static_cast<Object*>(c)->MarkDead();
     }
     static_cast<Object&>(object).MarkDead();

@@ -107,6 +107,7 @@ class World {
     void FlushDestroyQueue();
     void DestroyNow(GameObject& object);
     void DestroyComponentNow(Component& component);
+    void TearDown(Behaviour& b);
     void CompactBehaviours();
     void RunStarts();
     static Behaviour* AsBehaviour(Component* component);  // null for other components

@@ -104,10 +104,14 @@ void RoutineScheduler::Stop(RoutineHandle handle) {
     if (!handle) return;
     RoutineState* entry = Find(handle.id);
     if (!entry || entry->finished) return;
-    if (entry->running)
-        entry->stop_requested = true;  // it is on the stack: end it once it yields
+    End(*entry);
+}
+
+void RoutineScheduler::End(RoutineState& state) {
+    if (state.running)
+        state.stop_requested = true;  // it is on the stack: end it once it yields
     else
-        Finish(*entry);
+        Finish(state);
 }
 
 void RoutineScheduler::StopAll(Behaviour* owner) {
@@ -116,10 +120,7 @@ void RoutineScheduler::StopAll(Behaviour* owner) {
     // others, so the list is read afresh each time.
     while (RoutineState* entry = owner->routines_.first) {
         Unlink(*entry);
-        if (entry->running)
-            entry->stop_requested = true;
-        else
-            Finish(*entry);
+        End(*entry);
     }
 }
 

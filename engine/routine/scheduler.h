@@ -52,6 +52,7 @@ class RoutineScheduler {
   private:
     void Resume(detail::RoutineState& state);
     void Finish(detail::RoutineState& state);
+    void End(detail::RoutineState& state);  // now, or as it yields if it is on the stack
     void Compact();
     static void Link(detail::RoutineState& state);
     static void Unlink(detail::RoutineState& state);
@@ -63,7 +64,6 @@ class RoutineScheduler {
     std::vector<std::unique_ptr<detail::RoutineState>> spare_;
     uint64_t next_id_ = 1;
     size_t live_ = 0;
-    bool stepping_ = false;
     bool has_finished_ = false;
 };
 

@@ -265,15 +265,12 @@ bool Rename(const std::filesystem::path& from, const std::filesystem::path& to) 
     return RenameFile(from.c_str(), to.c_str());
 }
 
-namespace {
-// 0 is the newest copy, "<file>.corrupt"; older ones are "<file>.corrupt.1" and on.
 std::filesystem::path CorruptPath(const std::filesystem::path& path, int age) {
     std::filesystem::path aside = path;
     aside += ".corrupt";
     if (age > 0) aside += "." + std::to_string(age);
     return aside;
 }
-}  // namespace
 
 bool SetAside(const std::filesystem::path& path) {
     Delete(CorruptPath(path, kKeptCorruptCopies - 1));

@@ -49,6 +49,8 @@ bool Rename(const std::filesystem::path& from, const std::filesystem::path& to);
 // the file could not be moved.
 inline constexpr int kKeptCorruptCopies = 5;
 bool SetAside(const std::filesystem::path& path);
+// Where SetAside keeps a copy: age 0 is the newest, "<file>.corrupt"; then "<file>.corrupt.1".
+std::filesystem::path CorruptPath(const std::filesystem::path& path, int age = 0);
 // Deletes the temp files an interrupted WriteFileAtomic left in `folder` (only files of its
 // own naming, only in that folder); answers how many went. Only for a folder no other process
 // writes in at the time (DataFolder::Set makes sure).

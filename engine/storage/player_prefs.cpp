@@ -56,11 +56,10 @@ void PreferencesStore::Load() {
     if (problem.empty()) return;
 
     values_.clear();
-    std::filesystem::path aside = file_;
-    aside += ".corrupt";
     const bool kept = files::SetAside(file_);
     Log("preferences " + file_.string() + " are broken (" + problem + "); " +
-        (kept ? "kept as " + aside.string() : std::string("could not move them aside")) +
+        (kept ? "kept as " + files::CorruptPath(file_).string()
+              : std::string("could not move them aside")) +
         ", starting empty");
 }
 
