@@ -3,7 +3,6 @@
 // dialog frames.
 #include <algorithm>
 #include <cmath>
-#include <initializer_list>
 #include <string>
 #include <utility>
 #include <vector>
@@ -19,26 +18,12 @@ using scenario::ScenarioTest;
 // the places the first run dumped.
 class InventoryScenario : public ScenarioTest {
   protected:
-    static Json Wait(double seconds) { return {{"wait", seconds}}; }
-    static Json Click(const std::string& name) { return {{"click", name}}; }
     static Json Point(double x, double y) { return {{"x", x}, {"y", y}}; }
-    static Json At(const Json& place) { return Json::array({place.at("x"), place.at("y")}); }
     static Json Tap(const Json& place) { return {{"tap", At(place)}}; }
     static Json Drag(const Json& from, const Json& to) {
         return {{"drag", {{"from", At(from)}, {"to", At(to)}, {"seconds", 0.3}}}};
     }
 
-    // Steps and lists of steps, flattened in order.
-    static Json Steps(std::initializer_list<Json> parts) {
-        Json steps = Json::array();
-        for (const Json& part : parts) {
-            if (part.is_array())
-                for (const Json& step : part) steps.push_back(step);
-            else
-                steps.push_back(part);
-        }
-        return steps;
-    }
     static Json Repeat(const Json& step, int times) {
         Json steps = Json::array();
         for (int i = 0; i < times; ++i) steps.push_back(step);

@@ -13,9 +13,6 @@ using scenario::ScenarioTest;
 
 class ProgressionScenario : public ScenarioTest {
   protected:
-    static Json Wait(double seconds) { return {{"wait", seconds}}; }
-    static Json Click(const std::string& name) { return {{"click", name}}; }
-
     Json Play(const Json& steps) const {
         return RunAndDump(WriteScript("script.json", steps.dump()) + " --seed 5");
     }

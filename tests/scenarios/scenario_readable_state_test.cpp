@@ -34,21 +34,13 @@ class ReadableStateScenario : public ScenarioTest {
         }
         return nullptr;
     }
+
+    // Three armor boxes crafted into the armor tab, the first of them opened.
+    static Json CraftArmor() {
+        return Json::array({Wait(20), Click("InteractTabArmor"), Click("InteractCraftItem"),
+                            Click("InteractCraftItem"), Click("InteractCraftItem"), Wait(1)});
+    }
 };
-
-Json At(const Json& node) {
-    return Json::array({node.at("x"), node.at("y")});
-}
-
-// Three armor boxes crafted into the armor tab, the first of them opened.
-Json CraftArmor() {
-    return Json::array({{{"wait", 20}},
-                        {{"click", "InteractTabArmor"}},
-                        {{"click", "InteractCraftItem"}},
-                        {{"click", "InteractCraftItem"}},
-                        {{"click", "InteractCraftItem"}},
-                        {{"wait", 1}}});
-}
 
 TEST_F(ReadableStateScenario, ItemsShowTheirLevelAndTheSlotThatTakesTheHeldOneGlows) {
     Json steps = CraftArmor();
@@ -95,7 +87,7 @@ TEST_F(ReadableStateScenario, ItemsShowTheirLevelAndTheSlotThatTakesTheHeldOneGl
 }
 
 TEST_F(ReadableStateScenario, CraftWithoutAChargeSaysWhenTheNextBoxIsReady) {
-    PlayNewGame(Json::array({{{"wait", 3}}, {{"click", "InteractCraftItem"}}, Dump("empty.json")}));
+    PlayNewGame(Json::array({Wait(3), Click("InteractCraftItem"), Dump("empty.json")}));
     const Json empty = Dumped("empty.json");
     ASSERT_EQ(empty["craft"]["charges"], 0);
     const std::string message = empty["ui"]["message"].get<std::string>();
@@ -112,12 +104,8 @@ TEST_F(ReadableStateScenario, CraftWithoutAChargeSaysWhenTheNextBoxIsReady) {
 // The quota filled, the boss called while an enemy still fights, the boss beaten: the kill bar,
 // the message and the level rise's banner and sound.
 TEST_F(ReadableStateScenario, KillBarBossCallAndLevelRise) {
-    Json steps = Json::array({{{"wait", 180}},
-                              Dump("quota.json"),
-                              {{"click", "InteractReleaseBoss"}},
-                              Dump("called.json")});
-    for (const Json& step : DumpsEvery("rise", 0.5, 160)) steps.push_back(step);
-    PlayNewGame(steps);
+    PlayNewGame(Steps({Wait(180), Dump("quota.json"), Click("InteractReleaseBoss"),
+                       Dump("called.json"), DumpsEvery("rise", 0.5, 160)}));
 
     const Json quota = Dumped("quota.json");
     ASSERT_TRUE(quota["battle"]["boss_notice"]);

@@ -7,32 +7,18 @@
 
 namespace {
 
+using scenario::Json;
 using scenario::ScenarioTest;
 
 class ReplayScenario : public ScenarioTest {
   protected:
     // The dumps of one run over a new save, as written.
     std::string Play(const std::string& name) {
-        scenario::fs::remove_all(Path("data"));
-        const std::string script = WriteScript("replay.json", R"([
-            {"wait": 150},
-            {"click": "InteractReleaseBoss"},
-            {"wait": 30},
-            {"dump": ")" + Path(name + "_boss.json").string() + R"("},
-            {"click": "InteractCraftItem"},
-            {"wait": 3},
-            {"click": "InteractCraftItem"},
-            {"wait": 20}
-        ])");
-        RunAndDump(script + " --seed 11", name + "_end.json");
-        return Text(name + "_boss.json") + Text(name + "_end.json");
-    }
-
-    std::string Text(const std::string& name) const {
-        std::ifstream in(Path(name));
-        std::stringstream text;
-        text << in.rdbuf();
-        return text.str();
+        PlayNewGame(Json::array({Wait(150), Click("InteractReleaseBoss"), Wait(30),
+                                 Dump(name + "_boss.json"), Click("InteractCraftItem"), Wait(3),
+                                 Click("InteractCraftItem"), Wait(20)}),
+                    11);
+        return ReadText(Path(name + "_boss.json")) + ReadText(Path("dump.json"));
     }
 };
 

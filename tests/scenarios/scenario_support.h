@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
@@ -71,16 +72,37 @@ class ScenarioTest : public testing::Test {
     Json Dump(const std::string& name) const { return {{"dump", Path(name).string()}}; }
     Json Dumped(const std::string& name) const { return ReadJson(Path(name)); }
 
+    static Json Wait(double seconds) { return {{"wait", seconds}}; }
+    static Json Click(const std::string& name) { return {{"click", name}}; }
+    // A dumped node's place, as a pointer step takes it.
+    static Json At(const Json& node) { return Json::array({node.at("x"), node.at("y")}); }
+
+    // Steps and lists of steps, flattened in order.
+    static Json Steps(std::initializer_list<Json> parts) {
+        Json steps = Json::array();
+        for (const Json& part : parts) {
+            if (part.is_array())
+                for (const Json& step : part) steps.push_back(step);
+            else
+                steps.push_back(part);
+        }
+        return steps;
+    }
+
     std::string WriteScript(const std::string& name, const std::string& text) const {
         std::ofstream(Path(name)) << text;
         return "--script '" + Path(name).string() + "'";
     }
 
-    static Json ReadJson(const fs::path& file) {
-        std::ifstream in(file);
+    // The file whole, as written; empty when it cannot be read.
+    static std::string ReadText(const fs::path& file) {
+        std::ifstream in(file, std::ios::binary);
         std::stringstream text;
         text << in.rdbuf();
-        return Json::parse(text.str(), nullptr, false);
+        return text.str();
+    }
+    static Json ReadJson(const fs::path& file) {
+        return Json::parse(ReadText(file), nullptr, false);
     }
 
     ScratchFolder dir_{"brindlemoor-scenario"};
