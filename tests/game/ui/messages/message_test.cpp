@@ -3,9 +3,8 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
-
-#include <unistd.h>
 
 #include <cerrno>
 #include <filesystem>
@@ -80,6 +79,17 @@ class MessageTest : public MessageWorldTest {
 
     bool MessageShown() const { return message->transform_ui_message->activeSelf(); }
 
+    // Two saves in a row, each refused and told with `text`, which goes in its own time.
+    void ExpectEverySaveRefused(std::string_view text) {
+        for (int save = 0; save < 2; ++save) {
+            EXPECT_FALSE(SaveGame::Save());
+            EXPECT_TRUE(MessageShown());
+            EXPECT_EQ(message->text_message->text, text);
+            Run(1.5f);
+            EXPECT_FALSE(MessageShown());
+        }
+    }
+
     UIMessage* message = nullptr;
 };
 
@@ -146,43 +156,26 @@ TEST_F(MessageTest, EverySaveRefusedForAnUnreadableSaveTellsThePlayer) {
     engine::files::WriteText(folder / "data.dat", R"({"Coin":5})");
     engine::files::testing::FailNext(engine::files::testing::Operation::Read, EIO);
     SaveGame::Load(folder.path().string());
-    for (int save = 0; save < 2; ++save) {
-        EXPECT_FALSE(SaveGame::Save());
-        EXPECT_TRUE(MessageShown());
-        EXPECT_EQ(message->text_message->text, AppLanguages::Text_Progress_Not_Saved);
-        Run(1.5f);
-        EXPECT_FALSE(MessageShown());
-    }
+    ExpectEverySaveRefused(AppLanguages::Text_Progress_Not_Saved);
 }
 
 // `play --data-dir FILE`: the progress is read as far as it can be, and every save the game
 // would make tells the player that nothing is kept.
 TEST_F(MessageTest, EverySaveRefusedForADataFolderThatTakesNoSaveTellsThePlayer) {
-    namespace fs = std::filesystem;
-    const fs::path file =
-        fs::temp_directory_path() / ("message_folder_" + std::to_string(::getpid()));
+    const ScratchFolder folder("message_folder");
+    const std::filesystem::path file = folder / "data";
     engine::files::WriteText(file, "not a folder");
     SaveGame::Load(file.string());
     EXPECT_NE(SaveGame::CheckFolder(file.string()), "");
-    for (int save = 0; save < 2; ++save) {
-        EXPECT_FALSE(SaveGame::Save());
-        EXPECT_TRUE(MessageShown());
-        EXPECT_EQ(message->text_message->text, AppLanguages::Text_Folder_Not_Writable);
-        Run(1.5f);
-        EXPECT_FALSE(MessageShown());
-    }
+    ExpectEverySaveRefused(AppLanguages::Text_Folder_Not_Writable);
     EXPECT_EQ(engine::files::ReadText(file), "not a folder");
-    fs::remove(file);
 }
 
 // A folder that stops taking files during play (a full disk, a drive gone): each failed save
 // is told, and the one after the fault has gone saves again without a word.
 TEST_F(MessageTest, ASaveThatCannotBeWrittenTellsThePlayer) {
-    namespace fs = std::filesystem;
-    const fs::path folder =
-        fs::temp_directory_path() / ("message_write_" + std::to_string(::getpid()));
-    fs::create_directories(folder);
-    SaveGame::Load(folder.string());
+    const ScratchFolder folder("message_write");
+    SaveGame::Load(folder.path().string());
     engine::files::testing::FailOperation(1, ENOSPC, /*from_then_on=*/true);
     EXPECT_FALSE(SaveGame::Save());
     engine::files::testing::StopFailing();
@@ -191,7 +184,6 @@ TEST_F(MessageTest, ASaveThatCannotBeWrittenTellsThePlayer) {
     Run(1.5f);
     EXPECT_TRUE(SaveGame::Save());
     EXPECT_FALSE(MessageShown());
-    fs::remove_all(folder);
 }
 
 TEST_F(MessageTest, TheInformationPanelIsClosedOpeningOrOpen) {
