@@ -320,8 +320,7 @@ TEST_F(RenderTest, AFrameInWhichNoSceneDrewIsNeverShown) {
     ASSERT_EQ(Camera::main(), nullptr);
     EXPECT_FALSE(canvas.Render());
     EXPECT_EQ(canvas.Pixels().rgba, drawn.rgba) << "the last frame stays";
-    const auto path = std::filesystem::temp_directory_path() / "brindlemoor-no-scene-test.png";
-    std::filesystem::remove(path);
+    const auto path = folder_ / "no-scene.png";
     EXPECT_FALSE(Screenshot::Capture(path));
     EXPECT_FALSE(std::filesystem::exists(path));
 }
