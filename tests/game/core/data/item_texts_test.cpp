@@ -7,13 +7,12 @@
 
 #include <string>
 
+#include "game/battle/hero/stat_modifier.h"
 #include "game/core/data/game_data.h"
 #include "game/core/texts/helper_texts.h"
 #include "tests/game/game_state_fixture.h"
 
 namespace {
-
-enum Ability { Leech = 1, Damage, Defence, CritRate, CritDamage, Gold, Speed };
 
 // The number the text shows between its colour marks.
 float ShownNumber(const std::string& text) {
@@ -34,21 +33,21 @@ class ItemTexts : public GameStateTest {
     // The share of the statistic the flat value adds, in percent, or -1 when no flat value has
     // one share.
     float TruePercent(int id, float value) const {
-        switch (id) {
-            case Leech:
-            case CritRate:
-            case CritDamage:
-            case Gold:
+        switch (static_cast<StatType>(id)) {
+            case StatType::IncreaseLeechLife:
+            case StatType::IncreaseCritRate:
+            case StatType::IncreaseCritDamage:
+            case StatType::IncreaseCoinEarn:
                 return value * 100;
-            case Speed:
+            case StatType::IncreaseAttackSpeed:
                 return data_.player_stats.front().spd == 1.0f ? value * 100 : -1;
             default:
                 return -1;
         }
     }
 
-    void CheckAll(const char* kind, int level, const std::vector<::Ability>& abilities) {
-        for (const ::Ability& ability : abilities) {
+    void CheckAll(const char* kind, int level, const std::vector<Ability>& abilities) {
+        for (const Ability& ability : abilities) {
             const std::string text = Helper::GetTextDescriptionAbility(ability.id, ability.value);
             const float truth = TruePercent(ability.id, ability.value);
             EXPECT_GE(truth, 0) << kind << " level " << level << " shows \"" << text
