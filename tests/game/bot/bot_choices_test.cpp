@@ -31,7 +31,8 @@ class BotEqualPair : public testing::TestWithParam<PairCase> {};
 
 TEST_P(BotEqualPair, FindsTheLowestPairAFingerCanReach) {
     const PairCase& c = GetParam();
-    const auto pair = bot::FindEqualPair(MakeTab(c.items, 8), c.cap);
+    const Tab tab = MakeTab(c.items, 8);
+    const auto pair = bot::FindEqualPair(tab, c.cap);
     if (c.level == 0) {
         EXPECT_FALSE(pair) << c.name;
         return;
@@ -41,14 +42,13 @@ TEST_P(BotEqualPair, FindsTheLowestPairAFingerCanReach) {
     EXPECT_EQ(pair->onto.level, c.level);
     // Each point touches its own node and no other: the press takes `from`, the release lands on
     // `onto`.
-    const Tab tab = MakeTab(c.items, 8);
     for (const Node& node : tab.items) {
-        const bool under_press = std::fabs(pair->press.x - node.x) < bot::kNodeHalf &&
-                                 std::fabs(pair->press.y - node.y) < bot::kNodeHalf;
-        const bool under_release = std::fabs(pair->release.x - node.x) < bot::kNodeHalf &&
-                                   std::fabs(pair->release.y - node.y) < bot::kNodeHalf;
-        EXPECT_EQ(under_press, node.x == pair->from.x && node.y == pair->from.y) << c.name;
-        EXPECT_EQ(under_release, node.x == pair->onto.x && node.y == pair->onto.y) << c.name;
+        const auto under = [&](const bot::Point& point) {
+            return std::fabs(point.x - node.x) < bot::kNodeHalf &&
+                   std::fabs(point.y - node.y) < bot::kNodeHalf;
+        };
+        EXPECT_EQ(under(pair->press), node.x == pair->from.x && node.y == pair->from.y) << c.name;
+        EXPECT_EQ(under(pair->release), node.x == pair->onto.x && node.y == pair->onto.y) << c.name;
     }
 }
 
