@@ -79,16 +79,14 @@ TEST_F(ArtLibraryTest, TheTuneIsSynthesisedAsMusicAndEveryOtherRecipeAsAnEffect)
         EXPECT_EQ(!music.value->voices.empty(), name == "Background") << name;
         const auto clip = ArtLibrary::GetSound(name);
         ASSERT_TRUE(clip) << name;
+        clip->Prepare();
+        ASSERT_TRUE(clip->samples()) << name;
         if (!music.value->voices.empty()) {
-            clip->Prepare();
-            ASSERT_TRUE(clip->samples()) << name;
             EXPECT_EQ(*clip->samples(), engine::ToPcm16(engine::SynthesizeMusic(*music.value)))
                 << name;
         } else {
             const auto effect = engine::json::Parse<engine::SoundRecipe>(*text);
             ASSERT_TRUE(effect.value) << name;
-            clip->Prepare();
-            ASSERT_TRUE(clip->samples()) << name;
             EXPECT_EQ(*clip->samples(), engine::ToPcm16(engine::Synthesize(*effect.value))) << name;
         }
     }
