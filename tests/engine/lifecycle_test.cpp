@@ -147,12 +147,10 @@ TEST_F(LifecycleTest, FramePassesFollowEverySwitchAndSkipOnlyHooksThatAreNotTher
     a.SetActive(false);
     a.SetActive(true);  // still disabled
     holder.SetActive(true);
-    calls.clear();
     frame({"b.Start", "b.Update", "sub.Update", "b.LateUpdate", "late.LateUpdate",
            "late.LateUpdate"});
     probe.set_enabled(true);
     holder.SetActive(false);
-    calls.clear();
     frame({"a.Update", "sub.Update", "a.LateUpdate", "late.LateUpdate", "late.LateUpdate"});
 }
 
