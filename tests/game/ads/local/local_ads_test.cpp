@@ -48,9 +48,8 @@ class LocalAdsTest : public GameStateTest {
         for (int frame = 0; frame < static_cast<int>(seconds * 60 + 0.5f); ++frame)
             world.Tick(kFrame);
     }
-    engine::GameObject* Named(const std::string& name) { return FindNamedInScenes(name); }
     engine::Rect RectOf(const std::string& name) {
-        engine::GameObject* object = Named(name);
+        engine::GameObject* object = FindNamedInScenes(name);
         EXPECT_NE(object, nullptr) << name;
         return object ? object->GetComponent<engine::RectTransform>()->WorldRect() : engine::Rect{};
     }
@@ -149,13 +148,14 @@ TEST_F(LocalAdsTest, TheCloseControlCountsDownAndOnlyAWatchedRewardedAdEarns) {
         auto ad = LoadedRewarded();
         ad->Show();
         Run(kFrame);
-        EXPECT_EQ(Named("InteractCloseAd")->activeInHierarchy(), true);
-        EXPECT_FALSE(Named("InteractSkipAd")->activeInHierarchy());  // a reward is never skipped
+        EXPECT_EQ(FindNamedInScenes("InteractCloseAd")->activeInHierarchy(), true);
+        // A reward is never skipped.
+        EXPECT_FALSE(FindNamedInScenes("InteractSkipAd")->activeInHierarchy());
         Run(c.watch);
         EXPECT_NEAR(stage->CountdownLeft(), std::max(kCountdown - c.watch - kFrame, 0.0f), 0.05f);
         Tap(RectOf("InteractCloseAd").center());
         EXPECT_EQ(heard, c.heard);
-        EXPECT_FALSE(Named("AdScreen")->activeSelf());
+        EXPECT_FALSE(FindNamedInScenes("AdScreen")->activeSelf());
         EXPECT_FALSE(ad->IsLoaded());
     }
 }
@@ -248,9 +248,9 @@ TEST_F(LocalAdsTest, TheBannerStripShowsOnceLoadedAndCoversNeitherCountersNorThe
     auto banner = Advertising().CreateBanner("banner");
     banner->LoadAd({});
     Run(kLoad - 0.1f);
-    EXPECT_FALSE(Named("AdBanner")->activeSelf());
+    EXPECT_FALSE(FindNamedInScenes("AdBanner")->activeSelf());
     Run(0.2f);
-    ASSERT_TRUE(Named("AdBanner")->activeSelf());
+    ASSERT_TRUE(FindNamedInScenes("AdBanner")->activeSelf());
 
     const engine::Rect strip = RectOf("AdBanner");
     EXPECT_GT(strip.center().x, 0);  // the right half
@@ -258,14 +258,14 @@ TEST_F(LocalAdsTest, TheBannerStripShowsOnceLoadedAndCoversNeitherCountersNorThe
     for (const char* free :
          {"InteractCoins", "InteractDiamonds", "InteractReleaseBoss", "KillBarFrame", "Boosts"})
         EXPECT_FALSE(strip.Overlaps(RectOf(free))) << free;
-    const engine::Rect boss_label = FindNamed(*Named("InteractReleaseBoss"), "Label")
+    const engine::Rect boss_label = FindNamed(*FindNamedInScenes("InteractReleaseBoss"), "Label")
                                         ->GetComponent<engine::RectTransform>()
                                         ->WorldRect();
     EXPECT_FALSE(strip.Overlaps(boss_label));
 
     banner.reset();
     Run(kFrame);
-    EXPECT_FALSE(Named("AdBanner")->activeSelf());
+    EXPECT_FALSE(FindNamedInScenes("AdBanner")->activeSelf());
 }
 
 }  // namespace

@@ -37,9 +37,8 @@ class DialogReachTest : public GameStateTest {
         world.Tick(kFrame);
     }
 
-    engine::GameObject* Named(const std::string& name) { return FindNamedInScenes(name); }
     Vector2 Centre(const std::string& name) {
-        engine::GameObject* object = Named(name);
+        engine::GameObject* object = FindNamedInScenes(name);
         EXPECT_NE(object, nullptr) << name;
         return object ? object->transform().position().xy() : Vector2{};
     }
