@@ -32,6 +32,7 @@
 namespace {
 
 using scenario::BusyScript;
+using scenario::PositiveFromEnvironment;
 
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
@@ -44,12 +45,6 @@ constexpr auto kLongestLife = std::chrono::milliseconds(150);
 
 // In the names the game gives its temp files.
 const std::string kTempMark = ".tmp-";
-
-int KillsPerCase() {
-    const char* text = std::getenv("BRINDLEMOOR_KILLS");
-    const int kills = text ? std::atoi(text) : 0;
-    return kills > 0 ? kills : kDefaultKills;
-}
 
 // What one run of the game said of its saves, in order, and how it ended.
 struct Life {
@@ -172,7 +167,7 @@ TEST_P(KillTest, EveryStartGoesOnFromTheLastCompletedSave) {
     std::set<std::string> allowed = {"none"};  // a new folder: a new game
     std::vector<fs::path> left_behind;
     int saves_completed = 0, temps_left = 0;
-    const int kills = KillsPerCase();
+    const int kills = PositiveFromEnvironment("BRINDLEMOOR_KILLS", kDefaultKills);
     for (int kill = 0; kill < kills; ++kill) {
         SCOPED_TRACE("start " + std::to_string(kill + 1));
         const Life life = Play(script, std::chrono::microseconds(life_us(random)), [&] {

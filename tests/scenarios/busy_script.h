@@ -6,11 +6,20 @@
 #pragma once
 
 #include <cmath>
+#include <cstdlib>
 #include <nlohmann/json.hpp>
 #include <random>
 #include <string>
 
 namespace scenario {
+
+// A positive whole number from the environment variable `name`, else `otherwise`: how a soak
+// run asks for more than a test run does.
+inline int PositiveFromEnvironment(const char* name, int otherwise) {
+    const char* text = std::getenv(name);
+    const int value = text ? std::atoi(text) : 0;
+    return value > 0 ? value : otherwise;
+}
 
 inline std::string BusyScript(std::mt19937& random, int rounds, double wait = 0) {
     using Json = nlohmann::json;

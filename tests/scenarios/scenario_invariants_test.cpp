@@ -1,7 +1,6 @@
 // Busy play checked at every game minute (`run --check-invariants`): balances, tab counts and
 // saved lists, and after the first hour the memory. Five game minutes here; `./dev soak` sets
 // BRINDLEMOOR_SOAK_SECONDS to a whole game day.
-#include <cstdlib>
 #include <random>
 #include <string>
 
@@ -15,14 +14,8 @@ constexpr int kDefaultSeconds = 300;
 // Game seconds between the rounds of the busy script, each of which saves.
 constexpr double kRoundWait = 10;
 
-int SoakSeconds() {
-    const char* text = std::getenv("BRINDLEMOOR_SOAK_SECONDS");
-    const int seconds = text ? std::atoi(text) : 0;
-    return seconds > 0 ? seconds : kDefaultSeconds;
-}
-
 TEST_F(ScenarioTest, BusyPlayKeepsEveryInvariantAtEveryGameMinute) {
-    const int seconds = SoakSeconds();
+    const int seconds = PositiveFromEnvironment("BRINDLEMOOR_SOAK_SECONDS", kDefaultSeconds);
     std::mt19937 random(7);
     const std::string script =
         WriteScript("busy.json", BusyScript(random, static_cast<int>(seconds / kRoundWait)));
