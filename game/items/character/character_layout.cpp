@@ -31,15 +31,7 @@ const Color kValueColor{1, 0.96f, 0.86f, 1};
 engine::Image& MakeItemSlot(engine::Transform& panel, const char* name, int column,
                             const char* outline_sprite, SlotMarks& marks) {
     const engine::Vector2 at{(column - 1.5f) * kSlotGap, kSlotY};
-    UIBuild::MakeImage(std::string(name) + "Frame", panel, at, {kSlotSize, kSlotSize},
-                       ArtLibrary::GetSprite("slot_empty"));
-    SlotMarksLayout::MakeBehindIcon(panel, name, at, kSlotSize, outline_sprite, marks);
-    const float drawn = kSlotSize * 0.8f;
-    engine::Image& icon = UIBuild::MakeImage(name, panel, at, {drawn, drawn}, nullptr);
-    icon.preserveAspect = true;
-    icon.gameObject().SetActive(false);
-    SlotMarksLayout::MakeOverIcon(panel, name, at, kSlotSize, marks);
-    return icon;
+    return SlotMarksLayout::MakeSlot(panel, name, at, kSlotSize, outline_sprite, marks);
 }
 
 // One statistic: its icon, its name above its value.

@@ -5,11 +5,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <string>
 
 #include "engine/core/guard.h"
 #include "game/art/art_library.h"
-#include "game/framework/animation/fit_image_render.h"
 #include "game/items/equipment/slot_marks_layout.h"
 #include "game/items/equipment/ui_mid.h"
 #include "game/items/inventory/inventory_parts.h"
@@ -36,17 +34,8 @@ engine::Vector2 SlotFitBox(float drawn, const char* sample_sprite) {
 
 engine::Image& MakeSlot(engine::Transform& panel, const char* name, float x,
                         const char* sample_sprite, const char* outline_sprite, SlotMarks& marks) {
-    const engine::Vector2 at{x, kSlotY};
-    UIBuild::MakeImage(std::string(name) + "Frame", panel, at, {kSlotSize, kSlotSize},
-                       ArtLibrary::GetSprite("slot_empty"));
-    SlotMarksLayout::MakeBehindIcon(panel, name, at, kSlotSize, outline_sprite, marks);
-    const float drawn = kSlotSize * 0.8f;
-    engine::Image& icon = UIBuild::MakeImage(name, panel, at, {drawn, drawn}, nullptr);
-    icon.preserveAspect = true;
-    icon.gameObject().AddComponent<FitImageRender>().size = SlotFitBox(drawn, sample_sprite);
-    icon.gameObject().SetActive(false);
-    SlotMarksLayout::MakeOverIcon(panel, name, at, kSlotSize, marks);
-    return icon;
+    return SlotMarksLayout::MakeSlot(panel, name, {x, kSlotY}, kSlotSize, outline_sprite, marks,
+                                     SlotFitBox(kSlotSize * 0.8f, sample_sprite));
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "engine/ui/rect_transform.h"
 #include "game/art/art_library.h"
 #include "game/items/equipment/equipment_layout.h"
+#include "game/items/equipment/slot_marks_layout.h"
 #include "game/items/equipment/ui_mid.h"
 #include "game/items/inventory/held_node_view.h"
 #include "game/items/inventory/inventory.h"
@@ -56,15 +57,10 @@ void MakeHeldNodeView(engine::Transform* parent) {
     ghost.gameObject().SetActive(false);
     auto& view = canvas.AddComponent<HeldNodeView>();
     view.image = &ghost;
-    engine::Image& plate =
-        UIBuild::MakeImage("HeldLevel", canvas.transform(), {0, 0}, kLevelPlateSize,
-                           ArtLibrary::GetSprite("level_plate"));
-    plate.raycastTarget = false;
-    view.level_text =
-        &UIBuild::MakeText("Text", plate.transform(), {0, 0}, kLevelPlateSize, "", kLevelUiTextSize,
-                           false, engine::Color::FromHex(kLevelTextColor));
-    plate.gameObject().SetActive(false);
-    view.level_plate = &plate.gameObject();
+    const SlotMarksLayout::LevelPlate plate =
+        SlotMarksLayout::MakeLevelPlate(canvas.transform(), "HeldLevel", {0, 0});
+    view.level_text = plate.text;
+    view.level_plate = plate.plate;
 }
 
 Inventory& MakeInventory(engine::Transform& parent) {
