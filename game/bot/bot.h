@@ -20,7 +20,6 @@ class Bot {
     // The action to play at game second `now`, or none before the next look or when there is
     // nothing to do.
     std::optional<Action> Next(const BotState& state, float now);
-    const Memory& memory() const { return memory_; }
 
   private:
     void LearnFromLastMerge(const BotState& state);

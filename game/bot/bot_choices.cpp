@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace bot {
 namespace {
@@ -49,6 +50,8 @@ std::optional<Point> PointOnlyOn(const Tab& tab, const Node& node) {
 }
 
 std::optional<Pair> FindEqualPair(const Tab& tab, int cap) {
+    std::vector<std::optional<Point>> points;
+    for (const Node& item : tab.items) points.push_back(PointOnlyOn(tab, item));
     std::optional<Pair> best;
     for (size_t i = 0; i < tab.items.size(); ++i)
         for (size_t j = i + 1; j < tab.items.size(); ++j) {
@@ -56,8 +59,8 @@ std::optional<Pair> FindEqualPair(const Tab& tab, int cap) {
             const Node& b = tab.items[j];
             if (a.level != b.level || a.level >= cap || (best && a.level >= best->onto.level))
                 continue;
-            const auto press = PointOnlyOn(tab, b);
-            const auto release = PointOnlyOn(tab, a);
+            const auto& press = points[j];
+            const auto& release = points[i];
             if (press && release) best = Pair{b, a, *press, *release};
         }
     return best;

@@ -6,6 +6,7 @@
 
 #include "game/bot/bot_action.h"
 #include "game/bot/bot_state.h"
+#include "game/items/inventory/inventory_parts.h"
 
 namespace bot {
 
@@ -13,8 +14,8 @@ struct Point {
     float x = 0, y = 0;
 };
 
-// Half the side of the square a node answers touches in: the game's node size.
-inline constexpr float kNodeHalf = 0.5f;
+// Half the side of the square a node answers touches in.
+inline constexpr float kNodeHalf = InventoryParts::kNodeHalf;
 
 // A point that touches this node and no other node of its tab, nearest its centre, or none: where
 // nodes overlap, a finger takes the first one the tab lists.

@@ -6,6 +6,7 @@
 #include "game/ads/consent/consent_describe.h"
 #include "game/battle/hero/hero_describe.h"
 #include "game/battle/loop/battle_describe.h"
+#include "game/core/data/tab_inventory_id.h"
 #include "game/core/save/save_describe.h"
 #include "game/items/boosts/boosts_describe.h"
 #include "game/items/crafting/craft_describe.h"
@@ -20,8 +21,6 @@ namespace bot {
 namespace {
 
 using Json = engine::json::Document;
-
-constexpr const char* kTabNames[] = {"Weapons", "Armor", "Shield", "Trinket"};
 
 const Json& Member(const Json& object, const char* name) {
     static const Json kNull = nullptr;
@@ -60,14 +59,15 @@ void ReadInventory(const Json& inventory, BotState& state) {
     state.holding = !Member(inventory, "holding").is_null();
     for (size_t i = 0; i < state.tabs.size(); ++i) {
         Tab& tab = state.tabs[i];
-        tab.name = kTabNames[i];
-        const Json& described = Member(Member(inventory, "tabs"), kTabNames[i]);
+        const char* name = TabName(kInventoryTabs[i]);
+        tab.name = name;
+        const Json& described = Member(Member(inventory, "tabs"), name);
         tab.items = Nodes(Member(described, "items"));
         tab.boxes = Nodes(Member(described, "boxes"));
         tab.count = Number<int>(described, "count");
         tab.capacity = Number<int>(described, "capacity");
-        tab.equipped = Number<int>(Member(inventory, "equipped"), kTabNames[i]);
-        const Json& slot = Member(Member(inventory, "slots"), kTabNames[i]);
+        tab.equipped = Number<int>(Member(inventory, "equipped"), name);
+        const Json& slot = Member(Member(inventory, "slots"), name);
         tab.slot_x = Number<float>(slot, "x");
         tab.slot_y = Number<float>(slot, "y");
     }
@@ -86,10 +86,8 @@ void ReadHero(const Json& hero, BotState& state) {
     const Json& stats = Member(hero, "stats");
     state.hero_damage =
         (Number<float>(stats, "MIN_DAMAGE") + Number<float>(stats, "MAX_DAMAGE")) / 2;
-    state.hero_def = Number<float>(stats, "PHYSIC_DEFENSE");
     state.crit_rate = Number<float>(stats, "CRITICAL_CHANGE");
     state.crit_damage = Number<float>(stats, "CRITICAL_DAMAGE");
-    state.leech = Number<float>(stats, "LEECH_LIFE");
     state.coin_earn = Number<float>(stats, "EARN_COIN");
 }
 
@@ -106,7 +104,6 @@ BotState ReadBotState(const Json& members) {
     const Json& battle = Member(members, "battle");
     state.in_battle = battle.is_object();
     state.kills = Number<int>(battle, "number_enemy_killed");
-    state.quota = Number<int>(battle, "max_enemy_each_lvl");
     state.boss_notice = Flag(battle, "boss_notice");
     state.boss_fighting = Flag(Member(battle, "enemy"), "boss");
     ReadHero(Member(members, "hero"), state);
@@ -115,8 +112,7 @@ BotState ReadBotState(const Json& members) {
     state.coins = Number<long long>(user, "Coin");
     state.gems = Number<long long>(user, "Diamond");
     state.craft_charges = Number<int>(Member(members, "craft"), "charges");
-    state.dialog =
-        Member(members, "dialog").is_string() ? members["dialog"].get<std::string>() : "";
+    state.dialog = Text(members, "dialog");
     const Json& ads = Member(members, "ads");
     state.ad_showing = Text(ads, "showing");
     state.rewarded_ad_ready = Flag(Member(ads, "loaded"), "reward_video");

@@ -44,12 +44,12 @@ struct Boost {
 
 struct BotState {
     bool in_battle = false;
-    int level = 0;             // the level being played, from the save
-    int kills = 0, quota = 0;  // of this level
+    int level = 0;  // the level being played, from the save
+    int kills = 0;  // of this level
     bool boss_notice = false;
     bool boss_fighting = false;
     std::string hero_state;  // IDLE, ATTACK, WALK, DIE; empty without a hero
-    float hero_damage = 0, hero_def = 0, crit_rate = 0, crit_damage = 0, leech = 0, coin_earn = 0;
+    float hero_damage = 0, crit_rate = 0, crit_damage = 0, coin_earn = 0;
     long long coins = 0, gems = 0;
     int craft_charges = 0;
     std::string dialog;      // the open dialog's name, empty for none

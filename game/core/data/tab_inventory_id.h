@@ -21,3 +21,14 @@ constexpr T* SelectByTab(TabInventoryId id, T* weapons, T* armor, T* shield, T* 
             return nullptr;
     }
 }
+
+// The four real tabs, in the order dumps and checks list them.
+inline constexpr TabInventoryId kInventoryTabs[] = {TabInventoryId::Weapons, TabInventoryId::Armor,
+                                                    TabInventoryId::Shield,
+                                                    TabInventoryId::Trinket};
+
+// The tab's name in dumps and checks.
+constexpr const char* TabName(TabInventoryId id) {
+    const char* name = SelectByTab(id, "Weapons", "Armor", "Shield", "Trinket");
+    return name ? name : "None";
+}

@@ -4,17 +4,11 @@
 #include <vector>
 
 #include "engine/core/game_object.h"
+#include "game/core/data/tab_inventory_id.h"
 #include "game/core/save/user_data.h"
 #include "game/items/inventory/inventory.h"
 
 namespace {
-
-constexpr TabInventoryId kTabs[] = {TabInventoryId::Weapons, TabInventoryId::Armor,
-                                    TabInventoryId::Shield, TabInventoryId::Trinket};
-
-const char* TabName(TabInventoryId id) {
-    return SelectByTab(id, "Weapons", "Armor", "Shield", "Trinket");
-}
 
 std::string Levels(const std::vector<int32_t>& levels) {
     std::string text = "[";
@@ -71,7 +65,7 @@ bool IsInventoryAtRest() {
 std::string CheckInventory() {
     const Inventory* inventory = Inventory::Instance.get();
     if (!inventory) return {};
-    for (TabInventoryId id : kTabs) {
+    for (TabInventoryId id : kInventoryTabs) {
         if (std::string problem = CheckTab(*inventory, id); !problem.empty()) return problem;
     }
     return {};

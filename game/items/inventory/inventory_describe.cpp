@@ -5,30 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "game/core/data/tab_inventory_id.h"
 #include "game/core/save/user_data.h"
 #include "game/items/equipment/ui_mid.h"
 #include "game/items/inventory/inode.h"
 #include "game/items/inventory/inventory.h"
 
 namespace {
-
-constexpr TabInventoryId kTabs[] = {TabInventoryId::Weapons, TabInventoryId::Armor,
-                                    TabInventoryId::Shield, TabInventoryId::Trinket};
-
-const char* TabName(TabInventoryId id) {
-    switch (id) {
-        case TabInventoryId::Weapons:
-            return "Weapons";
-        case TabInventoryId::Armor:
-            return "Armor";
-        case TabInventoryId::Shield:
-            return "Shield";
-        case TabInventoryId::Trinket:
-            return "Trinket";
-        default:
-            return "None";
-    }
-}
 
 engine::json::Document Point(engine::Vector3 p) {
     return {{"x", p.x}, {"y", p.y}};
@@ -69,7 +52,7 @@ engine::json::Document DescribeInventory() {
     out["tab"] = TabName(inventory->GetTabId());
     engine::json::Document tabs, equipped, slots, marks;
     const UIMid* mid = inventory->_UiMid.get();
-    for (TabInventoryId id : kTabs) {
+    for (TabInventoryId id : kInventoryTabs) {
         tabs[TabName(id)] = {{"items", Nodes(inventory->GetItemList(id))},
                              {"boxes", Nodes(inventory->GetBoxList(id))},
                              {"count", Inventory::GetCount(id)},
