@@ -53,12 +53,10 @@ const T* FindHolder() {
     return engine::FindObjectOfType<T>();
 }
 
-}  // namespace
-
-engine::json::Document DescribeAdsOnScreen() {
+// The rewarded holder is passed in: finding it walks every scene.
+engine::json::Document OnScreen(const RewAd* rewarded) {
     const auto showing = Showing();
     const InterAd* inter = FindHolder<InterAd>();
-    const RewAd* rewarded = FindHolder<RewAd>();
     return {
         {"showing", showing ? engine::json::Document(KindName(*showing)) : nullptr},
         {"loaded",
@@ -72,9 +70,15 @@ engine::json::Document DescribeAdsOnScreen() {
     };
 }
 
+}  // namespace
+
+engine::json::Document DescribeAdsOnScreen() {
+    return OnScreen(FindHolder<RewAd>());
+}
+
 engine::json::Document DescribeAds() {
-    engine::json::Document out = DescribeAdsOnScreen();
     const RewAd* rewarded = FindHolder<RewAd>();
+    engine::json::Document out = OnScreen(rewarded);
     const BannerAd* banner = FindHolder<BannerAd>();
     engine::json::Document shown = engine::json::Document::array();
     for (AdsState::Kind kind : game_state.ads.shown) shown.push_back(KindName(kind));

@@ -7,7 +7,7 @@
 
 namespace {
 
-int TopOpaqueRow(const engine::Bitmap& image, int column) {
+int TopOpaqueRowOfColumn(const engine::Bitmap& image, int column) {
     if (column < 0 || column >= image.width) return image.height;
     for (int y = 0; y < image.height; ++y) {
         if (engine::UnpackPixel(image.At(column, y)).a != 0) return y;
@@ -33,15 +33,19 @@ engine::Bitmap WithOverlay(const engine::Bitmap& body, const engine::Bitmap* ove
     DrawOver(frame, body, 0, extra);
     if (!overlay) return frame;
     // A column that is empty in this frame (a body lying flat) falls back to the whole frame's top.
-    int top = TopOpaqueRow(body, column);
-    if (top == body.height) {
-        for (int x = 0; x < body.width; ++x) top = std::min(top, TopOpaqueRow(body, x));
-    }
+    int top = TopOpaqueRowOfColumn(body, column);
+    if (top == body.height) top = TopOpaqueRow(body);
     DrawOver(frame, *overlay, column - overlay->width / 2, extra + top - overlay->height + sink);
     return frame;
 }
 
 }  // namespace
+
+int TopOpaqueRow(const engine::Bitmap& image) {
+    int top = image.height;
+    for (int x = 0; x < image.width; ++x) top = std::min(top, TopOpaqueRowOfColumn(image, x));
+    return top;
+}
 
 BossLookResult PaintBossLook(const BossLook& look, const ReadArtText& read) {
     BossLookResult result;

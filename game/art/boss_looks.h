@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/bitmap.h"
 #include "game/art/art_animation.h"
 #include "game/art/art_source.h"
 #include "game/art/palette_swap.h"
@@ -36,3 +37,6 @@ struct BossLookResult {
 // The overlay follows the body: in each frame it sits on the topmost opaque pixel of its column,
 // so it bobs and falls with the body. Frames grow upwards by the overlay's height.
 BossLookResult PaintBossLook(const BossLook& look, const ReadArtText& read);
+
+// The topmost row holding an opaque pixel; the image's height when it has none.
+int TopOpaqueRow(const engine::Bitmap& image);

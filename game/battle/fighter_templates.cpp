@@ -9,6 +9,7 @@
 #include "engine/physics/collider_2d.h"
 #include "engine/render/bitmap.h"
 #include "game/art/art_library.h"
+#include "game/art/boss_looks.h"
 #include "game/battle/enemies/boss_enemies.h"
 #include "game/battle/enemies/normal_enemies.h"
 #include "game/battle/fighter_templates.h"
@@ -85,12 +86,9 @@ float VisibleHeight(const std::string& art) {
     const engine::Bitmap* pixels =
         frame && frame->texture ? frame->texture->pixels().get() : nullptr;
     if (!pixels || !(frame->pixelsPerUnit > 0)) return DrawnSize(art).y;
-    for (int y = 0; y < pixels->height; ++y)
-        for (int x = 0; x < pixels->width; ++x)
-            if (engine::UnpackPixel(pixels->At(x, y)).a != 0)
-                return static_cast<float>(pixels->height - y) / frame->pixelsPerUnit *
-                       kCharacterScale;
-    return DrawnSize(art).y;
+    const int top = TopOpaqueRow(*pixels);
+    if (top == pixels->height) return DrawnSize(art).y;
+    return static_cast<float>(pixels->height - top) / frame->pixelsPerUnit * kCharacterScale;
 }
 
 // Between the top of an enemy's body and the centre of its health bar.

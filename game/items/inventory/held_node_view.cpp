@@ -18,10 +18,6 @@ const engine::SpriteRenderer* HeldLook(const INode* held) {
     const engine::SpriteRenderer* look = held ? held->icon.get() : nullptr;
     return look && look->sprite && look->sprite->pixelsPerUnit > 0 ? look : nullptr;
 }
-
-void SetShown(engine::GameObject& object, bool on) {
-    if (object.activeSelf() != on) object.SetActive(on);
-}
 }  // namespace
 
 void HeldNodeView::LateUpdate() {
@@ -32,7 +28,7 @@ void HeldNodeView::LateUpdate() {
     engine::GameObject& object = ghost->gameObject();
     ShowLevel(look ? held->level_label.get() : nullptr);
     if (!look) {
-        SetShown(object, false);
+        object.SetActive(false);
         return;
     }
     const engine::Sprite& sprite = *look->sprite;
@@ -42,13 +38,13 @@ void HeldNodeView::LateUpdate() {
     if (auto* rect = object.GetComponent<engine::RectTransform>())
         rect->sizeDelta = {sprite.rect.width / sprite.pixelsPerUnit * scale.x,
                            sprite.rect.height / sprite.pixelsPerUnit * scale.y};
-    SetShown(object, true);
+    object.SetActive(true);
 }
 
 void HeldNodeView::ShowLevel(const engine::WorldText* label) {
     engine::GameObject* plate = level_plate.get();
     if (!plate) return;
-    SetShown(*plate, label != nullptr);
+    plate->SetActive(label != nullptr);
     if (!label) return;
     // The node's own plate, which the copy covers.
     plate->transform().SetPosition(label->transform().position());

@@ -1,7 +1,6 @@
 #include "game/ui/desktop_keys/desktop_keys_layout.h"
 
 #include <string>
-#include "engine/ui/canvas.h"
 
 #include "game/art/art_library.h"
 #include "game/core/texts/app_languages.h"

@@ -4,18 +4,27 @@
 
 #include "game/ui/messages/ui_message.h"
 
+namespace {
+
+// A layer's text while the layer shows, else null.
+engine::json::Document ShownText(const engine::Ref<engine::GameObject>& layer,
+                                 const engine::Ref<engine::Text>& text) {
+    if (layer && layer->activeInHierarchy() && text) return text->text;
+    return nullptr;
+}
+
+}  // namespace
+
 engine::json::Document DescribeShownMessage() {
     const UIMessage* messages = UIMessage::Instance.get();
-    if (messages && messages->transform_ui_message &&
-        messages->transform_ui_message->activeInHierarchy() && messages->text_message)
-        return messages->text_message->text;
-    return nullptr;
+    if (!messages) return nullptr;
+    return ShownText(messages->transform_ui_message, messages->text_message);
 }
 
 engine::json::Document DescribeLevelBanner() {
     const UIMessage* messages = UIMessage::Instance.get();
-    const std::string* shown = messages ? messages->ShownLevelUp() : nullptr;
-    return shown ? engine::json::Document(*shown) : engine::json::Document(nullptr);
+    if (!messages) return nullptr;
+    return ShownText(messages->transform_level_up, messages->text_level_up);
 }
 
 engine::json::Document DescribeInformation() {

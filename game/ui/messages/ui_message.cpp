@@ -52,12 +52,6 @@ void UIMessage::EnableLevelUp(int32_t level) {
     PopPanel(transform_level_up.get(), panel_level_up.get(), kLevelUpHoldSeconds);
 }
 
-const std::string* UIMessage::ShownLevelUp() const {
-    if (!transform_level_up || !transform_level_up->activeInHierarchy() || !text_level_up)
-        return nullptr;
-    return &text_level_up->text;
-}
-
 void UIMessage::EnableWarningBoss() {
     PopPanel(transform_warning_boss.get(), panel_warning_boss.get(), kWarningHoldSeconds);
 }

@@ -45,8 +45,6 @@ class UIMessage : public Singleton<UIMessage> {
     void DisplayMessage(std::string_view message, float hold = kMessageHoldSeconds);
     void EnableWarningBoss();
     void EnableLevelUp(int32_t level);
-    // The banner's text while it shows, else null.
-    const std::string* ShownLevelUp() const;
     void DisplayMessage(std::shared_ptr<engine::Sprite> icon, int32_t lvl, std::string_view ability,
                         float block_change, int32_t def, int32_t min_damage, int32_t max_damage,
                         int32_t hp);
