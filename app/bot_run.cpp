@@ -2,7 +2,7 @@
 
 #include "app/bot_run.h"
 
-#include <cmath>
+#include <algorithm>
 #include <fstream>
 
 #include "engine/app/application.h"

@@ -126,14 +126,13 @@ int Run(const RunOptions& options) {
     if (!options.bot.empty()) {
         const BotRunOptions bot{options.bot, options.seed, options.seconds, options.rows};
         if (!RunBot(bot, host, error)) return Fail(1, error);
-        if (!host.violation().empty()) return Fail(1, host.violation());
     }
     // Without a script the run lasts --seconds; with one, --seconds (when given) extends it.
     if (steps.empty() || options.seconds_given) {
         const float left = options.seconds - engine::Time::unscaledTime();
         if (left > 0) host.RunFrames(FramesIn(left, options.dt));
-        if (!host.violation().empty()) return Fail(1, host.violation());
     }
+    if (!host.violation().empty()) return Fail(1, host.violation());
 
     if (!options.dump.empty() && !WriteDump(options.dump, error)) return Fail(1, error);
     if (!options.screenshot.empty() && !host.Screenshot(options.screenshot, error))

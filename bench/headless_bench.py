@@ -42,13 +42,14 @@ def run(binary, seconds, dump=None):
 
 
 def figures(binary):
-    hour_cpu = statistics.median(run(binary, 3600)[1] for _ in range(5))
+    hours = [run(binary, 3600) for _ in range(5)]
+    hour_cpu = statistics.median(cpu for _, cpu, _ in hours)
     end = {}
     run(binary, LOADING_SECONDS, end)
     if end.get("scene") != "3.Scene-Dev":
         raise SystemExit(f"no battle after {LOADING_SECONDS} s of loading screen")
     to_battle = statistics.median(run(binary, LOADING_SECONDS)[0] for _ in range(7))
-    one_hour = run(binary, 3600)[2]
+    one_hour = statistics.median(peak for _, _, peak in hours)
     ten_hours = run(binary, 36000)[2]
     return {"hour CPU s": hour_cpu, "exec->battle ms": to_battle * 1000,
             "RSS 10 h - 1 h MB": (ten_hours - one_hour) / 1024}

@@ -31,8 +31,9 @@ def run(command):
 
 
 def measure(make_command, frames, repeats):
-    firsts = [run(make_command(1))[0] for _ in range(repeats)]
-    _, one_cpu, _ = run(make_command(1))
+    ones = [run(make_command(1)) for _ in range(repeats)]
+    firsts = [first for first, _, _ in ones]
+    one_cpu = statistics.median(cpu for _, cpu, _ in ones)
     _, many_cpu, peak = run(make_command(frames + 1))
     return statistics.median(firsts), (many_cpu - one_cpu) / frames, peak
 

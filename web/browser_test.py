@@ -162,7 +162,7 @@ def main():
         for _ in range(3):
             driver.tap(*at)
             time.sleep(0.3)  # one tap at a time, as a finger does; the check below polls
-        crafted = wait_for("three new boxes", lambda: boxes(dump(driver)) >= before + 3 and boxes(dump(driver)))
+        crafted = wait_for("three new boxes", lambda: (n := boxes(dump(driver))) >= before + 3 and n)
         if crafted != before + 3:
             raise AssertionError(f"three taps made {crafted - before} boxes")
         # What the page does when the tab goes away: the pause save, then the copy to storage.
