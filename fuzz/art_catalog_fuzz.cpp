@@ -1,10 +1,8 @@
 // The game's art catalog (art files, item, boss and landscape recipes). An input is a path inside
 // content/art on its first line ("bosses.json", "characters/hero.art") and that file's text
 // after it; every other file is the shipped one.
-#include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <filesystem>
 #include <map>
 #include <optional>
 #include <string>
@@ -18,14 +16,7 @@ namespace {
 std::vector<std::string> ShippedArtFiles(const std::string& folder) {
     static std::map<std::string, std::vector<std::string>> lists;
     const auto [it, added] = lists.try_emplace(folder);
-    if (added) {
-        const std::filesystem::path path = BRINDLEMOOR_CONTENT_DIR "/art/" + folder;
-        for (const auto& entry : std::filesystem::directory_iterator(path)) {
-            if (entry.path().extension() == ".art")
-                it->second.push_back(entry.path().filename().string());
-        }
-        std::sort(it->second.begin(), it->second.end());
-    }
+    if (added) it->second = ArtFilesIn(BRINDLEMOOR_CONTENT_DIR "/art/" + folder);
     return it->second;
 }
 

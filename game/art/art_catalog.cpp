@@ -174,14 +174,17 @@ ArtCatalogResult LoadArtCatalog(const std::string& art_folder) {
         return engine::files::ReadText(root / relative);
     };
     const ListArtFiles list = [root](const std::string& folder) {
-        std::vector<std::string> files;
-        std::error_code error;
-        for (const auto& entry : std::filesystem::directory_iterator(root / folder, error)) {
-            if (entry.path().extension() == ".art")
-                files.push_back(entry.path().filename().string());
-        }
-        std::sort(files.begin(), files.end());
-        return files;
+        return ArtFilesIn((root / folder).string());
     };
     return LoadArtCatalog(read, list);
+}
+
+std::vector<std::string> ArtFilesIn(const std::string& folder) {
+    std::vector<std::string> files;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        if (entry.path().extension() == ".art") files.push_back(entry.path().filename().string());
+    }
+    std::sort(files.begin(), files.end());
+    return files;
 }

@@ -73,5 +73,8 @@ ArtCatalogResult LoadArtCatalog(const ReadArtText& read, const ListArtFiles& lis
 // The same from a folder on disk (the game's content/art).
 ArtCatalogResult LoadArtCatalog(const std::string& art_folder);
 
+// The names of the .art files in a folder on disk, sorted; none when it cannot be read.
+std::vector<std::string> ArtFilesIn(const std::string& folder);
+
 // Boss looks are named by their index in bosses.json: 3 gives "boss_03".
 std::string BossArtName(int index);
