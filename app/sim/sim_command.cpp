@@ -34,7 +34,9 @@ struct SimOptions {
 struct Job {
     std::string policy;
     uint32_t seed = 0;
-    fs::path folder;  // its data folder, rows and output live here
+    fs::path folder;                 // its data folder, rows and output live here
+    std::vector<std::string> lines;  // the rows it wrote, read once it has finished
+    std::vector<sim::Row> rows;      // the same, parsed
 };
 
 // The run of one job as a child process of this same program, its output kept in its folder.
@@ -64,12 +66,13 @@ pid_t Start(const Job& job, const SimOptions& options) {
 }
 
 // The rows a finished job wrote, header left out.
-std::vector<std::string> RowsOf(const Job& job) {
-    std::vector<std::string> lines;
+void ReadRows(Job& job) {
     std::ifstream in(job.folder / "rows.csv");
     for (std::string line; std::getline(in, line);)
-        if (sim::ParseRow(line)) lines.push_back(line);
-    return lines;
+        if (const auto row = sim::ParseRow(line)) {
+            job.lines.push_back(line);
+            job.rows.push_back(*row);
+        }
 }
 
 int Simulate(const SimOptions& options) {
@@ -107,13 +110,13 @@ int Simulate(const SimOptions& options) {
         const pid_t child = waitpid(-1, &status, 0);
         const auto found = running.find(child);
         if (found == running.end()) continue;
-        const Job& job = jobs[found->second];
+        Job& job = jobs[found->second];
         running.erase(found);
         ++done;
         const bool ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
         if (!ok) ++failed;
-        const std::vector<std::string> rows = RowsOf(job);
-        const auto last = rows.empty() ? std::nullopt : sim::ParseRow(rows.back());
+        ReadRows(job);
+        const sim::Row* last = job.rows.empty() ? nullptr : &job.rows.back();
         std::printf("[%zu/%zu] %s seed %u: %s\n", done, jobs.size(), job.policy.c_str(), job.seed,
                     !ok    ? ("failed, see " + (job.folder / "output.txt").string()).c_str()
                     : last ? ("level " + std::to_string(last->level) + " at minute " +
@@ -126,11 +129,10 @@ int Simulate(const SimOptions& options) {
     // Gathered in job order, so the same seeds give the same file however the runs finished.
     std::string csv = std::string(bot::RunTally::Header()) + "\n";
     std::vector<sim::Row> rows;
-    for (const Job& job : jobs)
-        for (const std::string& line : RowsOf(job)) {
-            csv += line + "\n";
-            rows.push_back(*sim::ParseRow(line));
-        }
+    for (const Job& job : jobs) {
+        for (const std::string& line : job.lines) csv += line + "\n";
+        rows.insert(rows.end(), job.rows.begin(), job.rows.end());
+    }
     const bool written =
         engine::files::WriteText((out / "runs.csv").string(), csv) &&
         engine::files::WriteText((out / "summary.md").string(), sim::Summary(rows)) &&
