@@ -1,10 +1,8 @@
 #include "app/invariant_watch.h"
 
-#include <unistd.h>
-
 #include <cmath>
-#include <fstream>
 
+#include "engine/platform/resident_memory.h"
 #include "game/core/save/save_check.h"
 #include "game/core/save/user_data.h"
 #include "game/items/inventory/inventory_check.h"
@@ -14,14 +12,6 @@ namespace {
 
 constexpr double kMinute = 60;
 constexpr double kFirstHour = 3600;
-
-// The process's resident memory in bytes, or -1 when the system does not say.
-int64_t ResidentBytes() {
-    std::ifstream statm("/proc/self/statm");
-    int64_t pages_total = 0, pages_resident = 0;
-    if (!(statm >> pages_total >> pages_resident)) return -1;
-    return pages_resident * ::sysconf(_SC_PAGESIZE);
-}
 
 std::string MiB(int64_t bytes) {
     return std::to_string(bytes / (1024 * 1024)) + " MiB";
@@ -42,7 +32,7 @@ std::string InvariantWatch::AfterFrame(double game_seconds) {
     if (problem.empty()) problem = CheckBalances(UserData::Instance);
     if (problem.empty()) problem = CheckInventory();
     if (problem.empty() && game_seconds >= kFirstHour) {
-        const int64_t now = ResidentBytes();
+        const int64_t now = engine::ResidentBytes();
         if (memory_after_first_hour_ < 0) memory_after_first_hour_ = now;
         if (now - memory_after_first_hour_ > kMemoryGrowthAllowed) {
             problem = "resident memory grew from " + MiB(memory_after_first_hour_) + " to " +

@@ -4,12 +4,13 @@
 // switches itself off after a second, as the game's flying coins do.
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "bench/thread_clock.h"
 #include "engine/core/world.h"
+#include "engine/platform/resident_memory.h"
 #include "engine/tween/transform_tweens.h"
 
 namespace {
@@ -75,15 +76,6 @@ class EffectsWorld {
     std::string error_;
 };
 
-long ResidentKilobytes() {
-    long pages = 0, resident = 0;
-    if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
-        if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2) resident = 0;
-        std::fclose(statm);
-    }
-    return resident * 4;
-}
-
 // Arg: effects switched on per tick (each lives a second, so 60 times as many are in flight).
 // `vs_quiet` is a tick's cost over a tick of the same world without effects; it should grow in
 // step with the effects in flight.
@@ -98,10 +90,10 @@ void BM_EffectsMemoryOverHours(benchmark::State& state) {
     for (auto _ : state) {
         EffectsWorld world;
         for (int i = 0; i < kTicksPerHour; ++i) world.Tick(10);
-        const long first_hour = ResidentKilobytes();
+        const int64_t first_hour = engine::ResidentBytes();
         for (int i = 0; i < 9 * kTicksPerHour; ++i) world.Tick(10);
         state.counters["rss_growth_kb"] =
-            benchmark::Counter(static_cast<double>(ResidentKilobytes() - first_hour));
+            benchmark::Counter(static_cast<double>(engine::ResidentBytes() - first_hour) / 1024);
     }
 }
 BENCHMARK(BM_EffectsMemoryOverHours)->Iterations(1)->Unit(benchmark::kSecond);
