@@ -11,6 +11,7 @@
 #include <string>
 
 #include "app/ads_option.h"
+#include "app/button_tap.h"
 #include "app/commands.h"
 #include "app/web_page.h"
 #include "engine/app/application.h"
@@ -20,10 +21,7 @@
 #include "engine/core/scene.h"
 #include "engine/core/world.h"
 #include "engine/platform/screenshot.h"
-#include "engine/render/camera.h"
 #include "engine/ui/button.h"
-#include "engine/ui/rect_transform.h"
-#include "engine/ui/ui_event_system.h"
 #include "game/art/window_icon.h"
 #include "game/scenes/game_scenes.h"
 #include "game/ui/tutorial/tutorial_manager_extension.h"
@@ -74,18 +72,14 @@ class SmokeTestProbe : public engine::Behaviour {
     void Update() override {
         if (announced_ || !window) return;
         engine::GameObject* target = engine::Find("InteractSetting");
-        engine::Camera* camera = engine::Camera::main();
-        if (!target || !camera) return;
-        auto* button = target->GetComponent<engine::Button>();
-        auto* rect = target->GetComponent<engine::RectTransform>();
-        if (!button || !rect) return;
+        if (!target) return;
         // Wait until nothing covers it (the loading screen fades out over the battle).
-        const engine::Vector2 center = rect->WorldRect().center();
-        if (!Covers(*target, engine::UIEventSystem::RaycastAt(center))) return;
+        const std::optional<engine::Vector2> point = ButtonTapPoint(*window, *target);
+        if (!point) return;
+        const engine::Vector2 at = *point;
         announced_ = true;
-        button->onClick.AddListener(engine::Guarded(this, &SmokeTestProbe::Clicked));
-        const engine::Vector3 screen = camera->WorldToScreenPoint({center.x, center.y, 0});
-        const engine::Vector2 at = window->ToWindow({screen.x, screen.y});
+        target->GetComponent<engine::Button>()->onClick.AddListener(
+            engine::Guarded(this, &SmokeTestProbe::Clicked));
         std::printf("target %d %d\n", static_cast<int>(at.x), static_cast<int>(at.y));
         std::fflush(stdout);
     }
@@ -96,12 +90,6 @@ class SmokeTestProbe : public engine::Behaviour {
         std::fflush(stdout);
         engine::Screenshot::Capture(screenshot);
         engine::Application::Quit();
-    }
-
-    static bool Covers(const engine::GameObject& target, const engine::GameObject* hit) {
-        for (; hit; hit = hit->parent())
-            if (hit == &target) return true;
-        return false;
     }
 
     bool announced_ = false;
