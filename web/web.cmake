@@ -40,8 +40,7 @@ set_property(TARGET brindlemoor PROPERTY COMPILE_DEFINITIONS BRINDLEMOOR_CONTENT
 # The same game for node, on the machine's own files: the headless runs the tests compare.
 add_executable(brindlemoor_node ${APP_SOURCES})
 target_link_libraries(brindlemoor_node PRIVATE game engine_sdl CLI11::CLI11)
-target_compile_definitions(brindlemoor_node PRIVATE
-  BRINDLEMOOR_CONTENT_DIR="${CMAKE_SOURCE_DIR}/content")
+target_compile_definitions(brindlemoor_node PRIVATE ${BRINDLEMOOR_CONTENT_DEFINITION})
 target_link_options(brindlemoor_node PRIVATE -sNODERAWFS=1 -sEXIT_RUNTIME=1)
 
 # CMake knows no whole-archive link for this platform; wasm-ld takes the usual flags.
