@@ -4,14 +4,9 @@
 // hits and kills.
 #include <benchmark/benchmark.h>
 
-#include <stdlib.h>
-
-#include <filesystem>
-#include <stdexcept>
 #include <string>
-#include <system_error>
 
-#include "bench/thread_clock.h"
+#include "bench/bench_support.h"
 #include "engine/core/world.h"
 #include "game/battle/loop/game_manager.h"
 #include "game/scenes/game_scenes.h"
@@ -21,27 +16,6 @@ namespace {
 
 constexpr float kStep = 1.0f / 60;
 constexpr long kTicks = 3600;  // a game minute: several fights and kills
-
-// A folder of its own for the battle's save, gone with it.
-class TempFolder {
-  public:
-    TempFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "bm-bench-XXXXXX").string();
-        // Never the player's own folder, which an empty path would mean.
-        if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
-        path_ = pattern;
-    }
-    ~TempFolder() {
-        std::error_code ignored;
-        if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-    const std::filesystem::path& path() const { return path_; }
-
-  private:
-    std::filesystem::path path_;
-};
 
 // A new game, past its loading screen into the battle, on a fixed seed.
 class Battle {
@@ -65,7 +39,7 @@ class Battle {
     }
 
   private:
-    TempFolder folder_;
+    bench::TempFolder folder_;
     engine::World world_{
         engine::WorldOptions{.seed = 7, .data_dir = folder_.path(), .echo_log = false}};
     std::string error_;

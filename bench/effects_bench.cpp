@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "bench/thread_clock.h"
+#include "bench/bench_support.h"
 #include "engine/core/world.h"
 #include "engine/platform/resident_memory.h"
 #include "engine/tween/transform_tweens.h"

@@ -4,9 +4,9 @@
 
 #include <atomic>
 #include <cstdlib>
-#include <filesystem>
 #include <new>
 
+#include "bench/bench_support.h"
 #include "engine/core/world.h"
 #include "engine/tween/transform_tweens.h"
 
@@ -61,8 +61,9 @@ class Waiter : public engine::Behaviour {
 };
 
 void BM_WorldTick(benchmark::State& state) {
-    const auto data_dir = std::filesystem::temp_directory_path() / "brindlemoor-bench";
-    engine::World world{engine::WorldOptions{.seed = 1, .data_dir = data_dir, .echo_log = false}};
+    const bench::TempFolder folder;
+    engine::World world{
+        engine::WorldOptions{.seed = 1, .data_dir = folder.path(), .echo_log = false}};
     for (int i = 0; i < 1000; ++i) engine::CreateGameObject("idle").AddComponent<Idle>();
     for (int i = 0; i < 500; ++i) {
         engine::Transform& t = engine::CreateGameObject("mover").transform();

@@ -1,11 +1,38 @@
-// What a tick costs with effects in flight against without, in this thread's own CPU time, so
-// a busy machine does not count.
+// What the benchmarks share: this thread's own CPU time (so a busy machine does not count),
+// a tick with effects in flight against one without, and a folder of a benchmark's own.
 #pragma once
 
 #include <benchmark/benchmark.h>
+#include <stdlib.h>
 #include <time.h>
 
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <system_error>
+
 namespace bench {
+
+// A folder of its own under the system's temporary folder for what a world saves, gone with it.
+class TempFolder {
+  public:
+    TempFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "bm-bench-XXXXXX").string();
+        // Never the player's own folder, which an empty path would mean.
+        if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
+        path_ = pattern;
+    }
+    ~TempFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+    }
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+    const std::filesystem::path& path() const { return path_; }
+
+  private:
+    std::filesystem::path path_;
+};
 
 inline double ThreadSeconds() {
     timespec now{};
