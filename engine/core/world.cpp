@@ -66,15 +66,23 @@ void CallOnDestroy(Behaviour& b) {
 }
 }  // namespace
 
-// Asked of every entry three times a frame: one that is not live is not even read.
+// Asked of every entry by the Start pass: one that is not live is not even read.
 Behaviour* World::Runs(const Registered& entry, bool started) {
     return entry.live && entry.started == started ? entry.behaviour : nullptr;
+}
+
+void World::Refresh(size_t index) {
+    const Registered& entry = behaviours_[index];
+    const bool runs = Runs(entry, true) != nullptr;
+    updating_.Set(index, runs && entry.update);
+    late_updating_.Set(index, runs && entry.late_update);
 }
 
 void World::SkipPass(const Behaviour& b, Pass pass) {
     if (b.registry_index_ < 0) return;
     Registered& entry = behaviours_[b.registry_index_];
     (pass == Pass::Update ? entry.update : entry.late_update) = false;
+    Refresh(b.registry_index_);
 }
 
 void World::UpdateLive(const Behaviour& b) {
@@ -84,6 +92,7 @@ void World::UpdateLive(const Behaviour& b) {
     if (entry.live == live) return;
     if (!entry.started) to_start_ = live ? to_start_ + 1 : to_start_ - 1;
     entry.live = live;
+    Refresh(b.registry_index_);
 }
 
 template <class Hook>
@@ -100,18 +109,20 @@ void World::Tick(float delta) {
     // Behaviours made during this frame's Start or Update wait for the next frame.
     const size_t count = behaviours_.size();
     RunStarts();
-    for (size_t i = 0; i < count; ++i)
-        if (Behaviour* b = Runs(behaviours_[i], true); b && behaviours_[i].update)
-            CallHook(*b, "Update", [b] { b->Update(); });
+    for (size_t i = updating_.Next(0); i < count; i = updating_.Next(i + 1)) {
+        Behaviour* b = behaviours_[i].behaviour;
+        CallHook(*b, "Update", [b] { b->Update(); });
+    }
     RunOnSystems(&FrameSystem::AfterUpdate);
     routines_.Step(Time::deltaTime(), Time::unscaledDeltaTime(), Time::frameCount());
     scenes_.Step();
     RunOnSystems(&FrameSystem::Animate);
 
     const size_t late_count = behaviours_.size();
-    for (size_t i = 0; i < late_count; ++i)
-        if (Behaviour* b = Runs(behaviours_[i], true); b && behaviours_[i].late_update)
-            CallHook(*b, "LateUpdate", [b] { b->LateUpdate(); });
+    for (size_t i = late_updating_.Next(0); i < late_count; i = late_updating_.Next(i + 1)) {
+        Behaviour* b = behaviours_[i].behaviour;
+        CallHook(*b, "LateUpdate", [b] { b->LateUpdate(); });
+    }
     RunOnSystems(&FrameSystem::AfterLateUpdate);
 
     for (auto& delayed : delayed_destroys_) {
@@ -136,6 +147,7 @@ void World::RunStarts() {
         Behaviour* b = Runs(behaviours_[i], false);
         if (b && b->awoken_) {
             behaviours_[i].started = true;
+            Refresh(i);
             --to_start_;
             CallHook(*b, "Start", [b] { b->Start(); });
         }
@@ -299,6 +311,7 @@ void World::Unregister(Behaviour& b) {
     Registered& entry = behaviours_[b.registry_index_];
     if (entry.live && !entry.started) --to_start_;
     entry = {};
+    Refresh(b.registry_index_);
     b.registry_index_ = -1;
     behaviours_have_holes_ = true;
 }
@@ -306,11 +319,14 @@ void World::Unregister(Behaviour& b) {
 void World::CompactBehaviours() {
     if (!behaviours_have_holes_) return;
     behaviours_have_holes_ = false;
+    updating_.Clear();
+    late_updating_.Clear();
     size_t kept = 0;
     for (const Registered& entry : behaviours_) {
         if (!entry.behaviour) continue;
         entry.behaviour->registry_index_ = static_cast<int>(kept);
-        behaviours_[kept++] = entry;
+        behaviours_[kept] = entry;
+        Refresh(kept++);
     }
     behaviours_.resize(kept);
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/game_object.h"
+#include "engine/core/index_set.h"
 #include "engine/core/scene.h"
 #include "engine/routine/scheduler.h"
 
@@ -121,6 +122,8 @@ class World {
         bool late_update = true;
     };
     void UpdateLive(const Behaviour& b);
+    // Puts an entry in or out of the passes' sets after one of its flags changed.
+    void Refresh(size_t index);
     // The behaviour of this entry if it has (or has not yet) started and gets its hooks now.
     static Behaviour* Runs(const Registered& entry, bool started);
     template <class Hook>
@@ -133,6 +136,10 @@ class World {
     RoutineScheduler routines_;
     SceneManager scenes_;
     std::vector<Registered> behaviours_;
+    // The entries each pass calls now (live, started, with something to do), so the passes
+    // step over idle pooled effects without reading them.
+    IndexSet updating_;
+    IndexSet late_updating_;
     size_t to_start_ = 0;  // entries live and not yet started
     bool behaviours_have_holes_ = false;
     std::vector<Ref<Component>> pending_wakes_;

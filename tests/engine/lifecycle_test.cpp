@@ -154,6 +154,41 @@ TEST_F(LifecycleTest, FramePassesFollowEverySwitchAndSkipOnlyHooksThatAreNotTher
     frame({"a.Update", "sub.Update", "a.LateUpdate", "late.LateUpdate", "late.LateUpdate"});
 }
 
+// The passes step over idle entries by the word: switches made while one runs must still count
+// for the entries after it, in every word, and a destroy that closes the list up keeps order.
+TEST_F(LifecycleTest, SwitchesMadeDuringAPassCountForTheBehavioursAfterIt) {
+    constexpr int kCrowd = 150;  // over two words of idle entries
+    std::vector<GameObject*> crowd;
+    std::vector<Probe*> probes;
+    for (int i = 0; i < kCrowd; ++i) {
+        crowd.push_back(&CreateGameObject("crowd"));
+        probes.push_back(&crowd.back()->AddComponent<Probe>(std::to_string(i)));
+    }
+    world.Tick(1.0f / 60);  // all started
+    for (int i = 0; i < kCrowd; ++i)
+        if (i != 0 && i != 70 && i != 140) crowd[i]->SetActive(false);
+    crowd[140]->SetActive(false);
+    probes[0]->on_update = [&] {
+        crowd[70]->SetActive(false);  // later in the pass: skipped now
+        crowd[140]->SetActive(true);  // later in the pass, two words on: runs now
+        crowd[100]->SetActive(true);  // between them
+        Destroy(crowd[1]);            // closes the list up at the end of the frame
+        probes[0]->on_update = nullptr;
+    };
+    const auto updates = [&] {
+        calls.clear();
+        world.Tick(1.0f / 60);
+        std::vector<std::string> seen;
+        for (const std::string& call : calls)
+            if (call.ends_with(".Update")) seen.push_back(call);
+        return seen;
+    };
+    EXPECT_EQ(updates(), (std::vector<std::string>{"0.Update", "100.Update", "140.Update"}));
+    crowd[70]->SetActive(true);
+    EXPECT_EQ(updates(),
+              (std::vector<std::string>{"0.Update", "70.Update", "100.Update", "140.Update"}));
+}
+
 TEST_F(LifecycleTest, DestroyHappensAtEndOfFrameChildrenFirstAndRefsGoNull) {
     GameObject& parent = CreateGameObject("p");
     auto& p = parent.AddComponent<Probe>("p");
