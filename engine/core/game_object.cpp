@@ -173,6 +173,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     component->game_object_ = this;
     Component& added = *component;
     components_.push_back(std::move(component));
+    ForgetLookups();
     World::Current().ComponentAdded(added);
 }
 

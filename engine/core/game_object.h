@@ -2,8 +2,11 @@
 // (position and scale, no rotation) relative to its parent.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -81,9 +84,22 @@ class GameObject : public Object {
 
     template <class T>
     T* GetComponent() const {
+        // A pooled effect is asked for the same parts each time it comes out, and each
+        // dynamic_cast that fails compares type names: the last answers are kept.
+        const std::type_info* type = &typeid(T);
+        for (const Lookup& lookup : lookups_)
+            if (lookup.type == type &&
+                (!lookup.found || !static_cast<T*>(lookup.found)->IsDestroyed()))
+                return static_cast<T*>(lookup.found);
+        T* found = nullptr;
         for (const auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !t->IsDestroyed()) return t;
-        return nullptr;
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !t->IsDestroyed()) {
+                found = t;
+                break;
+            }
+        lookups_[next_lookup_] = {type, found};
+        next_lookup_ = (next_lookup_ + 1) % lookups_.size();
+        return found;
     }
 
     template <class T>
@@ -134,6 +150,15 @@ class GameObject : public Object {
     GameObject* parent_ = nullptr;
     std::vector<std::unique_ptr<Component>> components_;
     std::vector<std::unique_ptr<GameObject>> children_;
+    // GetComponent's last answers: forgotten whenever a component comes or goes; one found
+    // that has since been destroyed is looked up again.
+    struct Lookup {
+        const std::type_info* type = nullptr;
+        void* found = nullptr;  // a T*, for the T of `type`
+    };
+    void ForgetLookups() { lookups_ = {}; }
+    mutable std::array<Lookup, 2> lookups_{};
+    mutable uint8_t next_lookup_ = 0;
     bool active_self_ = true;
     bool active_in_hierarchy_ = true;
     bool marked_for_destroy_ = false;

@@ -282,8 +282,10 @@ void World::TearDown(Behaviour& b) {
 void World::DestroyComponentNow(Component& component) {
     if (auto* b = AsBehaviour(&component)) TearDown(*b);
     static_cast<Object&>(component).MarkDead();
-    auto& list = component.gameObject().components_;
-    std::erase_if(list, [&](const std::unique_ptr<Component>& c) { return c.get() == &component; });
+    GameObject& object = component.gameObject();
+    std::erase_if(object.components_,
+                  [&](const std::unique_ptr<Component>& c) { return c.get() == &component; });
+    object.ForgetLookups();
 }
 
 void World::DestroyNow(GameObject& object) {

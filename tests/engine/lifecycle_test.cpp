@@ -189,6 +189,32 @@ TEST_F(LifecycleTest, SwitchesMadeDuringAPassCountForTheBehavioursAfterIt) {
               (std::vector<std::string>{"0.Update", "70.Update", "100.Update", "140.Update"}));
 }
 
+// GetComponent keeps its last answers; they must follow components coming and going.
+TEST_F(LifecycleTest, GetComponentAnswersFollowComponentsComingAndGoing) {
+    struct Marker : Component {};
+    struct Other : Component {};
+    GameObject& object = CreateGameObject("o");
+    EXPECT_EQ(object.GetComponent<Probe>(), nullptr);
+    EXPECT_EQ(object.GetComponent<Marker>(), nullptr);
+    auto& first = object.AddComponent<Probe>("first");
+    auto& second = object.AddComponent<Probe>("second");
+    auto& marker = object.AddComponent<Marker>();
+    EXPECT_EQ(object.GetComponent<Probe>(), &first);
+    EXPECT_EQ(object.GetComponent<Marker>(), &marker);
+    EXPECT_EQ(object.GetComponent<Other>(), nullptr);  // pushes out an answer
+    EXPECT_EQ(object.GetComponent<Behaviour>(), &first);
+
+    Destroy(&first);  // gone at the end of the frame
+    world.Tick(1.0f / 60);
+    EXPECT_EQ(object.GetComponent<Probe>(), &second);
+    EXPECT_EQ(object.GetComponent<Behaviour>(), &second);
+    Destroy(&marker);
+    world.Tick(1.0f / 60);
+    EXPECT_EQ(object.GetComponent<Marker>(), nullptr);
+    auto& other = object.AddComponent<Other>();
+    EXPECT_EQ(object.GetComponent<Other>(), &other);
+}
+
 TEST_F(LifecycleTest, DestroyHappensAtEndOfFrameChildrenFirstAndRefsGoNull) {
     GameObject& parent = CreateGameObject("p");
     auto& p = parent.AddComponent<Probe>("p");
