@@ -66,7 +66,7 @@ void CallOnDestroy(Behaviour& b) {
 }
 }  // namespace
 
-// Asked of every entry by the Start pass: one that is not live is not even read.
+// From the entry alone: one that is not live is not even read.
 Behaviour* World::Runs(const Registered& entry, bool started) {
     return entry.live && entry.started == started ? entry.behaviour : nullptr;
 }

@@ -112,8 +112,7 @@ class World {
     void CompactBehaviours();
     void RunStarts();
     static Behaviour* AsBehaviour(Component* component);  // null for other components
-    // The update list: each behaviour with what the frame's passes need to know of it, kept
-    // beside it so they skip idle ones (most pooled effects) without reading them.
+    // The update list: each behaviour with what the frame's passes need to know of it.
     struct Registered {
         Behaviour* behaviour = nullptr;
         bool live = false;  // enabled, on an active object
