@@ -21,10 +21,10 @@
 #include "game/items/gear/gear_describe.h"
 #include "game/items/inventory/inventory_describe.h"
 #include "game/items/skills/skills_describe.h"
+#include "game/kit/dialogs/dialog_describe.h"
+#include "game/kit/messages/messages_describe.h"
 #include "game/ui/desktop_keys/desktop_keys_describe.h"
-#include "game/ui/dialogs/dialog_describe.h"
 #include "game/ui/main_screen/main_screen_describe.h"
-#include "game/ui/messages/messages_describe.h"
 #include "game/ui/settings/settings_describe.h"
 #include "game/ui/tutorial/tutorial_describe.h"
 

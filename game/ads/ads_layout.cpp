@@ -9,7 +9,7 @@
 #include "game/ads/rewards/rew_ad.h"
 #include "game/ads/video/ads_manager.h"
 #include "game/art/art_library.h"
-#include "game/ui/ui_build.h"
+#include "game/kit/ui_build.h"
 
 namespace {
 

@@ -19,7 +19,7 @@
 #include "game/core/data/tag_enum.h"
 #include "game/core/flow/template_keys.h"
 #include "game/framework/animation/animation_helper.h"
-#include "game/ui/screen_layout.h"
+#include "game/kit/screen_layout.h"
 
 namespace {
 

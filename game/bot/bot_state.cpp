@@ -13,7 +13,7 @@
 #include "game/items/gear/gear_describe.h"
 #include "game/items/inventory/inventory_describe.h"
 #include "game/items/skills/skills_describe.h"
-#include "game/ui/dialogs/dialog_describe.h"
+#include "game/kit/dialogs/dialog_describe.h"
 #include "game/ui/main_screen/main_screen_describe.h"
 #include "game/ui/tutorial/tutorial_describe.h"
 

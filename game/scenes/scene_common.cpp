@@ -3,7 +3,7 @@
 #include "game/scenes/scene_common.h"
 
 #include "engine/render/camera.h"
-#include "game/ui/screen_layout.h"
+#include "game/kit/screen_layout.h"
 
 engine::GameObject& BuildCamera() {
     engine::GameObject& object = engine::CreateGameObject("Main Camera");

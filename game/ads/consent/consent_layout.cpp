@@ -3,7 +3,7 @@
 #include "engine/core/guard.h"
 #include "game/ads/consent/personalize_questions_ads.h"
 #include "game/art/art_library.h"
-#include "game/ui/ui_build.h"
+#include "game/kit/ui_build.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
-#include "game/ui/dialogs/dialog.h"
+#include "game/kit/dialogs/dialog.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include "engine/core/world.h"
 #include "game/ads/local/local_ad_screen.h"
 #include "game/art/art_library.h"
-#include "game/ui/screen_layout.h"
-#include "game/ui/ui_build.h"
+#include "game/kit/screen_layout.h"
+#include "game/kit/ui_build.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 #include "game/framework/sound/sound_manager.h"
 #include "game/items/boosts/boost_property.h"
 #include "game/items/skills/skill_property.h"
+#include "game/kit/messages/message_extension.h"
 #include "game/ui/main_screen/ui_game.h"
-#include "game/ui/messages/message_extension.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "game/ads/rewards/rew_ad.h"
 #include "game/core/rules/currency.h"
 #include "game/framework/sound/sound_manager.h"
-#include "game/ui/messages/message_extension.h"
+#include "game/kit/messages/message_extension.h"
 
 namespace {
 

@@ -20,8 +20,8 @@
 #include "game/core/texts/app_languages.h"
 #include "game/framework/pools/pool_fx.h"
 #include "game/framework/sound/sound_manager.h"
+#include "game/kit/screen_layout.h"
 #include "game/ui/main_screen/ui_game.h"
-#include "game/ui/screen_layout.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "game/battle/enemies/enemy.h"
 #include "game/battle/loop/game_manager.h"
 #include "game/framework/sound/sound_manager.h"
-#include "game/ui/messages/message_extension.h"
+#include "game/kit/messages/message_extension.h"
 
 namespace {
 

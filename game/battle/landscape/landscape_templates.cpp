@@ -9,7 +9,7 @@
 #include "game/battle/hud/template_parts.h"
 #include "game/battle/landscape/parallax_layer.h"
 #include "game/core/flow/template_keys.h"
-#include "game/ui/screen_layout.h"
+#include "game/kit/screen_layout.h"
 
 namespace {
 

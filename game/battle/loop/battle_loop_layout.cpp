@@ -11,8 +11,8 @@
 #include "game/battle/loop/game_bundle.h"
 #include "game/battle/loop/game_manager.h"
 #include "game/core/flow/template_keys.h"
+#include "game/kit/screen_layout.h"
 #include "game/ui/main_screen/ui_play.h"
-#include "game/ui/screen_layout.h"
 
 void BuildGameBundle() {
     auto& bundle = engine::CreateGameObject("GameBundle").AddComponent<GameBundle>();

@@ -25,9 +25,9 @@
 #include "game/framework/pools/pool_fx.h"
 #include "game/framework/sound/audio_enums.h"
 #include "game/framework/sound/sound_manager.h"
+#include "game/kit/messages/message_extension.h"
 #include "game/ui/main_screen/ui_game.h"
 #include "game/ui/main_screen/ui_play.h"
-#include "game/ui/messages/message_extension.h"
 #include "game/ui/tutorial/tutorial_manager_extension.h"
 
 struct GameManager::RewardFx {

@@ -11,7 +11,7 @@
 #include "game/core/save/user_data.h"
 #include "game/core/state/game_state.h"
 #include "game/framework/events/action_event_dispatcher.h"
-#include "game/ui/messages/message_extension.h"
+#include "game/kit/messages/message_extension.h"
 
 namespace {
 

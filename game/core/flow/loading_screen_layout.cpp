@@ -6,7 +6,7 @@
 #include "engine/ui/canvas_group.h"
 #include "game/art/art_library.h"
 #include "game/core/flow/loading_manager.h"
-#include "game/ui/ui_build.h"
+#include "game/kit/ui_build.h"
 
 namespace {
 

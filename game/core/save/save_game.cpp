@@ -9,7 +9,7 @@
 #include "engine/storage/files.h"
 #include "game/core/save/user_data.h"
 #include "game/core/state/game_state.h"
-#include "game/ui/messages/message_extension.h"
+#include "game/kit/messages/message_extension.h"
 
 std::string& SaveGame::file_path = game_state.save_path;
 std::function<void(SaveGame::Report, std::string_view)> SaveGame::report;

@@ -7,7 +7,7 @@
 #include "engine/ui/rect_transform.h"
 #include "game/core/flow/app_manager.h"
 #include "game/framework/pools/pool_global.h"
-#include "game/ui/dialogs/scroll_list_layout.h"
+#include "game/kit/dialogs/scroll_list_layout.h"
 
 void Boost::Init() {
     DialogBase::Init();

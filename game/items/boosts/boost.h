@@ -6,7 +6,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/object.h"
 #include "game/items/boosts/boost_property.h"
-#include "game/ui/dialogs/dialog_base.h"
+#include "game/kit/dialogs/dialog_base.h"
 
 class Boost : public DialogBase {
   public:

@@ -5,7 +5,7 @@
 #include "game/items/boosts/boost.h"
 #include "game/items/boosts/boost_enum.h"
 #include "game/items/upgrade_row/upgrade_describe.h"
-#include "game/ui/dialogs/dialog.h"
+#include "game/kit/dialogs/dialog.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 #include "game/items/boosts/boost.h"
 #include "game/items/boosts/boost_property.h"
 #include "game/items/upgrade_row/upgrade_row_layout.h"
-#include "game/ui/dialogs/scroll_list_layout.h"
-#include "game/ui/ui_build.h"
+#include "game/kit/dialogs/scroll_list_layout.h"
+#include "game/kit/ui_build.h"
 
 namespace {
 

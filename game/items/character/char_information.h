@@ -8,7 +8,7 @@
 #include "game/core/data/icon_tables.h"
 #include "game/items/equipment/item_icons.h"
 #include "game/items/equipment/slot_marks.h"
-#include "game/ui/dialogs/dialog_base.h"
+#include "game/kit/dialogs/dialog_base.h"
 
 class CharInformation : public DialogBase {
   public:

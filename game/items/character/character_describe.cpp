@@ -3,7 +3,7 @@
 #include "game/items/character/character_describe.h"
 
 #include "game/items/character/char_information.h"
-#include "game/ui/dialogs/dialog.h"
+#include "game/kit/dialogs/dialog.h"
 
 engine::json::Document DescribeCharInfo() {
     const Dialog* manager = Dialog::Instance.get();

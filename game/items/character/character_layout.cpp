@@ -8,8 +8,8 @@
 #include "game/items/character/char_information.h"
 #include "game/items/equipment/slot_marks_layout.h"
 #include "game/items/inventory/inventory_parts.h"
-#include "game/ui/dialogs/dialogs_layout.h"
-#include "game/ui/ui_build.h"
+#include "game/kit/dialogs/dialog_panel.h"
+#include "game/kit/ui_build.h"
 
 namespace {
 

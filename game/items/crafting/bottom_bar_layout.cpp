@@ -7,8 +7,8 @@
 #include "engine/ui/image.h"
 #include "game/art/art_library.h"
 #include "game/items/crafting/ui_bottom.h"
-#include "game/ui/screen_layout.h"
-#include "game/ui/ui_build.h"
+#include "game/kit/screen_layout.h"
+#include "game/kit/ui_build.h"
 
 namespace {
 

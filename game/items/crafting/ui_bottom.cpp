@@ -16,8 +16,8 @@
 #include "game/framework/events/action_event_dispatcher.h"
 #include "game/framework/sound/sound_manager.h"
 #include "game/items/inventory/inventory.h"
-#include "game/ui/dialogs/dialog.h"
-#include "game/ui/messages/message_extension.h"
+#include "game/kit/dialogs/dialog.h"
+#include "game/kit/messages/message_extension.h"
 
 namespace {
 constexpr int32_t kGearDecreaseCraftCoolDown = 1;

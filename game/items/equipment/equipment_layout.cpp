@@ -11,8 +11,8 @@
 #include "game/items/equipment/slot_marks_layout.h"
 #include "game/items/equipment/ui_mid.h"
 #include "game/items/inventory/inventory_parts.h"
-#include "game/ui/screen_layout.h"
-#include "game/ui/ui_build.h"
+#include "game/kit/screen_layout.h"
+#include "game/kit/ui_build.h"
 
 namespace {
 

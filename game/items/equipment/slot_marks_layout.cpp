@@ -4,7 +4,7 @@
 #include "game/art/art_library.h"
 #include "game/framework/animation/fit_image_render.h"
 #include "game/items/inventory/inventory_parts.h"
-#include "game/ui/ui_build.h"
+#include "game/kit/ui_build.h"
 
 namespace SlotMarksLayout {
 namespace {

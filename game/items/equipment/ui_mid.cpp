@@ -8,7 +8,7 @@
 #include "game/core/save/user_data.h"
 #include "game/framework/animation/fit_image_render.h"
 #include "game/items/inventory/inventory.h"
-#include "game/ui/dialogs/dialog.h"
+#include "game/kit/dialogs/dialog.h"
 
 namespace {
 engine::Vector3 PositionOf(const engine::Ref<engine::Image>& image) {

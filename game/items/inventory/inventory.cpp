@@ -17,7 +17,7 @@
 #include "game/framework/pools/pool_global.h"
 #include "game/items/equipment/ui_mid.h"
 #include "game/items/inventory/box_gift.h"
-#include "game/ui/messages/message_extension.h"
+#include "game/kit/messages/message_extension.h"
 
 namespace {
 using NodeList = std::vector<engine::Ref<INode>>;

@@ -19,8 +19,8 @@
 #include "game/items/inventory/inventory.h"
 #include "game/items/inventory/inventory_parts.h"
 #include "game/items/inventory/inventory_view.h"
-#include "game/ui/screen_layout.h"
-#include "game/ui/ui_build.h"
+#include "game/kit/screen_layout.h"
+#include "game/kit/ui_build.h"
 
 namespace {
 

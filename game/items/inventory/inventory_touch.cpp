@@ -17,8 +17,8 @@
 #include "game/items/equipment/ui_mid.h"
 #include "game/items/inventory/inventory.h"
 #include "game/items/inventory/inventory_view.h"
-#include "game/ui/dialogs/dialog.h"
-#include "game/ui/messages/message_extension.h"
+#include "game/kit/dialogs/dialog.h"
+#include "game/kit/messages/message_extension.h"
 #include "game/ui/tutorial/tutorial_manager_extension.h"
 
 namespace {

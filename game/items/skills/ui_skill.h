@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/ui/rect_transform.h"
-#include "game/ui/dialogs/dialog_base.h"
+#include "game/kit/dialogs/dialog_base.h"
 
 class UISkill : public DialogBase {
   public:

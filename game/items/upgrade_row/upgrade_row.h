@@ -15,7 +15,7 @@
 #include "game/core/data/upgrade_data.h"
 #include "game/core/rules/currency.h"
 #include "game/framework/pools/pool_global.h"
-#include "game/ui/dialogs/scroll_list_layout.h"
+#include "game/kit/dialogs/scroll_list_layout.h"
 
 class UpgradeRow : public engine::Behaviour {
   public:

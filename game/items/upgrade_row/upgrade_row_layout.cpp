@@ -11,7 +11,7 @@
 #include "game/core/flow/template_keys.h"
 #include "game/framework/pools/pool_global.h"
 #include "game/items/upgrade_row/upgrade_row.h"
-#include "game/ui/ui_build.h"
+#include "game/kit/ui_build.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "engine/core/game_object.h"
 #include "engine/ui/image.h"
 #include "game/framework/pools/pool_enums.h"
-#include "game/ui/dialogs/scroll_list_layout.h"
+#include "game/kit/dialogs/scroll_list_layout.h"
 
 class DialogBase;
 class UpgradeRow;

@@ -16,8 +16,8 @@
 #include "game/core/texts/text_format.h"
 #include "game/framework/sound/sound_manager.h"
 #include "game/items/inventory/inventory.h"
-#include "game/ui/dialogs/dialog.h"
-#include "game/ui/messages/message_extension.h"
+#include "game/kit/dialogs/dialog.h"
+#include "game/kit/messages/message_extension.h"
 #include "game/ui/settings/settings.h"
 
 namespace {

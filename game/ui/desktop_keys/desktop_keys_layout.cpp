@@ -4,8 +4,8 @@
 
 #include "game/art/art_library.h"
 #include "game/core/texts/app_languages.h"
+#include "game/kit/ui_build.h"
 #include "game/ui/desktop_keys/desktop_keys.h"
-#include "game/ui/ui_build.h"
 
 namespace {
 

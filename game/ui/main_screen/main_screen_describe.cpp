@@ -5,10 +5,10 @@
 #include <cstdlib>
 
 #include "game/items/boosts/boost_enum.h"
+#include "game/kit/messages/messages_describe.h"
 #include "game/ui/main_screen/ui_game.h"
 #include "game/ui/main_screen/ui_play.h"
 #include "game/ui/main_screen/ui_top.h"
-#include "game/ui/messages/messages_describe.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include "engine/ui/layout_group.h"
 #include "game/art/art_library.h"
 #include "game/core/flow/app_manager.h"
+#include "game/kit/screen_layout.h"
+#include "game/kit/ui_build.h"
 #include "game/ui/main_screen/ui_play.h"
-#include "game/ui/screen_layout.h"
-#include "game/ui/ui_build.h"
 
 UIPlay& BuildPlayOverlay(engine::Transform& canvas) {
     using engine::Color;

@@ -6,9 +6,9 @@
 
 #include "engine/core/guard.h"
 #include "game/art/art_library.h"
+#include "game/kit/screen_layout.h"
+#include "game/kit/ui_build.h"
 #include "game/ui/main_screen/ui_top.h"
-#include "game/ui/screen_layout.h"
-#include "game/ui/ui_build.h"
 
 namespace {
 

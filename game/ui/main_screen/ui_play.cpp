@@ -9,7 +9,7 @@
 #include "game/framework/events/action_event_dispatcher.h"
 #include "game/framework/pools/pool_global.h"
 #include "game/framework/sound/sound_manager.h"
-#include "game/ui/messages/message_extension.h"
+#include "game/kit/messages/message_extension.h"
 
 void UIPlay::Awake() {
     boost_display.clear();

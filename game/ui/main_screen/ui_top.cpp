@@ -9,7 +9,7 @@
 #include "game/core/save/user_data.h"
 #include "game/framework/events/action_event_dispatcher.h"
 #include "game/framework/sound/sound_manager.h"
-#include "game/ui/dialogs/dialog.h"
+#include "game/kit/dialogs/dialog.h"
 
 namespace {
 using Action = ActionEnums::ActionID;

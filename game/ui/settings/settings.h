@@ -9,7 +9,7 @@
 #include "engine/core/object.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
-#include "game/ui/dialogs/dialog_base.h"
+#include "game/kit/dialogs/dialog_base.h"
 
 class Settings : public DialogBase {
   public:

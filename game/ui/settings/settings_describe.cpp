@@ -1,7 +1,7 @@
 #include "game/ui/settings/settings_describe.h"
 
 #include "game/core/state/contains.h"
-#include "game/ui/dialogs/dialog.h"
+#include "game/kit/dialogs/dialog.h"
 #include "game/ui/settings/settings.h"
 
 namespace {

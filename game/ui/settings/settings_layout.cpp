@@ -9,8 +9,8 @@
 #include "game/art/art_library.h"
 #include "game/core/flow/app_manager.h"
 #include "game/core/texts/app_languages.h"
+#include "game/kit/ui_build.h"
 #include "game/ui/settings/settings.h"
-#include "game/ui/ui_build.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "game/core/texts/text_format.h"
 #include "game/framework/events/action_event_dispatcher.h"
 #include "game/framework/sound/sound_manager.h"
-#include "game/ui/messages/message_extension.h"
+#include "game/kit/messages/message_extension.h"
 #include "game/ui/shop/shop_rewards.h"
 
 void CoinPack::Init() {

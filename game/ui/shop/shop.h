@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/core/object.h"
-#include "game/ui/dialogs/dialog_base.h"
+#include "game/kit/dialogs/dialog_base.h"
 #include "game/ui/shop/coin_pack.h"
 #include "game/ui/shop/diamond_pack.h"
 

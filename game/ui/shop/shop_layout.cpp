@@ -10,9 +10,9 @@
 #include "game/art/art_library.h"
 #include "game/core/flow/app_manager.h"
 #include "game/core/texts/app_languages.h"
-#include "game/ui/dialogs/scroll_list_layout.h"
+#include "game/kit/dialogs/scroll_list_layout.h"
+#include "game/kit/ui_build.h"
 #include "game/ui/shop/shop.h"
-#include "game/ui/ui_build.h"
 
 namespace {
 

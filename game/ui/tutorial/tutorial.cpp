@@ -14,7 +14,7 @@
 #include "game/core/state/game_state.h"
 #include "game/core/texts/app_languages.h"
 #include "game/items/inventory/inventory.h"
-#include "game/ui/dialogs/dialog.h"
+#include "game/kit/dialogs/dialog.h"
 #include "game/ui/main_screen/ui_game.h"
 
 namespace {

@@ -10,8 +10,8 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "game/art/art_library.h"
+#include "game/kit/ui_build.h"
 #include "game/ui/tutorial/tutorial.h"
-#include "game/ui/ui_build.h"
 
 namespace {
 

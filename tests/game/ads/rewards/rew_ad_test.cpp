@@ -28,9 +28,9 @@
 #include "game/items/boosts/boost_property.h"
 #include "game/items/skills/skill_property.h"
 #include "game/items/skills/skills_layout.h"
-#include "game/ui/messages/messages_describe.h"
-#include "game/ui/messages/messages_layout.h"
-#include "game/ui/ui_build.h"
+#include "game/kit/messages/messages_describe.h"
+#include "game/kit/messages/messages_layout.h"
+#include "game/kit/ui_build.h"
 #include "tests/game/ads/fake_ad_service.h"
 #include "tests/game/game_state_fixture.h"
 

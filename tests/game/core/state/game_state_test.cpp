@@ -19,8 +19,8 @@
 #include "game/core/save/save_game.h"
 #include "game/core/save/user_data.h"
 #include "game/core/state/contains.h"
+#include "game/kit/dialogs/dialog.h"
 #include "game/scenes/game_scenes.h"
-#include "game/ui/dialogs/dialog.h"
 #include "tests/game/game_state_fixture.h"
 
 namespace {

@@ -14,9 +14,9 @@
 #include "game/core/save/user_data.h"
 #include "game/items/character/char_information.h"
 #include "game/items/character/character_describe.h"
-#include "game/ui/dialogs/dialog.h"
-#include "game/ui/dialogs/dialogs_layout.h"
-#include "game/ui/ui_build.h"
+#include "game/kit/dialogs/dialog.h"
+#include "game/kit/ui_build.h"
+#include "game/scenes/dialogs_layout.h"
 #include "tests/game/game_state_fixture.h"
 
 namespace {

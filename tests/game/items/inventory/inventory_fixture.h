@@ -30,8 +30,8 @@
 #include "game/items/equipment/ui_mid.h"
 #include "game/items/inventory/box_gift.h"
 #include "game/items/inventory/inventory.h"
-#include "game/ui/dialogs/dialog.h"
-#include "game/ui/messages/ui_message.h"
+#include "game/kit/dialogs/dialog.h"
+#include "game/kit/messages/ui_message.h"
 #include "tests/game/game_state_fixture.h"
 
 namespace inventory_test {

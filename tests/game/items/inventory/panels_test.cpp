@@ -22,9 +22,9 @@
 #include "game/items/equipment/ui_mid.h"
 #include "game/items/inventory/inventory.h"
 #include "game/items/inventory/inventory_layout.h"
-#include "game/ui/dialogs/dialog.h"
-#include "game/ui/dialogs/dialogs_layout.h"
-#include "game/ui/ui_build.h"
+#include "game/kit/dialogs/dialog.h"
+#include "game/kit/ui_build.h"
+#include "game/scenes/dialogs_layout.h"
 #include "tests/game/game_state_fixture.h"
 
 namespace {

@@ -18,11 +18,11 @@
 #include "game/core/state/contains.h"
 #include "game/framework/sound/sound_manager.h"
 #include "game/framework/sound/sound_manager_layout.h"
-#include "game/ui/dialogs/dialog.h"
-#include "game/ui/dialogs/dialogs_layout.h"
+#include "game/kit/dialogs/dialog.h"
+#include "game/kit/ui_build.h"
+#include "game/scenes/dialogs_layout.h"
 #include "game/ui/settings/settings.h"
 #include "game/ui/settings/settings_describe.h"
-#include "game/ui/ui_build.h"
 #include "tests/game/game_state_fixture.h"
 
 namespace fs = std::filesystem;

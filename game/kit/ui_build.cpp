@@ -1,12 +1,12 @@
 // Small builders for the screen's UI objects.
 
-#include "game/ui/ui_build.h"
+#include "game/kit/ui_build.h"
 
 #include <algorithm>
 
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
-#include "game/ui/screen_layout.h"
+#include "game/kit/screen_layout.h"
 
 namespace UIBuild {
 

@@ -1,6 +1,6 @@
 // The base dialog: registration at creation, and its root shown while open.
 
-#include "game/ui/dialogs/dialog_base.h"
+#include "game/kit/dialogs/dialog_base.h"
 
 #include "game/framework/sound/sound_manager.h"
 

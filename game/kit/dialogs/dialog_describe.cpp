@@ -1,8 +1,8 @@
 // The first open dialog of the manager, by name.
 
-#include "game/ui/dialogs/dialog_describe.h"
+#include "game/kit/dialogs/dialog_describe.h"
 
-#include "game/ui/dialogs/dialog_base.h"
+#include "game/kit/dialogs/dialog_base.h"
 
 namespace {
 

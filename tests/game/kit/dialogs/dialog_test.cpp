@@ -7,8 +7,8 @@
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "game/items/crafting/ui_bottom.h"
-#include "game/ui/dialogs/dialog.h"
-#include "game/ui/dialogs/dialog_base.h"
+#include "game/kit/dialogs/dialog.h"
+#include "game/kit/dialogs/dialog_base.h"
 #include "tests/game/game_state_fixture.h"
 
 namespace {

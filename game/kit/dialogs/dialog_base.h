@@ -6,7 +6,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
-#include "game/ui/dialogs/dialog.h"
+#include "game/kit/dialogs/dialog.h"
 
 class DialogBase : public engine::Behaviour {
   public:

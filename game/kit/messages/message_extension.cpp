@@ -1,8 +1,8 @@
 // The message display's entry points and the refusal texts they pick.
-#include "game/ui/messages/message_extension.h"
+#include "game/kit/messages/message_extension.h"
 
 #include "game/core/texts/app_languages.h"
-#include "game/ui/messages/ui_message.h"
+#include "game/kit/messages/ui_message.h"
 
 namespace {
 std::string_view FullInventoryText(TabInventoryId id) {

@@ -1,12 +1,12 @@
 // The scroll list of a dialog: a clipping view with the scroll area, and a column of rows.
 
-#include "game/ui/dialogs/scroll_list_layout.h"
+#include "game/kit/dialogs/scroll_list_layout.h"
 
 #include "engine/ui/image.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/scroll_rect.h"
 #include "game/art/art_library.h"
-#include "game/ui/ui_build.h"
+#include "game/kit/ui_build.h"
 
 namespace {
 

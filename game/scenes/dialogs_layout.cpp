@@ -1,7 +1,7 @@
 // The dialog manager and the dialog frames: each a dimmed band over the inventory region with a
 // framed panel in it, an icon and a close button at its head.
 
-#include "game/ui/dialogs/dialogs_layout.h"
+#include "game/scenes/dialogs_layout.h"
 
 #include <string>
 
@@ -12,12 +12,13 @@
 #include "game/items/character/character_layout.h"
 #include "game/items/gear/gear_layout.h"
 #include "game/items/skills/skills_layout.h"
-#include "game/ui/dialogs/dialog.h"
-#include "game/ui/dialogs/dialog_base.h"
-#include "game/ui/screen_layout.h"
+#include "game/kit/dialogs/dialog.h"
+#include "game/kit/dialogs/dialog_base.h"
+#include "game/kit/dialogs/dialog_panel.h"
+#include "game/kit/screen_layout.h"
+#include "game/kit/ui_build.h"
 #include "game/ui/settings/settings_layout.h"
 #include "game/ui/shop/shop_layout.h"
-#include "game/ui/ui_build.h"
 
 namespace {
 

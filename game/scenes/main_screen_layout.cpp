@@ -1,6 +1,6 @@
 // The main screen put together in drawing order, each part from its own feature's layout.
 
-#include "game/ui/main_screen/main_screen_layout.h"
+#include "game/scenes/main_screen_layout.h"
 
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
@@ -9,15 +9,15 @@
 #include "game/items/crafting/ui_bottom.h"
 #include "game/items/equipment/ui_mid.h"
 #include "game/items/inventory/inventory_layout.h"
-#include "game/ui/dialogs/dialogs_layout.h"
+#include "game/kit/messages/messages_layout.h"
+#include "game/kit/ui_build.h"
+#include "game/scenes/dialogs_layout.h"
 #include "game/ui/main_screen/play_overlay_layout.h"
 #include "game/ui/main_screen/top_bar_layout.h"
 #include "game/ui/main_screen/ui_game.h"
 #include "game/ui/main_screen/ui_helper.h"
 #include "game/ui/main_screen/ui_play.h"
 #include "game/ui/main_screen/ui_top.h"
-#include "game/ui/messages/messages_layout.h"
-#include "game/ui/ui_build.h"
 
 namespace {
 

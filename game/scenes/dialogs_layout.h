@@ -4,12 +4,7 @@
 #pragma once
 
 #include "engine/core/game_object.h"
-#include "engine/core/math.h"
 
 class Dialog;
-
-// The panel a dialog's contents fill: an empty rect under the frame's head (icon and close
-// button), centred on its own origin.
-inline constexpr engine::Vector2 kDialogPanelSize{8.5f, 5.3f};
 
 Dialog& BuildDialogs(engine::Transform& canvas);

@@ -1,10 +1,10 @@
 // The dialog manager and its static entry point.
 
-#include "game/ui/dialogs/dialog.h"
+#include "game/kit/dialogs/dialog.h"
 
 #include "game/core/state/game_state.h"
 #include "game/framework/sound/sound_manager.h"
-#include "game/ui/dialogs/dialog_base.h"
+#include "game/kit/dialogs/dialog_base.h"
 
 bool& Dialog::IsEnabled = game_state.is_dialog_enabled;
 

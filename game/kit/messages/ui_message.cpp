@@ -1,5 +1,5 @@
 // The three transient overlays of the main screen.
-#include "game/ui/messages/ui_message.h"
+#include "game/kit/messages/ui_message.h"
 
 #include <string>
 

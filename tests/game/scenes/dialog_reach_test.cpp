@@ -13,9 +13,9 @@
 #include "engine/render/screen.h"
 #include "engine/ui/ui_event_system.h"
 #include "game/framework/events/action_event_dispatcher.h"
-#include "game/ui/dialogs/dialog.h"
-#include "game/ui/main_screen/main_screen_layout.h"
-#include "game/ui/screen_layout.h"
+#include "game/kit/dialogs/dialog.h"
+#include "game/kit/screen_layout.h"
+#include "game/scenes/main_screen_layout.h"
 #include "tests/game/find_named.h"
 #include "tests/game/game_state_fixture.h"
 

@@ -7,8 +7,8 @@
 #include "engine/core/world.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/ui_order.h"
-#include "game/ui/dialogs/scroll_list_layout.h"
-#include "game/ui/ui_build.h"
+#include "game/kit/dialogs/scroll_list_layout.h"
+#include "game/kit/ui_build.h"
 
 namespace {
 

@@ -17,8 +17,8 @@
 #include "game/core/save/user_data.h"
 #include "game/core/texts/app_languages.h"
 #include "game/framework/events/action_event_dispatcher.h"
-#include "game/ui/messages/message_extension.h"
-#include "game/ui/messages/ui_message.h"
+#include "game/kit/messages/message_extension.h"
+#include "game/kit/messages/ui_message.h"
 #include "tests/game/game_state_fixture.h"
 
 namespace {

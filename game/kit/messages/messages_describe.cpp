@@ -1,8 +1,8 @@
 // The texts as the player reads them.
 
-#include "game/ui/messages/messages_describe.h"
+#include "game/kit/messages/messages_describe.h"
 
-#include "game/ui/messages/ui_message.h"
+#include "game/kit/messages/ui_message.h"
 
 namespace {
 

@@ -1,14 +1,14 @@
 // The message overlay: the short message and the information panel in the middle of the
 // inventory, the boss warning over the battle.
 
-#include "game/ui/messages/messages_layout.h"
+#include "game/kit/messages/messages_layout.h"
 
 #include <string>
 
 #include "game/art/art_library.h"
-#include "game/ui/messages/ui_message.h"
-#include "game/ui/screen_layout.h"
-#include "game/ui/ui_build.h"
+#include "game/kit/messages/ui_message.h"
+#include "game/kit/screen_layout.h"
+#include "game/kit/ui_build.h"
 
 namespace {
 
