@@ -1,10 +1,12 @@
 #!/usr/bin/env python3
 """Keeps the game's folders in floors: includes run down or sideways, never up, and never round.
 
-Each top folder of game/ stands on a floor (FLOORS, lowest first). A file may include a file of
-its own floor or of a lower one. Files of different features (the second folder level, such as
-battle/hero or items/inventory) may include each other only without a circle: a header and its
-source count as one unit, and a circle of units that spans two features is refused. Each finding
+Each top folder of game/ stands on a floor (FLOORS, lowest first); a sub-folder named there
+stands on its own floor instead. A file may include a file of its own floor or of a lower one. Files of different features (the sub-folders of the feature
+folders, such as battle/hero or items/inventory) may include each other only without a circle: a
+header and its source count as one unit, and a circle of units that spans two features, or two
+top folders, is refused. Inside the lower folders (framework, core, art, kit) and beside a
+feature folder's sub-folders (game/ads/ads_state.h) the files are shared parts, not features. Each finding
 is printed with the includes that make it.
 
     check_layers.py GAME_DIR     check the tree
@@ -15,12 +17,13 @@ import pathlib
 import re
 import sys
 
-# Lowest first. The building blocks, what every feature reads, the art pipeline, the UI kit,
-# the features from the battle up to the screens that show them all, and the composition.
+# Lowest first. The building blocks, what every feature reads, the art pipeline with the sound
+# manager (it plays the settings' volumes and the art library's clips), the UI kit, the features
+# from the battle up to the screens that show them all, and the composition.
 FLOORS = [
     ["framework"],
     ["core"],
-    ["art"],
+    ["art", "framework/sound"],
     ["kit"],
     ["battle"],
     ["ads"],
@@ -33,16 +36,23 @@ INCLUDE = re.compile(r'^\s*#\s*include\s+"game/([^"]+)"', re.MULTILINE)
 
 
 def floor_of(path):
-    top = path.split("/")[0]
-    for level, names in enumerate(FLOORS):
-        if top in names:
-            return level
+    parts = path.split("/")
+    for folder in ("/".join(parts[:2]), parts[0]):
+        for level, names in enumerate(FLOORS):
+            if folder in names:
+                return level
     return None
 
 
+FEATURE_FOLDERS = {"battle", "ads", "items", "ui"}
+
+
 def feature_of(path):
+    """The feature a file belongs to, or None for a shared part."""
     parts = path.split("/")
-    return "/".join(parts[:2]) if len(parts) > 2 else parts[0]
+    if parts[0] in FEATURE_FOLDERS and len(parts) > 2:
+        return "/".join(parts[:2])
+    return None
 
 
 def unit_of(path):
@@ -119,8 +129,10 @@ def circles_across_features(includes):
             visit(node)
     findings = []
     for group in groups:
-        features = sorted({feature_of(unit) for unit in group})
-        if len(features) > 1:
+        features = sorted({feature_of(unit) for unit in group} - {None})
+        tops = sorted({unit.split("/")[0] for unit in group})
+        if len(features) > 1 or len(tops) > 1:
+            features = sorted(set(features) | set(tops)) if len(tops) > 1 else features
             findings.append("an include circle across " + ", ".join(features) + ": " +
                             " ".join(f"game/{unit}" for unit in group))
     return findings
@@ -151,6 +163,14 @@ def self_test():
     }
     found = check(circle)
     assert len(found) == 1 and "battle/hero, battle/loop" in found[0], found
+    sound = {"framework/sound/s.cpp": '#include "game/art/a.h"\n', "art/a.h": "",
+             "framework/pools/p.cpp": '#include "game/framework/sound/s.h"\n'}
+    assert len(check(sound)) == 1 and check(sound)[0].startswith("game/framework/pools"), check(sound)
+    shared = {"core/data/a.h": '#include "game/core/save/b.h"\n',
+              "core/save/b.h": '#include "game/core/data/a.h"\n',
+              "ads/state.h": '#include "game/ads/app_open/block.h"\n',
+              "ads/app_open/block.cpp": '#include "game/ads/state.h"\n', "ads/app_open/block.h": ""}
+    assert check(shared) == [], check(shared)
     unknown = {"elsewhere/x.h": '#include "game/core/a.h"\n', "core/a.h": ""}
     assert "has no floor" in check(unknown)[0]
     print("check_layers self-test passed")

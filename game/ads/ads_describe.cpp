@@ -81,8 +81,8 @@ engine::json::Document DescribeAds() {
     engine::json::Document out = OnScreen(rewarded);
     const BannerAd* banner = FindHolder<BannerAd>();
     engine::json::Document shown = engine::json::Document::array();
-    for (AdsState::Kind kind : game_state.ads.shown) shown.push_back(KindName(kind));
-    game_state.ads.shown.clear();
+    for (AdsState::Kind kind : ads_state.shown) shown.push_back(KindName(kind));
+    ads_state.shown.clear();
     out.update({
         {"banner", banner && banner->IsShown()},
         {"prize", rewarded && rewarded->Prize ? engine::json::Document(*rewarded->Prize) : nullptr},

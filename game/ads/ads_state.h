@@ -1,4 +1,5 @@
-// The advertisements' run-time values, part of the game state so a new game starts with none.
+// The advertisements' run-time values. They are the advertisements' own, beside the game state:
+// a new game resets both, so it starts with no advertisement loaded or shown.
 #pragma once
 
 #include <vector>
@@ -14,4 +15,9 @@ struct AdsState {
     bool isRealPause = true;
     // Shown since the last dump read them.
     std::vector<Kind> shown;
+
+    void Reset() { *this = AdsState{}; }
 };
+
+// AdsEngine::AdsDistrict, AppOpenAdStarter::isRealPause and the shown kinds refer into it.
+extern AdsState ads_state;

@@ -17,8 +17,8 @@
 #include "game/battle/hud/hp_view.h"
 #include "game/battle/hud/template_parts.h"
 #include "game/core/data/tag_enum.h"
-#include "game/core/flow/template_keys.h"
 #include "game/framework/animation/animation_helper.h"
+#include "game/framework/template_keys.h"
 #include "game/kit/screen_layout.h"
 
 namespace {

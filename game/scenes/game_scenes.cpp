@@ -2,6 +2,7 @@
 // then the first scene.
 
 #include "game/scenes/game_scenes.h"
+#include "game/ads/ads_state.h"
 
 #include "engine/core/scene.h"
 #include "game/art/art_library.h"
@@ -23,7 +24,9 @@ void RegisterGameScenes() {
 }
 
 std::string StartGame(const std::string& content_folder) {
-    game_state.Reset();  // a new game, whatever an earlier one in this process left behind
+    // A new game, whatever an earlier one in this process left behind.
+    game_state.Reset();
+    ads_state.Reset();
     SaveGame::Load();
     SaveGame::CheckFolder();
     const std::string data_folder = content_folder + "/data";

@@ -3,12 +3,12 @@
 
 #include "engine/core/scene.h"
 #include "game/core/flow/app_manager.h"
-#include "game/core/flow/loading_screen_layout.h"
 #include "game/core/flow/scene_instance.h"
 #include "game/core/state/game_state.h"
 #include "game/framework/events/action_event_dispatcher.h"
 #include "game/framework/sound/sound_manager_layout.h"
 #include "game/scenes/game_scenes.h"
+#include "game/scenes/loading_screen_layout.h"
 #include "game/scenes/scene_common.h"
 
 void SetSceneInitContentFolder(const std::string& folder) {

@@ -6,14 +6,21 @@
 
 #include <gtest/gtest.h>
 
+#include "game/ads/ads_state.h"
 #include "game/core/save/save_game.h"
 #include "game/core/state/game_state.h"
 #include "tests/scratch_folder.h"
 
 class GameStateTest : public ::testing::Test {
   protected:
-    GameStateTest() { game_state.Reset(); }
-    ~GameStateTest() override { game_state.Reset(); }
+    GameStateTest() { Reset(); }
+    ~GameStateTest() override { Reset(); }
+
+  private:
+    static void Reset() {
+        game_state.Reset();
+        ads_state.Reset();
+    }
 };
 
 // A new game loaded from the test's own empty save folder.

@@ -5,7 +5,7 @@
 #include "game/ads/ads_state.h"
 #include "game/core/state/game_state.h"
 
-AdsBlock& AdsEngine::AdsDistrict = game_state.ads.AdsDistrict;
+AdsBlock& AdsEngine::AdsDistrict = ads_state.AdsDistrict;
 
 void AdsBlock::Initializations(bool personalization_Answer) {
     _personalizationAdsUser_Answer = personalization_Answer;
@@ -67,7 +67,7 @@ void AdsBlock::ShowAppOpenAd() {
     _appOpenAd->OnAdDidPresentFullScreenContent = [] {
         AdsEngine::AdsDistrict.HandleAdDidPresentFullScreenContent_AppOpened();
     };
-    game_state.ads.shown.push_back(AdsState::Kind::AppOpen);
+    ads_state.shown.push_back(AdsState::Kind::AppOpen);
     _appOpenAd->Show();
 }
 

@@ -1,9 +1,10 @@
 #include "game/ads/app_open/app_open_ad_starter.h"
+#include "game/ads/ads_state.h"
 
 #include "game/ads/app_open/ads_block.h"
 #include "game/core/state/game_state.h"
 
-bool& AppOpenAdStarter::isRealPause = game_state.ads.isRealPause;
+bool& AppOpenAdStarter::isRealPause = ads_state.isRealPause;
 
 void AppOpenAdStarter::Start() {
     // With advertisements off nothing will load: the game is not hidden for nothing.

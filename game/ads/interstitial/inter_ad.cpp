@@ -18,7 +18,7 @@ void InterAd::Start() {
 
 void InterAd::ShowAd() {
     if (!IsLoaded()) return;
-    game_state.ads.shown.push_back(AdsState::Kind::Interstitial);
+    ads_state.shown.push_back(AdsState::Kind::Interstitial);
     interstitial->Show();
 }
 
@@ -30,7 +30,7 @@ engine::Routine InterAd::ShowAdAfterTwoSec() {
     co_await engine::Seconds{kDelaySeconds};
     if (!IsLoaded()) co_return;
     ShowAd();
-    game_state.ads.isRealPause = false;
+    ads_state.isRealPause = false;
 }
 
 void InterAd::DestroyInterstitialAd() {

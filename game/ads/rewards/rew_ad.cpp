@@ -53,9 +53,9 @@ bool RewAd::ShowAd() {
         MessageExtension::MessageNotCurrency(Currency::CurrencyId::Ads);
         return false;
     }
-    game_state.ads.shown.push_back(AdsState::Kind::Rewarded);
+    ads_state.shown.push_back(AdsState::Kind::Rewarded);
     rewardedAd->Show();
-    game_state.ads.isRealPause = false;
+    ads_state.isRealPause = false;
     return true;
 }
 

@@ -79,13 +79,13 @@ bool AdsManager::IsVideoAvailable() const {
 
 void AdsManager::ShowRewardVideo() {
     if (!IsRewardVideoAvailable()) return;
-    game_state.ads.shown.push_back(AdsState::Kind::RewardVideo);
+    ads_state.shown.push_back(AdsState::Kind::RewardVideo);
     ads::AdServices::video()->Show(rewardVideoId);
 }
 
 void AdsManager::ShowVideo() {
     if (!IsVideoAvailable()) return;
-    game_state.ads.shown.push_back(AdsState::Kind::Video);
+    ads_state.shown.push_back(AdsState::Kind::Video);
     ads::AdServices::video()->Show(videoId);
 }
 

@@ -8,7 +8,7 @@
 #include "game/art/art_library.h"
 #include "game/battle/hero/held_item_templates.h"
 #include "game/battle/hud/template_parts.h"
-#include "game/core/flow/template_keys.h"
+#include "game/framework/template_keys.h"
 
 namespace {
 

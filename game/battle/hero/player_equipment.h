@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <span>
 
-#include "game/battle/hero/character_stat.h"
 #include "game/core/data/equipment_data.h"
+#include "game/core/rules/character_stat.h"
 
 struct PlayerEquipment {
     // The statistics an ability id raises; empty for an unknown id.

@@ -11,9 +11,9 @@
 #include "game/battle/hud/fx_clip_player.h"
 #include "game/battle/hud/template_parts.h"
 #include "game/battle/hud/vfx_number_display.h"
-#include "game/core/flow/template_keys.h"
 #include "game/framework/pools/pool_fx.h"
 #include "game/framework/pools/pool_global.h"
+#include "game/framework/template_keys.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "game/battle/landscape/bg_manager.h"
 #include "game/battle/landscape/landscape_templates.h"
 #include "game/battle/landscape/parallax_manager.h"
-#include "game/core/flow/template_keys.h"
+#include "game/framework/template_keys.h"
 
 void BuildLandscape() {
     engine::CreateGameObject("ParallaxManager").AddComponent<ParallaxManager>().referenceSpeed = 1;

@@ -8,7 +8,7 @@
 #include "game/art/art_library.h"
 #include "game/battle/hud/template_parts.h"
 #include "game/battle/landscape/parallax_layer.h"
-#include "game/core/flow/template_keys.h"
+#include "game/framework/template_keys.h"
 #include "game/kit/screen_layout.h"
 
 namespace {

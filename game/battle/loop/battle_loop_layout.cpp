@@ -10,7 +10,7 @@
 #include "game/battle/hero/held_item_templates.h"
 #include "game/battle/loop/game_bundle.h"
 #include "game/battle/loop/game_manager.h"
-#include "game/core/flow/template_keys.h"
+#include "game/framework/template_keys.h"
 #include "game/kit/screen_layout.h"
 #include "game/ui/main_screen/ui_play.h"
 

@@ -8,10 +8,9 @@
 #include <optional>
 #include <string>
 
-#include "game/ads/ads_state.h"
-#include "game/battle/hero/character_stat.h"
 #include "game/core/data/game_config.h"
 #include "game/core/data/game_data.h"
+#include "game/core/rules/character_stat.h"
 #include "game/core/save/user_data.h"
 
 // The values several systems share while the battle runs (`Contains::`); never saved, their
@@ -64,7 +63,6 @@ struct GameState {
     bool is_dialog_enabled = false;  // Dialog::IsEnabled
     bool is_loaded_bg = false;       // BgManager::IsLoadedBG
     bool is_tutorial_off = false;    // --no-tutorial: never written to the save
-    AdsState ads;                    // AdsEngine::AdsDistrict, AppOpenAdStarter::isRealPause
 
     // Every value back to a new game's, as the start of a game finds them.
     void Reset();

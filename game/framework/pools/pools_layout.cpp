@@ -3,9 +3,9 @@
 #include "game/framework/pools/pools_layout.h"
 
 #include "engine/core/game_object.h"
-#include "game/core/flow/template_keys.h"
 #include "game/framework/pools/pool_fx.h"
 #include "game/framework/pools/pool_global.h"
+#include "game/framework/template_keys.h"
 
 namespace {
 

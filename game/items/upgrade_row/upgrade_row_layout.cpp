@@ -8,8 +8,8 @@
 #include "engine/core/guard.h"
 #include "engine/ui/rect_transform.h"
 #include "game/art/art_library.h"
-#include "game/core/flow/template_keys.h"
 #include "game/framework/pools/pool_global.h"
+#include "game/framework/template_keys.h"
 #include "game/items/upgrade_row/upgrade_row.h"
 #include "game/kit/ui_build.h"
 

@@ -15,7 +15,7 @@
 #include "game/battle/fighter_templates.h"
 #include "game/battle/hero/held_item_templates.h"
 #include "game/battle/landscape/landscape_templates.h"
-#include "game/core/flow/template_keys.h"
+#include "game/framework/template_keys.h"
 #include "game/scenes/game_scenes.h"
 
 namespace {

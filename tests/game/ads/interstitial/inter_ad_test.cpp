@@ -38,8 +38,8 @@ TEST_F(InterAdTest, ADeathShowsTheInterstitialOneSecondLater) {
     EXPECT_EQ(fake_.record->interstitial_shows, 0);
     Run(0.2f);
     EXPECT_EQ(fake_.record->interstitial_shows, 1);
-    EXPECT_FALSE(game_state.ads.isRealPause);  // coming back from it is no return from outside
-    EXPECT_EQ(game_state.ads.shown, std::vector<AdsState::Kind>{AdsState::Kind::Interstitial});
+    EXPECT_FALSE(ads_state.isRealPause);  // coming back from it is no return from outside
+    EXPECT_EQ(ads_state.shown, std::vector<AdsState::Kind>{AdsState::Kind::Interstitial});
 }
 
 TEST_F(InterAdTest, ASecondDeathAfterTheHoldersOnlyInterstitialShowsNothing) {
@@ -62,8 +62,8 @@ TEST(InterAdOff, ADeathWithoutAProviderShowsNothingAndKeepsTheNextReturn) {
     }
     InterAd::ShowAfterDeath();
     for (int i = 0; i < 90; ++i) world.Tick(kFrame);
-    EXPECT_TRUE(game_state.ads.isRealPause);
-    EXPECT_TRUE(game_state.ads.shown.empty());
+    EXPECT_TRUE(ads_state.isRealPause);
+    EXPECT_TRUE(ads_state.shown.empty());
 }
 
 }  // namespace

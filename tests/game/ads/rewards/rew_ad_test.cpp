@@ -109,7 +109,7 @@ TEST_P(RewAdPrize, TheEarnedPrizeIsGrantedSavedAndFlown) {
     ASSERT_TRUE(ad_->IsLoaded());
     c.ask();
     ASSERT_EQ(fake_.record->rewarded_shows, 1);
-    EXPECT_FALSE(game_state.ads.isRealPause);
+    EXPECT_FALSE(ads_state.isRealPause);
     ad_->rewardedAd->OnUserEarnedReward();
     EXPECT_EQ(UserData::Instance.Coin, c.coins);
     EXPECT_EQ(UserData::Instance.Diamond, c.gems);
@@ -187,7 +187,7 @@ TEST_F(RewAdTest, NoneLoadedTellsThePlayerAndGrantsNothing) {
     RewardedAdExtension::ShowAdDiamond();
     EXPECT_EQ(fake_.record->rewarded_shows, 0);
     EXPECT_EQ(Message(), "Ad is not ready at the moment! Please try again later!");
-    EXPECT_TRUE(game_state.ads.isRealPause);
+    EXPECT_TRUE(ads_state.isRealPause);
     EXPECT_EQ(UserData::Instance.Diamond, 0);
 }
 

@@ -7,8 +7,8 @@
 
 #include <string>
 
-#include "game/battle/hero/stat_modifier.h"
 #include "game/core/data/game_data.h"
+#include "game/core/rules/stat_modifier.h"
 #include "game/core/texts/helper_texts.h"
 #include "tests/game/game_state_fixture.h"
 

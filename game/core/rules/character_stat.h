@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "game/battle/hero/stat_modifier.h"
+#include "game/core/rules/stat_modifier.h"
 
 class CharacterStat {
   public:

@@ -1,5 +1,5 @@
 // A statistic's final value from its base and ordered modifiers, and when the cache holds.
-#include "game/battle/hero/character_stat.h"
+#include "game/core/rules/character_stat.h"
 
 #include <gtest/gtest.h>
 

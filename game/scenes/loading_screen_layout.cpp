@@ -1,7 +1,7 @@
 // The loading screen: the game's title and hero over a plain backdrop, a progress bar and a
 // line of information under it.
 
-#include "game/core/flow/loading_screen_layout.h"
+#include "game/scenes/loading_screen_layout.h"
 
 #include "engine/ui/canvas_group.h"
 #include "game/art/art_library.h"

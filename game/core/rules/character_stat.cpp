@@ -1,5 +1,5 @@
 // One statistic of the hero: a base value and ordered modifiers, with a cached final value.
-#include "game/battle/hero/character_stat.h"
+#include "game/core/rules/character_stat.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 // The keys under which the game's templates are registered.
 
-#include "game/core/flow/template_keys.h"
+#include "game/framework/template_keys.h"
 
 #include <cstdio>
 

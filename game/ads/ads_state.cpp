@@ -1,0 +1,3 @@
+#include "game/ads/ads_state.h"
+
+AdsState ads_state;
