@@ -7,9 +7,10 @@
 #include "engine/json/record.h"
 #include "engine/storage/data_folder.h"
 #include "engine/storage/files.h"
+#include "game/core/flow/player_message.h"
 #include "game/core/save/user_data.h"
 #include "game/core/state/game_state.h"
-#include "game/kit/messages/message_extension.h"
+#include "game/core/texts/app_languages.h"
 
 std::string& SaveGame::file_path = game_state.save_path;
 std::function<void(SaveGame::Report, std::string_view)> SaveGame::report;
@@ -82,12 +83,12 @@ void SaveGame::Load(const std::string& data_folder) {
 bool SaveGame::Save() {
     if (file_path.empty()) return false;
     if (!game_state.save_folder_fault.empty()) {
-        MessageExtension::MessageFolderNotWritable();
+        PlayerMessage::Say(AppLanguages::Text_Folder_Not_Writable);
         return false;
     }
     if (game_state.save_held) {
         // Told at every save the game would have made, so the player knows to restart.
-        MessageExtension::MessageProgressNotSaved();
+        PlayerMessage::Say(AppLanguages::Text_Progress_Not_Saved);
         return false;
     }
     const std::string text = engine::json::Write(UserData::Instance);
@@ -103,7 +104,7 @@ bool SaveGame::Save() {
     }
     if (!engine::files::WriteFileAtomic(file_path, text, &error)) {
         engine::Log("Error Saving Data: " + error);
-        MessageExtension::MessageSaveFailed();
+        PlayerMessage::Say(AppLanguages::Text_Save_Failed);
         return false;
     }
     Tell(Report::Written, text);

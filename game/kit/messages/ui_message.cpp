@@ -6,6 +6,7 @@
 #include "engine/core/guard.h"
 #include "engine/tween/transform_tweens.h"
 #include "engine/tween/tween.h"
+#include "game/core/flow/player_message.h"
 #include "game/core/texts/app_languages.h"
 #include "game/core/texts/text_format.h"
 
@@ -40,6 +41,12 @@ void UIMessage::PopPanel(engine::GameObject* layer, engine::GameObject* panel, f
             });
     }
     Show(layer);
+}
+
+void UIMessage::Awake() {
+    Singleton::Awake();
+    if (Instance.get() == this)
+        PlayerMessage::display = Callback<std::string_view>::Bind(this, &UIMessage::Say);
 }
 
 void UIMessage::DisplayMessage(std::string_view message, float hold) {

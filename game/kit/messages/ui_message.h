@@ -51,7 +51,11 @@ class UIMessage : public Singleton<UIMessage> {
     void CloseMessage();
     bool IsEnabledInformation() const { return is_enabled_information; }
 
+  protected:
+    void Awake() override;
+
   private:
+    void Say(std::string_view message) { DisplayMessage(message); }
     // Pops the panel in, holds it, pops it out and hides the layer.
     static void PopPanel(engine::GameObject* layer, engine::GameObject* panel, float hold);
 };
