@@ -1,19 +1,15 @@
 #include "game/ads/rewards/rew_ad.h"
 
+#include <utility>
+
 #include "engine/core/guard.h"
 #include "engine/core/scene.h"
 #include "game/ads/ads_state.h"
-#include "game/battle/loop/game_manager.h"
 #include "game/core/rules/currency.h"
-#include "game/core/save/save_game.h"
-#include "game/core/save/user_data.h"
 #include "game/core/state/game_state.h"
-#include "game/framework/events/action_event_dispatcher.h"
+#include "game/core/wallet/wallet.h"
 #include "game/framework/sound/sound_manager.h"
-#include "game/items/boosts/boost_property.h"
-#include "game/items/skills/skill_property.h"
 #include "game/kit/messages/message_extension.h"
-#include "game/ui/main_screen/ui_game.h"
 
 namespace {
 
@@ -71,15 +67,15 @@ void RewAd::ShowAdCoin() {
     SoundManagerExtension::PlayAudioSound(AudioEnums::SoundId::Fx_Touch_Button);
 }
 
-void RewAd::ShowAdBoost(engine::GameObject& booster) {
-    boostProperty = booster.GetComponent<BoostProperty>();
+void RewAd::ShowAdBoost(std::function<void()> OnEarned) {
+    rowPrize = std::move(OnEarned);
     Prize = kPrizeBoost;
     ShowAd();
     SoundManagerExtension::PlayAudioSound(AudioEnums::SoundId::Fx_Touch_Button);
 }
 
-void RewAd::ShowAdSkill(engine::GameObject& skill) {
-    skillProperty = skill.GetComponent<SkillProperty>();
+void RewAd::ShowAdSkill(std::function<void()> OnEarned) {
+    rowPrize = std::move(OnEarned);
     Prize = kPrizeSkill;
     ShowAd();
 }
@@ -94,10 +90,9 @@ void RewAd::HandleUserEarnedReward() {
         GrantDiamond();
     } else if (*Prize == kPrizeCoin) {
         GrantCoin();
-    } else if (*Prize == kPrizeBoost) {
-        if (BoostProperty* row = boostProperty.get()) row->OnBuyCompleted2();
-    } else if (*Prize == kPrizeSkill) {
-        if (SkillProperty* row = skillProperty.get()) row->OnBuyCompleted2();
+    } else if (*Prize == kPrizeBoost || *Prize == kPrizeSkill) {
+        // A copy: the row's prize may ask for the next advertisement.
+        if (const std::function<void()> prize = rowPrize) prize();
     } else {
         return;
     }
@@ -105,29 +100,16 @@ void RewAd::HandleUserEarnedReward() {
 }
 
 void RewAd::GrantDiamond() {
-    Currency::Add(UserData::Instance.Diamond, kGems);
-    SaveGame::Save();
-    GameManager* manager = GameManager::Instance.get();
-    if (!manager) {
-        ActionExtension::PostActionEvent(ActionEnums::ActionID::RefreshDiamond);
-        return;
-    }
-    const engine::Vector3 from = transform().position();
-    const engine::Vector3 to = UIGame::Instance ? UIGame::Instance->GetDiamondIconPosition() : from;
-    manager->InitFxDiamond(kGems, from, to, kFlyingIcons);
+    Wallet::Grant({.currency = Currency::CurrencyId::Gems,
+                   .amount = kGems,
+                   .from = transform().position(),
+                   .icons = kFlyingIcons});
 }
 
 void RewAd::GrantCoin() {
-    Currency::Add(UserData::Instance.Coin, kCoins);
-    SaveGame::Save();
-    if (GameManager* manager = GameManager::Instance.get()) {
-        const engine::Vector3 from = transform().position();
-        const engine::Vector3 to =
-            UIGame::Instance ? UIGame::Instance->GetGoldIconPosition() : from;
-        manager->InitFxCoin(kCoins, from, to, kFlyingIcons);
-    } else {
-        // As the gem prize does: with nothing flying, the counter is told at once.
-        ActionExtension::PostActionEvent(ActionEnums::ActionID::RefreshCoin);
-    }
+    Wallet::Grant({.currency = Currency::CurrencyId::Coins,
+                   .amount = kCoins,
+                   .from = transform().position(),
+                   .icons = kFlyingIcons});
     SoundManagerExtension::PlayAudioSound(AudioEnums::SoundId::Fx_Purchase_Coin_Completed);
 }

@@ -2,6 +2,7 @@
 // 5,000 coins, a boost or a skill level. A fresh one loads after every close and every prize.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -9,9 +10,6 @@
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "game/ads/service/ad_service.h"
-
-class BoostProperty;
-class SkillProperty;
 
 class RewAd : public engine::Behaviour {
   public:
@@ -22,8 +20,8 @@ class RewAd : public engine::Behaviour {
     static constexpr int32_t kFlyingIcons = 15;
 
     std::optional<std::string> Prize;
-    engine::Ref<BoostProperty> boostProperty;
-    engine::Ref<SkillProperty> skillProperty;
+    // What the boost or skill row that asked grants itself once the reward is earned.
+    std::function<void()> rowPrize;
     std::string RewardedUnitId;
     std::unique_ptr<ads::RewardedAd> rewardedAd;
 
@@ -33,8 +31,8 @@ class RewAd : public engine::Behaviour {
     bool ShowAd();
     void ShowAdDiamond();
     void ShowAdCoin();
-    void ShowAdBoost(engine::GameObject& booster);
-    void ShowAdSkill(engine::GameObject& skill);
+    void ShowAdBoost(std::function<void()> OnEarned);
+    void ShowAdSkill(std::function<void()> OnEarned);
     void HandleUserEarnedReward();
     void HandleRewardedAdClosed();
     void NewRequestion();

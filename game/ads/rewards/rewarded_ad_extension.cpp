@@ -1,5 +1,7 @@
 #include "game/ads/rewards/rewarded_ad_extension.h"
 
+#include <utility>
+
 #include "game/ads/rewards/rew_ad.h"
 #include "game/core/rules/currency.h"
 #include "game/framework/sound/sound_manager.h"
@@ -34,13 +36,13 @@ void RewardedAdExtension::ShowAdCoin() {
         PlayClick();
 }
 
-void RewardedAdExtension::ShowAdSkill(engine::GameObject& row) {
-    if (RewAd* ad = FindOrTell()) ad->ShowAdSkill(row);
+void RewardedAdExtension::ShowAdSkill(std::function<void()> OnEarned) {
+    if (RewAd* ad = FindOrTell()) ad->ShowAdSkill(std::move(OnEarned));
 }
 
-void RewardedAdExtension::ShowAdBoost(engine::GameObject& row) {
+void RewardedAdExtension::ShowAdBoost(std::function<void()> OnEarned) {
     if (RewAd* ad = FindOrTell())
-        ad->ShowAdBoost(row);
+        ad->ShowAdBoost(std::move(OnEarned));
     else
         PlayClick();
 }

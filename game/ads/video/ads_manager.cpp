@@ -6,6 +6,7 @@
 #include "game/ads/ad_settings.h"
 #include "game/ads/ads_state.h"
 #include "game/core/state/game_state.h"
+#include "game/core/wallet/wallet.h"
 
 namespace {
 
@@ -21,6 +22,8 @@ void Finish(std::function<void()>& run, std::function<void()>& other) {
 
 void AdsManager::Awake() {
     Singleton<AdsManager>::Awake();
+    if (Instance.get() == this)
+        wallet_payer_ = Wallet::InstallAdPayer(Wallet::AdPayer::Bind(this, &AdsManager::PayWithAd));
     Init();
 }
 
@@ -87,6 +90,19 @@ void AdsManager::ShowVideo() {
     if (!IsVideoAvailable()) return;
     ads_state.shown.push_back(AdsState::Kind::Video);
     ads::AdServices::video()->Show(videoId);
+}
+
+void AdsManager::PayWithAd(const std::function<void()>& paid,
+                           const std::function<void()>& refused) {
+    if (IsRewardVideoAvailable()) {
+        RegisterEventReward(paid, refused);
+        ShowRewardVideo();
+    } else if (IsVideoAvailable()) {
+        RegisterEventVideo(paid, refused);
+        ShowVideo();
+    } else if (refused) {
+        refused();
+    }
 }
 
 void AdsManager::OnPlacementFinished(std::string_view placement, ads::ShowResult result) {

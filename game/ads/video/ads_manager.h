@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "game/ads/service/ad_service.h"
+#include "game/framework/events/subscription.h"
 #include "game/framework/singleton.h"
 
 class AdsManager : public Singleton<AdsManager> {
@@ -32,6 +33,9 @@ class AdsManager : public Singleton<AdsManager> {
     bool IsVideoAvailable() const;
     void ShowRewardVideo();
     void ShowVideo();
+    // The wallet's ad payer: the rewarded placement when one is ready, else the plain one, else
+    // refused at once.
+    void PayWithAd(const std::function<void()>& paid, const std::function<void()>& refused);
 
     // Throws std::out_of_range for a result outside the three.
     void OnPlacementFinished(std::string_view placement, ads::ShowResult result);
@@ -42,4 +46,5 @@ class AdsManager : public Singleton<AdsManager> {
     static bool IsReady(std::string_view placement);
 
     int listener_ = -1;
+    Subscription wallet_payer_;
 };

@@ -9,15 +9,14 @@
 #include "game/battle/hero/player.h"
 #include "game/battle/hud/fighter_fx.h"
 #include "game/battle/hud/vfx_number_display.h"
-#include "game/battle/loop/game_manager.h"
 #include "game/core/data/game_config.h"
 #include "game/core/data/tag_enum.h"
 #include "game/core/flow/app_manager.h"
 #include "game/core/rules/currency.h"
 #include "game/core/rules/helper_random.h"
 #include "game/core/rules/rounding.h"
-#include "game/core/save/user_data.h"
 #include "game/core/texts/app_languages.h"
+#include "game/core/wallet/wallet.h"
 #include "game/framework/pools/pool_fx.h"
 #include "game/framework/sound/sound_manager.h"
 #include "game/kit/screen_layout.h"
@@ -185,13 +184,15 @@ void Enemy::DoDie() {
 void Enemy::DropGold() {
     const float earn = player ? player->GetValueEarnCoin() : 0.0f;
     _gold += CutToInt(static_cast<double>(earn * static_cast<float>(_gold)));
-    Currency::Add(UserData::Instance.Coin, _gold);
-    GameManager* manager = GameManager::Instance.get();
-    if (!manager) return;
     engine::Vector3 from = transform().position();
     from.z = 0;
-    const engine::Vector3 to = UIGame::Instance ? UIGame::Instance->GetGoldIconPosition() : from;
-    manager->InitFxCoin(_gold, from, to, kCoinFlySize);
+    // Saved with the next periodic save; the counter counts up as the coins land.
+    Wallet::Grant({.currency = Currency::CurrencyId::Coins,
+                   .amount = _gold,
+                   .from = from,
+                   .icons = kCoinFlySize,
+                   .save = false,
+                   .unflown = Wallet::Unflown::Nothing});
 }
 
 void Enemy::PlayAnimation(std::string_view animation_name, Completion OnCompleted,

@@ -21,6 +21,7 @@
 #include "game/core/motion/helper_motion.h"
 #include "game/core/save/save_game.h"
 #include "game/core/save/user_data.h"
+#include "game/core/wallet/wallet.h"
 #include "game/framework/events/action_event_dispatcher.h"
 #include "game/framework/pools/pool_fx.h"
 #include "game/framework/sound/audio_enums.h"
@@ -45,6 +46,7 @@ const GameManager::RewardFx GameManager::kDiamondFx{PoolEnums::PoolFxId::fx_diam
 void GameManager::Awake() {
     Singleton<GameManager>::Awake();
     if (Instance.get() != this) return;  // a duplicate on its way out builds no battle
+    wallet_flier_ = Wallet::InstallFlier(Wallet::Flier::Bind(this, &GameManager::FlyToCounter));
     InitParameter();
     InitGame();
     on_refresh_ability_ = ActionExtension::RegisterActionEvent(
@@ -329,6 +331,19 @@ void GameManager::InitFxCoin(int32_t value_coins, engine::Vector3 from_position,
 void GameManager::InitFxDiamond(int32_t value_diamond, engine::Vector3 from_position,
                                 engine::Vector3 target_position, int32_t size) {
     InitFxReward(kDiamondFx, value_diamond, from_position, target_position, size);
+}
+
+void GameManager::FlyToCounter(const Wallet::Flight& flight) {
+    const engine::Vector3 from = flight.from;
+    if (flight.currency == Currency::CurrencyId::Coins) {
+        const engine::Vector3 to =
+            UIGame::Instance ? UIGame::Instance->GetGoldIconPosition() : from;
+        InitFxCoin(flight.amount, from, to, flight.icons);
+    } else if (flight.currency == Currency::CurrencyId::Gems) {
+        const engine::Vector3 to =
+            UIGame::Instance ? UIGame::Instance->GetDiamondIconPosition() : from;
+        InitFxDiamond(flight.amount, from, to, flight.icons);
+    }
 }
 
 void GameManager::InitFxReward(const RewardFx& reward, int32_t value, engine::Vector3 from_position,

@@ -20,6 +20,9 @@
 
 class Player;
 class UIPlay;
+namespace Wallet {
+struct Flight;
+}
 
 class GameManager : public Singleton<GameManager> {
   public:
@@ -93,6 +96,8 @@ class GameManager : public Singleton<GameManager> {
                       engine::Vector3 target_position, int32_t size);
     void FlyRewardShare(const RewardFx& reward, int32_t share, engine::Vector3 from_position,
                         engine::Vector3 target_position);
+    // The wallet's flier: a prize flies to its counter on the screen.
+    void FlyToCounter(const Wallet::Flight& flight);
 
     engine::Routine LoadNextBackground();
     engine::Routine RefreshAfterDeath(bool is_use_animation);
@@ -105,4 +110,5 @@ class GameManager : public Singleton<GameManager> {
     // mistake the old landscape for the new one.
     bool is_next_bg_requested_ = false;
     Subscription on_refresh_ability_;
+    Subscription wallet_flier_;
 };

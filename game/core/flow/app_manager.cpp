@@ -1,17 +1,13 @@
-// The application manager's start-up, content loading, price payment and periodic routines.
+// The application manager's start-up, content loading and periodic routines.
 #include "game/core/flow/app_manager.h"
 
 #include "engine/assets/assets.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/input/input.h"
-#include "game/ads/ad_manager_extension.h"
 #include "game/core/rules/damage_rules.h"
 #include "game/core/save/save_game.h"
-#include "game/core/save/user_data.h"
 #include "game/core/state/game_state.h"
-#include "game/framework/events/action_event_dispatcher.h"
-#include "game/kit/messages/message_extension.h"
 
 namespace {
 
@@ -19,33 +15,6 @@ constexpr float kSavePeriod = 60;
 constexpr float kCleanPeriod = 20;
 
 const GameData kNoData{};
-
-// Balance, save, event, callback: a listener of the event already finds the new balance on
-// disk, and the buyer's action runs once everyone has been told.
-void Pay(int32_t& balance, int32_t value, Currency::CurrencyId id, ActionEnums::ActionID refresh,
-         const std::function<void()>& OnCompleted) {
-    if (balance < value) {
-        MessageExtension::MessageNotCurrency(id);
-        return;
-    }
-    balance -= value;
-    SaveGame::Save();
-    ActionExtension::PostActionEvent(refresh);
-    if (OnCompleted) OnCompleted();
-}
-
-void PayWithAd(const std::function<void()>& OnCompleted) {
-    const std::function<void()> failed = [] {
-        MessageExtension::MessageNotCurrency(Currency::CurrencyId::Ads);
-    };
-    if (AdManagerExtension::IsRewardVideoAvailable()) {
-        AdManagerExtension::ExecuteRewardAds(OnCompleted, failed);
-    } else if (AdManagerExtension::IsVideoAdsAvailable()) {
-        AdManagerExtension::ExecuteVideoAds(OnCompleted, failed);
-    } else {
-        failed();
-    }
-}
 
 }  // namespace
 
@@ -63,28 +32,6 @@ std::string AppManager::LoadGameData(const std::string& folder) {
 
 const GameData& AppManager::Data() {
     return data_ ? *data_ : kNoData;
-}
-
-void AppManager::MinusCurrency(Currency::CurrencyId id, int32_t value,
-                               const std::function<void()>& OnCompleted) {
-    // A negative price would pay the player (and could wrap the balance round); no price is one.
-    if (value < 0) return;
-    switch (id) {
-        case Currency::CurrencyId::Free:
-            if (OnCompleted) OnCompleted();
-            return;
-        case Currency::CurrencyId::Ads:
-            PayWithAd(OnCompleted);
-            return;
-        case Currency::CurrencyId::Gems:
-            Pay(UserData::Instance.Diamond, value, id, ActionEnums::ActionID::RefreshDiamond,
-                OnCompleted);
-            return;
-        case Currency::CurrencyId::Coins:
-            Pay(UserData::Instance.Coin, value, id, ActionEnums::ActionID::RefreshCoin,
-                OnCompleted);
-            return;
-    }
 }
 
 int32_t AppManager::GetRealDamage(int32_t _damage, int32_t def) {

@@ -1,9 +1,8 @@
 // The application-wide manager: owns the game's content for the whole run, answers every
-// lookup into it, pays prices, and keeps the save file written while the game runs.
+// lookup into it, and keeps the save file written while the game runs.
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <string>
 
@@ -61,11 +60,6 @@ class AppManager : public Singleton<AppManager> {
     static const std::string* GetIconSkill(int32_t id) { return Data().GetIconSkill(id); }
     static const std::string* GetIconGear(int32_t id) { return Data().GetIconGear(id); }
     static const std::string* GetBoostIcon(int32_t id) { return Data().GetBoostIcon(id); }
-
-    // The one way prices are paid. Coins and gems: balance, save, refresh event, then
-    // OnCompleted. A price that cannot be paid shows its message and changes nothing.
-    static void MinusCurrency(Currency::CurrencyId id, int32_t value,
-                              const std::function<void()>& OnCompleted = {});
 
     // The blow less the configured share of the defence, never below 0.
     static int32_t GetRealDamage(int32_t _damage, int32_t def);

@@ -1,5 +1,6 @@
 // The game's currencies and the words shown when a price in one of them cannot be paid.
-// Prices are paid through AppManager::MinusCurrency; every gain goes through Currency::Add.
+// Every price is paid and every prize granted through the wallet (game/core/wallet), which adds
+// gains with Currency::Add.
 #pragma once
 
 #include <cstdint>

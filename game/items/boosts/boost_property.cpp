@@ -11,6 +11,7 @@
 #include "game/core/state/game_state.h"
 #include "game/core/texts/app_languages.h"
 #include "game/core/texts/helper_texts.h"
+#include "game/core/wallet/wallet.h"
 #include "game/framework/events/action_event_dispatcher.h"
 #include "game/framework/sound/sound_manager.h"
 #include "game/items/boosts/boost_enum.h"
@@ -78,20 +79,19 @@ void BoostProperty::Init(const BoostData& data) {
 
 void BoostProperty::InteractBuy() {
     if (!is_available || !GameManager::Instance) return;
-    AppManager::MinusCurrency(static_cast<Currency::CurrencyId>(_boost_data.currency_id),
-                              _boost_data.price, engine::Guarded(this, &BoostProperty::StartBoost));
+    Wallet::Pay(static_cast<Currency::CurrencyId>(_boost_data.currency_id), _boost_data.price,
+                engine::Guarded(this, &BoostProperty::StartBoost));
     SoundManagerExtension::PlayAudioSound(AudioEnums::SoundId::Fx_Touch_Button);
 }
 
 void BoostProperty::InteractFreeAds() {
     if (!is_available || !GameManager::Instance) return;
-    AppManager::MinusCurrency(Currency::CurrencyId::Ads, 0,
-                              engine::Guarded(this, &BoostProperty::StartBoost));
+    Wallet::Pay(Currency::CurrencyId::Ads, 0, engine::Guarded(this, &BoostProperty::StartBoost));
     SoundManagerExtension::PlayAudioSound(AudioEnums::SoundId::Fx_Touch_Button);
 }
 
 void BoostProperty::InteractFreeAds2() {
-    RewardedAdExtension::ShowAdBoost(gameObject());
+    RewardedAdExtension::ShowAdBoost(engine::Guarded(this, &BoostProperty::OnBuyCompleted2));
 }
 
 void BoostProperty::OnBuyCompleted2() {

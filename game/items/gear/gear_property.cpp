@@ -6,6 +6,7 @@
 #include "game/core/save/save_game.h"
 #include "game/core/save/user_data.h"
 #include "game/core/texts/helper_texts.h"
+#include "game/core/wallet/wallet.h"
 #include "game/framework/events/action_event_dispatcher.h"
 #include "game/framework/sound/sound_manager.h"
 #include "game/items/gear/gear_enum.h"
@@ -26,8 +27,7 @@ void GearProperty::Init(const Gear& gear) {
 }
 
 void GearProperty::InteractBuy() {
-    AppManager::MinusCurrency(currency_id, price,
-                              engine::Guarded(this, &GearProperty::OnBuyCompleted));
+    Wallet::Pay(currency_id, price, engine::Guarded(this, &GearProperty::OnBuyCompleted));
     SoundManagerExtension::PlayAudioSound(AudioEnums::SoundId::Fx_Touch_Button);
 }
 

@@ -7,6 +7,7 @@
 #include "game/core/save/save_game.h"
 #include "game/core/save/user_data.h"
 #include "game/core/texts/helper_texts.h"
+#include "game/core/wallet/wallet.h"
 #include "game/framework/events/action_event_dispatcher.h"
 #include "game/framework/sound/sound_manager.h"
 #include "game/items/skills/ability_enum.h"
@@ -28,10 +29,9 @@ void SkillProperty::Init(const Skill& data) {
 
 void SkillProperty::InteractBuy() {
     if (price != 0)
-        AppManager::MinusCurrency(currency_id, price,
-                                  engine::Guarded(this, &SkillProperty::OnBuyCompleted));
+        Wallet::Pay(currency_id, price, engine::Guarded(this, &SkillProperty::OnBuyCompleted));
     else
-        RewardedAdExtension::ShowAdSkill(gameObject());
+        RewardedAdExtension::ShowAdSkill(engine::Guarded(this, &SkillProperty::OnBuyCompleted2));
     SoundManagerExtension::PlayAudioSound(AudioEnums::SoundId::Fx_Touch_Button);
 }
 

@@ -4,12 +4,9 @@
 
 #include "engine/core/guard.h"
 #include "game/ads/rewards/rewarded_ad_extension.h"
-#include "game/core/flow/app_manager.h"
 #include "game/core/rules/currency.h"
-#include "game/core/save/save_game.h"
-#include "game/core/save/user_data.h"
 #include "game/core/texts/app_languages.h"
-#include "game/framework/events/action_event_dispatcher.h"
+#include "game/core/wallet/wallet.h"
 #include "game/framework/sound/sound_manager.h"
 #include "game/ui/shop/shop_rewards.h"
 
@@ -25,8 +22,7 @@ void DiamondPack::RefreshPrice() {
 
 void DiamondPack::InteractBuy() {
     // The price is a watched advertisement; without one the player reads that none is ready.
-    AppManager::MinusCurrency(Currency::CurrencyId::Ads, 0,
-                              engine::Guarded(this, &DiamondPack::OnWatched));
+    Wallet::Pay(Currency::CurrencyId::Ads, 0, engine::Guarded(this, &DiamondPack::OnWatched));
     SoundManagerExtension::PlayAudioSound(AudioEnums::SoundId::Fx_Touch_Button);
 }
 
@@ -35,10 +31,7 @@ void DiamondPack::InteractBuy2() {
 }
 
 void DiamondPack::OnWatched() {
-    if (diamond_data.value <= 0) return;
-    Currency::Add(UserData::Instance.Diamond, diamond_data.value);
-    SaveGame::Save();
     // Flying gems move the counter as they land; without a battle it is told at once.
-    if (!ShopRewards::FlyGems(diamond_data.value, gameObject()))
-        ActionExtension::PostActionEvent(ActionEnums::ActionID::RefreshDiamond);
+    Wallet::Grant(
+        ShopRewards::PackPrize(Currency::CurrencyId::Gems, diamond_data.value, gameObject()));
 }

@@ -1,41 +1,17 @@
 #include "game/ui/shop/shop_rewards.h"
 
-#include "game/battle/loop/game_manager.h"
-#include "game/ui/main_screen/ui_game.h"
-
 namespace ShopRewards {
-namespace {
-
-engine::Vector3 FlatPosition(const engine::GameObject& object) {
-    engine::Vector3 position = object.transform().position();
-    position.z = 0;
-    return position;
-}
-
-}  // namespace
 
 void ShowRibbon(const std::string& text, engine::GameObject* cover, engine::Text* label) {
     if (cover) cover->SetActive(!text.empty());
     if (label) label->text = text;
 }
 
-bool FlyCoins(int32_t value, const engine::GameObject& from) {
-    GameManager* manager = GameManager::Instance.get();
-    if (!manager) return false;
-    const engine::Vector3 start = FlatPosition(from);
-    const engine::Vector3 to = UIGame::Instance ? UIGame::Instance->GetGoldIconPosition() : start;
-    manager->InitFxCoin(value, start, to, kMaxFlyingIcons);
-    return true;
-}
-
-bool FlyGems(int32_t value, const engine::GameObject& from) {
-    GameManager* manager = GameManager::Instance.get();
-    if (!manager) return false;
-    const engine::Vector3 start = FlatPosition(from);
-    const engine::Vector3 to =
-        UIGame::Instance ? UIGame::Instance->GetDiamondIconPosition() : start;
-    manager->InitFxDiamond(value, start, to, kMaxFlyingIcons);
-    return true;
+Wallet::Prize PackPrize(Currency::CurrencyId currency, int32_t value,
+                        const engine::GameObject& pack) {
+    engine::Vector3 from = pack.transform().position();
+    from.z = 0;
+    return {.currency = currency, .amount = value, .from = from, .icons = kMaxFlyingIcons};
 }
 
 }  // namespace ShopRewards

@@ -1,4 +1,4 @@
-// What the shop's packs share: the sale ribbon, and currency flying from a pack to its counter.
+// What the shop's packs share: the sale ribbon, and the prize flying from a pack to its counter.
 #pragma once
 
 #include <cstdint>
@@ -7,6 +7,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/object.h"
 #include "engine/ui/text.h"
+#include "game/core/wallet/wallet.h"
 
 namespace ShopRewards {
 
@@ -16,8 +17,8 @@ inline constexpr int32_t kMaxFlyingIcons = 15;
 // Shown with its text, or hidden when the text is empty.
 void ShowRibbon(const std::string& text, engine::GameObject* cover, engine::Text* label);
 
-// Both answer false when there is no battle to fly them in.
-bool FlyCoins(int32_t value, const engine::GameObject& from);
-bool FlyGems(int32_t value, const engine::GameObject& from);
+// `value` of `currency`, flying from the pack in the plane of the screen.
+Wallet::Prize PackPrize(Currency::CurrencyId currency, int32_t value,
+                        const engine::GameObject& pack);
 
 }  // namespace ShopRewards

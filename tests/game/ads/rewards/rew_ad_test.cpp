@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/guard.h"
 #include "engine/core/world.h"
 #include "engine/json/record.h"
 #include "engine/storage/files.h"
@@ -164,11 +165,11 @@ TEST_F(RewAdTest, TheBoostAndSkillRowsThatAskedGetTheirPrize) {
     skill->Init(ability);
     const int32_t level = UserData::Instance.GetLevelSkill(ability.id);
 
-    RewardedAdExtension::ShowAdBoost(boost->gameObject());
+    RewardedAdExtension::ShowAdBoost(engine::Guarded(boost, &BoostProperty::OnBuyCompleted2));
     ad_->rewardedAd->OnUserEarnedReward();
     EXPECT_EQ(boost->phase(), BoostProperty::Phase::Active);
 
-    RewardedAdExtension::ShowAdSkill(skill->gameObject());
+    RewardedAdExtension::ShowAdSkill(engine::Guarded(skill, &SkillProperty::OnBuyCompleted2));
     ad_->rewardedAd->OnUserEarnedReward();
     EXPECT_EQ(UserData::Instance.GetLevelSkill(ability.id), level + 1);
     EXPECT_EQ(fake_.record->rewarded_shows, 2);

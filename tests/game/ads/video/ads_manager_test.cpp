@@ -1,5 +1,5 @@
-// Videos as a price: which callback each finished result calls, per placement, and the way in
-// without a manager.
+// Videos as a price: which callback each finished result calls, per placement, the way in
+// without a manager, and the wallet's prices in Ads paid through the manager.
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -8,6 +8,10 @@
 #include "engine/core/world.h"
 #include "game/ads/ad_manager_extension.h"
 #include "game/ads/video/ads_manager.h"
+#include "game/core/wallet/wallet.h"
+#include "game/kit/messages/messages_describe.h"
+#include "game/kit/messages/messages_layout.h"
+#include "game/kit/ui_build.h"
 #include "tests/game/ads/fake_ad_service.h"
 #include "tests/game/game_state_fixture.h"
 
@@ -95,6 +99,44 @@ TEST_F(AdsManagerTest, NotReadyShowsNothingAndTheListenerGoesWithTheManager) {
     engine::Destroy(&AdsManager::Instance->gameObject());
     world_.Tick(1.0f / 60);
     EXPECT_EQ(fake_.video->listeners(), 0u);
+}
+
+struct WalletCase {
+    const char* name;
+    std::vector<std::string> ready;
+    std::vector<std::string> shown;
+};
+
+class AdsManagerWallet : public AdsManagerTest, public ::testing::WithParamInterface<WalletCase> {};
+
+TEST_P(AdsManagerWallet, APriceInAdsShowsTheRewardedVideoBeforeThePlainOne) {
+    const WalletCase& c = GetParam();
+    for (const std::string& placement : c.ready) fake_.video->SetReady(placement);
+    Wallet::Pay(Currency::CurrencyId::Ads, 0, [this] { heard_ += "paid "; });
+    ASSERT_EQ(fake_.video->shown, c.shown);
+    if (c.shown.empty()) return;
+    fake_.video->Finish(c.shown.front(), ShowResult::Finished);
+    EXPECT_EQ(heard_, "paid ");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Placements, AdsManagerWallet,
+    ::testing::Values(WalletCase{"Both", {"video", "rewardedVideo"}, {"rewardedVideo"}},
+                      WalletCase{"PlainOnly", {"video"}, {"video"}}, WalletCase{"None", {}, {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(AdsManagerTest, AManagerThatIsGoneLeavesTheWalletRefusingAsWithoutOne) {
+    {
+        engine::World::BuildScope scope(world_);
+        BuildMessages(UIBuild::MakeCanvas("Canvas", nullptr, 0).transform());
+    }
+    fake_.video->SetReady(std::string(AdsManager::rewardVideoId));
+    engine::Destroy(&AdsManager::Instance->gameObject());
+    world_.Tick(1.0f / 60);
+    Wallet::Pay(Currency::CurrencyId::Ads, 0, [this] { heard_ += "paid "; });
+    EXPECT_TRUE(fake_.video->shown.empty());
+    EXPECT_EQ(heard_, "");
+    EXPECT_EQ(DescribeShownMessage(), Currency::TextNotPayable(Currency::CurrencyId::Ads));
 }
 
 TEST(AdsManagerAbsent, WithoutAManagerAPaymentFailsAtOnce) {

@@ -1,0 +1,125 @@
+// Prices and prizes, and the two hooks the features above the core install.
+#include "game/core/wallet/wallet.h"
+
+#include "game/core/save/save_game.h"
+#include "game/core/save/user_data.h"
+#include "game/framework/events/action_event_dispatcher.h"
+#include "game/kit/messages/message_extension.h"
+
+namespace Wallet {
+namespace {
+
+// One installed hook; the token tells a stale handle that it no longer owns the slot.
+template <class Hook>
+struct Slot {
+    Hook hook;
+    uint64_t token = 0;
+};
+
+// Wiring, not progress: the installers put their hooks back as they wake.
+Slot<AdPayer> ad_payer;
+Slot<Flier> flier;
+uint64_t next_token = 0;
+
+template <class Hook>
+Subscription Install(Slot<Hook>& slot, const Hook& hook) {
+    const uint64_t token = ++next_token;
+    slot = {hook, token};
+    return Subscription([&slot, token] {
+        if (slot.token == token) slot = {};
+    });
+}
+
+// The coin or gem balance and the event that tells its counter; null for any other currency.
+struct Purse {
+    int32_t* balance;
+    ActionEnums::ActionID refresh;
+};
+
+Purse PurseOf(Currency::CurrencyId id) {
+    switch (id) {
+        case Currency::CurrencyId::Coins:
+            return {&UserData::Instance.Coin, ActionEnums::ActionID::RefreshCoin};
+        case Currency::CurrencyId::Gems:
+            return {&UserData::Instance.Diamond, ActionEnums::ActionID::RefreshDiamond};
+        default:
+            return {nullptr, ActionEnums::ActionID::RefreshCoin};
+    }
+}
+
+void Show(const Prize& prize, const Purse& purse) {
+    if (flier.hook) {
+        flier.hook({prize.currency, prize.amount, prize.from, prize.icons});
+    } else if (prize.unflown == Unflown::Refresh) {
+        ActionExtension::PostActionEvent(purse.refresh);
+    }
+}
+
+// Balance, save, event: the prize's balance goes into the same save, its flight after the event.
+bool PayFromPurse(Currency::CurrencyId id, int32_t price, const Prize* prize) {
+    const Purse purse = PurseOf(id);
+    if (*purse.balance < price) {
+        MessageExtension::MessageNotCurrency(id);
+        return false;
+    }
+    const Purse prize_purse = prize ? PurseOf(prize->currency) : Purse{};
+    const bool with_prize = prize_purse.balance && prize->amount > 0;
+    if (with_prize) Currency::Add(*prize_purse.balance, prize->amount);
+    *purse.balance -= price;
+    SaveGame::Save();
+    ActionExtension::PostActionEvent(purse.refresh);
+    if (with_prize) Show(*prize, prize_purse);
+    return true;
+}
+
+void PayWithAd(const std::function<void()>& OnPaid) {
+    const std::function<void()> refused = [] {
+        MessageExtension::MessageNotCurrency(Currency::CurrencyId::Ads);
+    };
+    if (ad_payer.hook)
+        ad_payer.hook(OnPaid, refused);
+    else
+        refused();
+}
+
+}  // namespace
+
+void Pay(Currency::CurrencyId id, int32_t price, const std::function<void()>& OnPaid) {
+    // A negative price would pay the player (and could wrap the balance round); no price is one.
+    if (price < 0) return;
+    switch (id) {
+        case Currency::CurrencyId::Free:
+            if (OnPaid) OnPaid();
+            return;
+        case Currency::CurrencyId::Ads:
+            PayWithAd(OnPaid);
+            return;
+        case Currency::CurrencyId::Gems:
+        case Currency::CurrencyId::Coins:
+            if (PayFromPurse(id, price, nullptr) && OnPaid) OnPaid();
+            return;
+    }
+}
+
+void Grant(const Prize& prize) {
+    const Purse purse = PurseOf(prize.currency);
+    if (!purse.balance || prize.amount <= 0) return;
+    Currency::Add(*purse.balance, prize.amount);
+    if (prize.save) SaveGame::Save();
+    Show(prize, purse);
+}
+
+bool Exchange(Currency::CurrencyId id, int32_t price, const Prize& prize) {
+    if (price < 0 || !PurseOf(id).balance) return false;
+    return PayFromPurse(id, price, &prize);
+}
+
+Subscription InstallAdPayer(const AdPayer& payer) {
+    return Install(ad_payer, payer);
+}
+
+Subscription InstallFlier(const Flier& flier_hook) {
+    return Install(flier, flier_hook);
+}
+
+}  // namespace Wallet
