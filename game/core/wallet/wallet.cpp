@@ -1,10 +1,10 @@
 // Prices and prizes, and the two hooks the features above the core install.
 #include "game/core/wallet/wallet.h"
 
+#include "game/core/flow/player_message.h"
 #include "game/core/save/save_game.h"
 #include "game/core/save/user_data.h"
 #include "game/framework/events/action_event_dispatcher.h"
-#include "game/kit/messages/message_extension.h"
 
 namespace Wallet {
 namespace {
@@ -59,7 +59,7 @@ void Show(const Prize& prize, const Purse& purse) {
 bool PayFromPurse(Currency::CurrencyId id, int32_t price, const Prize* prize) {
     const Purse purse = PurseOf(id);
     if (*purse.balance < price) {
-        MessageExtension::MessageNotCurrency(id);
+        PlayerMessage::Say(Currency::TextNotPayable(id));
         return false;
     }
     const Purse prize_purse = prize ? PurseOf(prize->currency) : Purse{};
@@ -74,7 +74,7 @@ bool PayFromPurse(Currency::CurrencyId id, int32_t price, const Prize* prize) {
 
 void PayWithAd(const std::function<void()>& OnPaid) {
     const std::function<void()> refused = [] {
-        MessageExtension::MessageNotCurrency(Currency::CurrencyId::Ads);
+        PlayerMessage::Say(Currency::TextNotPayable(Currency::CurrencyId::Ads));
     };
     if (ad_payer.hook)
         ad_payer.hook(OnPaid, refused);
