@@ -15,12 +15,14 @@
 #include "game/core/texts/text_format.h"
 #include "game/framework/events/action_event_dispatcher.h"
 #include "game/framework/sound/sound_manager.h"
+#include "game/items/crafting/craft_item.h"
+#include "game/items/gear/gear_enum.h"
 #include "game/items/inventory/inventory.h"
 #include "game/kit/dialogs/dialog.h"
 #include "game/kit/messages/message_extension.h"
 
 namespace {
-constexpr int32_t kGearDecreaseCraftCoolDown = 1;
+constexpr auto kCooldownGear = static_cast<int32_t>(GearEnum::GearId::DecreaseCraftCoolDown);
 }
 
 void UIBottom::Start() {
@@ -50,13 +52,12 @@ void UIBottom::LateUpdate() {
 
 void UIBottom::RefreshGear(const std::any& param) {
     const int32_t* id = std::any_cast<int32_t>(&param);
-    if (id && *id == kGearDecreaseCraftCoolDown) ApplyCooldownGear();
+    if (id && *id == kCooldownGear) ApplyCooldownGear();
 }
 
 void UIBottom::ApplyCooldownGear() {
     const float configured = GameConfig::Instance.max_time_craft;
-    Contains::time_craft_reduced =
-        configured * UserData::Instance.GetValueGear(kGearDecreaseCraftCoolDown);
+    Contains::time_craft_reduced = configured * UserData::Instance.GetValueGear(kCooldownGear);
     // A reduction past the whole cooldown would make it negative; it bottoms out at none.
     max_time_craft = std::max(0.0f, configured - Contains::time_craft_reduced);
     if (time_craft > max_time_craft) time_craft = max_time_craft;
@@ -70,8 +71,7 @@ void UIBottom::InteractCraftItem() {
             std::string(AppLanguages::Text_not_have_item) + "\n" +
             TextFormat::Format(AppLanguages::Text_next_box_in, seconds));
     } else if (Inventory* inventory = Inventory::Instance.get();
-               inventory && !inventory->NoticeMaxEquipmentInInventory() &&
-               inventory->InstanceCraftItem()) {
+               inventory && InstanceCraftItem(*inventory)) {
         --number_item_craft;
         is_ready = true;
         ShowCharges();

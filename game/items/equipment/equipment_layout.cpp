@@ -63,7 +63,7 @@ UIMid& BuildEquipmentPanel(engine::Transform& canvas) {
                                       "slot_outline_shield", mid.shield_marks);
     mid.image_icon_trinkets = &MakeSlot(panel.transform(), "SlotTrinket", 1.65f, "trinket_01",
                                         "slot_outline_trinket", mid.trinket_marks);
-    mid.deleteIcon =
+    mid.delete_icon =
         &UIBuild::MakeImage("DeleteIcon", panel.transform(), {3.5f, kSlotY}, {kSlotSize, kSlotSize},
                             ArtLibrary::GetSprite("icon_delete"));
 

@@ -7,7 +7,6 @@
 #include "game/core/motion/helper_motion.h"
 #include "game/core/save/user_data.h"
 #include "game/framework/animation/fit_image_render.h"
-#include "game/items/inventory/inventory.h"
 #include "game/kit/dialogs/dialog.h"
 
 namespace {
@@ -26,8 +25,7 @@ void UIMid::Awake() {
     position_bag_trinkets_icon = PositionOf(image_icon_trinkets);
     position_bag_shield_icon = PositionOf(image_icon_shield);
     position_bag_weapons_icon = PositionOf(image_icon_weapons);
-    positionDeleteIcon = PositionOf(deleteIcon);
-    if (Inventory* inventory = Inventory::InstanceAwake()) inventory->SetUIEquipment(this);
+    position_delete_icon = PositionOf(delete_icon);
 }
 
 engine::Vector3 UIMid::GetBagPosition(TabInventoryId id) const {
@@ -66,7 +64,7 @@ bool UIMid::IsTouchBagEquipment(TabInventoryId id, engine::Vector3 p) const {
 }
 
 bool UIMid::IsTouchDeleteItem(engine::Vector3 p) const {
-    return IsInside(positionDeleteIcon, p);
+    return IsInside(position_delete_icon, p);
 }
 
 int32_t UIMid::GetLevelEquipment(TabInventoryId id) const {
@@ -108,9 +106,7 @@ void UIMid::SetEquipment(TabInventoryId id, int32_t level) {
     if (auto* fit = image->gameObject().GetComponent<FitImageRender>()) fit->Fit();
 }
 
-void UIMid::LateUpdate() {
-    const Inventory* inventory = Inventory::Instance.get();
-    const TabInventoryId held = inventory ? inventory->HeldItemKind() : TabInventoryId::None;
+void UIMid::HighlightSlotFor(TabInventoryId held) {
     for (TabInventoryId id : kTestOrder)
         if (SlotMarks* marks = Marks(id)) marks->SetHighlighted(id == held);
 }

@@ -22,7 +22,7 @@ class UIMid : public engine::Behaviour {
     engine::Ref<engine::Image> image_icon_shield;
     engine::Ref<engine::Image> image_icon_trinkets;
     engine::Ref<engine::Image> image_icon_weapons;
-    engine::Ref<engine::Image> deleteIcon;
+    engine::Ref<engine::Image> delete_icon;
     SlotMarks weapon_marks;
     SlotMarks armor_marks;
     SlotMarks shield_marks;
@@ -38,16 +38,18 @@ class UIMid : public engine::Behaviour {
     engine::Vector3 position_bag_armor_icon;
     engine::Vector3 position_bag_shield_icon;
     engine::Vector3 position_bag_trinkets_icon;
-    engine::Vector3 positionDeleteIcon;
+    engine::Vector3 position_delete_icon;
 
     engine::Vector3 GetBagPosition(TabInventoryId id) const;
-    engine::Vector3 GetDeletePosition() const { return positionDeleteIcon; }
+    engine::Vector3 GetDeletePosition() const { return position_delete_icon; }
     TabInventoryId GetBagInventoryId(engine::Vector3 p) const;
     bool IsTouchBagEquipment(engine::Vector3 p) const;
     bool IsTouchBagEquipment(TabInventoryId id, engine::Vector3 p) const;
     bool IsTouchDeleteItem(engine::Vector3 p) const;
     int32_t GetLevelEquipment(TabInventoryId id) const;
     void SetEquipment(TabInventoryId id, int32_t level);
+    // The slot of the held item's kind glows, the others do not; None: no item is held.
+    void HighlightSlotFor(TabInventoryId held);
     const SlotMarks* Marks(TabInventoryId id) const;
     SlotMarks* Marks(TabInventoryId id);
 
@@ -57,8 +59,6 @@ class UIMid : public engine::Behaviour {
 
   protected:
     void Awake() override;
-    // The slot that takes the item held glows; it follows the inventory's touch.
-    void LateUpdate() override;
 
   private:
     bool IsInside(engine::Vector3 centre, engine::Vector3 p) const;

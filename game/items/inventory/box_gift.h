@@ -3,6 +3,7 @@
 
 #include "engine/core/object.h"
 #include "game/core/data/tab_inventory_id.h"
+#include "game/framework/events/callback.h"
 #include "game/framework/pools/pool_global.h"
 #include "game/items/inventory/inode.h"
 
@@ -11,6 +12,8 @@ class GiftBox final : public INode {
     // Scene data, set by the template.
     engine::Ref<PoolGlobalComponent> pool_component;
     TabInventoryId tab = TabInventoryId::None;
+    // Set by the inventory that puts the box in a tab: it makes the item and takes the box back.
+    Callback<GiftBox&> on_open;
 
     void SetTab(TabInventoryId id) { tab = id; }
     void TouchBusy() override;

@@ -1,15 +1,15 @@
-// Mirrors the held node's look, place and size after the inventory has moved it this frame.
+// Mirrors the held node's look, place and size after the touch has moved it this frame.
 #include "game/items/inventory/held_node_view.h"
 
 #include "engine/core/game_object.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/rect_transform.h"
-#include "game/items/inventory/inventory.h"
+#include "game/items/inventory/inventory_touch.h"
 
 namespace {
 const INode* Held() {
-    const Inventory* inventory = Inventory::Instance.get();
-    const INode* held = inventory ? inventory->nodeHold.get() : nullptr;
+    const InventoryTouch* touch = InventoryTouch::Instance.get();
+    const INode* held = touch ? touch->node_hold.get() : nullptr;
     return held && held->gameObject().activeInHierarchy() ? held : nullptr;
 }
 

@@ -1,10 +1,12 @@
-// The inventory's tabs, node lists, counts and capacity, its start-up fill from the save and
-// the queries the tutorial, the craft button and the tab bar use.
+// The inventory's tabs, node lists, counts and capacity, its start-up fill from the save, the
+// opening of boxes and the queries the tutorial, the craft button and the tab bar use.
 #include "game/items/inventory/inventory.h"
 
 #include <algorithm>
 #include <any>
 #include <cmath>
+#include <iterator>
+#include <optional>
 
 #include "engine/compat/bit.h"
 #include "engine/core/random.h"
@@ -14,8 +16,9 @@
 #include "game/core/save/user_data.h"
 #include "game/core/state/contains.h"
 #include "game/framework/events/action_event_dispatcher.h"
+#include "game/framework/pools/pool_fx.h"
 #include "game/framework/pools/pool_global.h"
-#include "game/items/equipment/ui_mid.h"
+#include "game/framework/sound/sound_manager.h"
 #include "game/items/inventory/box_gift.h"
 #include "game/kit/messages/message_extension.h"
 
@@ -26,20 +29,42 @@ void PostRefreshCount(TabInventoryId id) {
     ActionExtension::PostActionEvent(ActionEnums::ActionID::RefreshInventoryCount, std::any(id));
 }
 
-PoolEnums::PoolGlobalId ItemPool(TabInventoryId id) {
-    switch (id) {
-        case TabInventoryId::Weapons:
-            return PoolEnums::PoolGlobalId::WeaponIcon;
-        case TabInventoryId::Armor:
-            return PoolEnums::PoolGlobalId::ArmorIcon;
-        case TabInventoryId::Shield:
-            return PoolEnums::PoolGlobalId::ShieldIcon;
-        case TabInventoryId::Trinket:
-            return PoolEnums::PoolGlobalId::TrinketIcon;
-        case TabInventoryId::None:
-            break;
-    }
-    return PoolEnums::PoolGlobalId::None;
+// A tab's place in the tab arrays; none for `None` or an unknown id.
+std::optional<size_t> TabIndex(TabInventoryId id) {
+    const auto index = static_cast<int32_t>(id) - static_cast<int32_t>(TabInventoryId::Weapons);
+    if (index < 0 || index >= static_cast<int32_t>(std::size(kInventoryTabs))) return std::nullopt;
+    return static_cast<size_t>(index);
+}
+
+// What the game's tables say of a kind: the pool of its items, its node count and the places
+// gear adds (shared values), its base capacity and highest level (configuration).
+struct TabRules {
+    PoolEnums::PoolGlobalId item_pool;
+    int32_t* count;
+    int32_t* added;
+    int32_t GameConfig::*capacity;
+    int32_t GameConfig::*max_level;
+};
+
+const TabRules* RulesOf(TabInventoryId id) {
+    using Pool = PoolEnums::PoolGlobalId;
+    // Built on first use, once the shared values are bound.
+    static const TabRules kRules[] = {
+        {Pool::WeaponIcon, &Contains::Inventory_weapon_quantity,
+         &Contains::Inventory_weapon_quantity_added, &GameConfig::max_weapons_in_inventory,
+         &GameConfig::max_weapons_level},
+        {Pool::ArmorIcon, &Contains::Inventory_armor_quantity,
+         &Contains::Inventory_armor_quantity_added, &GameConfig::max_armor_in_inventory,
+         &GameConfig::max_armor_level},
+        {Pool::ShieldIcon, &Contains::Inventory_shield_quantity,
+         &Contains::Inventory_shield_quantity_added, &GameConfig::max_shield_in_inventory,
+         &GameConfig::max_shield_level},
+        {Pool::TrinketIcon, &Contains::Inventory_trinket_quantity,
+         &Contains::Inventory_trinket_quantity_added, &GameConfig::max_trinket_in_inventory,
+         &GameConfig::max_trinket_level},
+    };
+    const std::optional<size_t> index = TabIndex(id);
+    return index ? &kRules[*index] : nullptr;
 }
 
 void RemoveFrom(NodeList& list, const INode* node) {
@@ -64,17 +89,13 @@ void Inventory::Awake() {
 }
 
 void Inventory::Init() {
-    isHoldItem = isFromBags = is_touch_begin = is_touch_drag = false;
     tab_inventory_id = TabInventoryId::None;
-    for (NodeList* list :
-         {&weapons, &armor, &shield, &trinket, &weapons_box, &armor_box, &shield_box, &trinket_box})
-        list->clear();
-    nodeHold = nullptr;
-    target_node = nullptr;
-    for (auto* tab : {&transform_tab_weapon, &transform_tab_armor, &transform_tab_shield,
-                      &transform_tab_trinket})
-        if (*tab) (*tab)->SetActive(false);
-    for (TabInventoryId id : kLoadOrder) *CountOf(id) = 0;
+    for (InventoryTab& tab : tabs_) {
+        tab.items.clear();
+        tab.boxes.clear();
+        if (tab.container) tab.container->SetActive(false);
+    }
+    for (TabInventoryId id : kLoadOrder) *RulesOf(id)->count = 0;
 
     if (transform_region_top_left)
         position_region_top_left = transform_region_top_left->transform().position();
@@ -84,7 +105,6 @@ void Inventory::Init() {
     const float half_view = engine::Camera::aspect() * (view ? view->orthographicSize : 0);
     position_region_top_left.x = half_width_item_grid - half_view;
     position_region_bottom_right.x = half_view - half_width_item_grid;
-    is_ready = true;
 }
 
 void Inventory::InitEquipment() {
@@ -110,64 +130,53 @@ void Inventory::InitBox() {
     for (TabInventoryId id : kRefreshOrder) PostRefreshCount(id);
 }
 
-engine::GameObject* Inventory::GetTabContainer(TabInventoryId id) const {
-    return SelectByTab(id, transform_tab_weapon.get(), transform_tab_armor.get(),
-                       transform_tab_shield.get(), transform_tab_trinket.get());
+InventoryTab* Inventory::GetTab(TabInventoryId id) {
+    return const_cast<InventoryTab*>(std::as_const(*this).GetTab(id));
 }
 
-int32_t* Inventory::CountOf(TabInventoryId id) {
-    return SelectByTab(id, &Contains::Inventory_weapon_quantity,
-                       &Contains::Inventory_armor_quantity, &Contains::Inventory_shield_quantity,
-                       &Contains::Inventory_trinket_quantity);
+const InventoryTab* Inventory::GetTab(TabInventoryId id) const {
+    const std::optional<size_t> index = TabIndex(id);
+    return index ? &tabs_[*index] : nullptr;
 }
 
 int32_t Inventory::GetCount(TabInventoryId id) {
-    const int32_t* count = CountOf(id);
-    return count ? *count : 0;
+    const TabRules* rules = RulesOf(id);
+    return rules ? *rules->count : 0;
 }
 
 int32_t Inventory::GetCapacity(TabInventoryId id) {
-    const GameConfig& config = GameConfig::Instance;
-    switch (id) {
-        case TabInventoryId::Weapons:
-            return config.max_weapons_in_inventory + Contains::Inventory_weapon_quantity_added;
-        case TabInventoryId::Armor:
-            return config.max_armor_in_inventory + Contains::Inventory_armor_quantity_added;
-        case TabInventoryId::Shield:
-            return config.max_shield_in_inventory + Contains::Inventory_shield_quantity_added;
-        case TabInventoryId::Trinket:
-            return config.max_trinket_in_inventory + Contains::Inventory_trinket_quantity_added;
-        case TabInventoryId::None:
-            break;
-    }
-    return 0;
+    const TabRules* rules = RulesOf(id);
+    return rules ? GameConfig::Instance.*rules->capacity + *rules->added : 0;
 }
 
 int32_t Inventory::GetMaxLevel(TabInventoryId id) {
-    const GameConfig& config = GameConfig::Instance;
-    const int32_t* level = SelectByTab(id, &config.max_weapons_level, &config.max_armor_level,
-                                       &config.max_shield_level, &config.max_trinket_level);
-    return level ? *level : 0;
+    const TabRules* rules = RulesOf(id);
+    return rules ? GameConfig::Instance.*rules->max_level : 0;
 }
 
 NodeList* Inventory::GetItemList(TabInventoryId id) {
-    return const_cast<NodeList*>(std::as_const(*this).GetItemList(id));
+    InventoryTab* tab = GetTab(id);
+    return tab ? &tab->items : nullptr;
 }
 
 NodeList* Inventory::GetBoxList(TabInventoryId id) {
-    return const_cast<NodeList*>(std::as_const(*this).GetBoxList(id));
+    InventoryTab* tab = GetTab(id);
+    return tab ? &tab->boxes : nullptr;
 }
 
 const NodeList* Inventory::GetItemList(TabInventoryId id) const {
-    return SelectByTab(id, &weapons, &armor, &shield, &trinket);
+    const InventoryTab* tab = GetTab(id);
+    return tab ? &tab->items : nullptr;
 }
 
 const NodeList* Inventory::GetBoxList(TabInventoryId id) const {
-    return SelectByTab(id, &weapons_box, &armor_box, &shield_box, &trinket_box);
+    const InventoryTab* tab = GetTab(id);
+    return tab ? &tab->boxes : nullptr;
 }
 
 void Inventory::SwitchTab(TabInventoryId id) {
-    engine::GameObject* container = GetTabContainer(id);
+    const InventoryTab* tab = GetTab(id);
+    engine::GameObject* container = tab ? tab->container.get() : nullptr;
     if (id == TabInventoryId::None) return;
     if (transform_tab && id != tab_inventory_id) transform_tab->SetActive(false);
     transform_tab = container;
@@ -197,8 +206,10 @@ INode* TakeNode(PoolEnums::PoolGlobalId pool, engine::GameObject* container, int
 
 INode* Inventory::InstanceEquipmentIcon(int32_t level, TabInventoryId id, engine::Vector3 position,
                                         bool is_load) {
-    if (id == TabInventoryId::None) return nullptr;
-    INode* node = TakeNode(ItemPool(id), GetTabContainer(id), CountOf(id), level, position);
+    const InventoryTab* tab = GetTab(id);
+    if (!tab) return nullptr;
+    const TabRules& rules = *RulesOf(id);
+    INode* node = TakeNode(rules.item_pool, tab->container.get(), rules.count, level, position);
     if (!node) return nullptr;
     node->SetBusy(false);
     if (!is_load) node->FxInit();
@@ -209,16 +220,46 @@ INode* Inventory::InstanceEquipmentIcon(int32_t level, TabInventoryId id, engine
 
 INode* Inventory::InstanceBox(int32_t level, TabInventoryId id, engine::Vector3 position,
                               bool is_load) {
-    if (id == TabInventoryId::None) return nullptr;
-    INode* node =
-        TakeNode(PoolEnums::PoolGlobalId::Box, GetTabContainer(id), CountOf(id), level, position);
+    const InventoryTab* tab = GetTab(id);
+    if (!tab) return nullptr;
+    INode* node = TakeNode(PoolEnums::PoolGlobalId::Box, tab->container.get(), RulesOf(id)->count,
+                           level, position);
     if (!node) return nullptr;
-    if (auto* box = dynamic_cast<GiftBox*>(node)) box->SetTab(id);
+    if (auto* box = dynamic_cast<GiftBox*>(node)) {
+        box->SetTab(id);
+        box->on_open = Callback<GiftBox&>::Bind(this, &Inventory::OpenBox);
+    }
     node->SetBusy(true);
     if (!is_load) node->FxInit();
     node->gameObject().SetActive(true);
     SetBoxInTab(node, id, is_load);
     return node;
+}
+
+bool Inventory::AddBox(int32_t level) {
+    const TabInventoryId tab = tab_inventory_id;
+    if (tab == TabInventoryId::None || NoticeMaxEquipmentInInventory()) return false;
+    // An empty box pool still counts: the box is asked for, none appears.
+    InstanceBox(level, tab, GetFreePosition(tab), false);
+    PostRefreshCount(tab);
+    return true;
+}
+
+void Inventory::OpenBox(GiftBox& box) {
+    const TabInventoryId tab = box.tab;
+    const engine::Vector3 p = box.GetRendererPosition();
+    // The box stays, closed, unless its item exists: opening never loses it.
+    if (!InstanceEquipmentIcon(box.GetLevel(), tab, p, false)) return;
+    RemoveBoxInTab(&box, tab);
+    // The item takes over the box's place in the count.
+    DecreaseCountInventory(tab);
+    if (engine::GameObject* fx = PoolFxExtension::GetPool(PoolEnums::PoolFxId::fx_unbox, false)) {
+        fx->transform().SetPosition(p);
+        fx->SetActive(true);
+    }
+    SoundManagerExtension::PlayAudioSound(AudioEnums::SoundId::Fx_UnBox);
+    box.ReturnToPools();
+    PostRefreshCount(tab);
 }
 
 void Inventory::SetItemInTab(INode* node, TabInventoryId id, bool is_load) {
@@ -254,7 +295,7 @@ void Inventory::RemoveBoxInTab(INode* node, TabInventoryId id) {
 }
 
 void Inventory::DecreaseCountInventory(TabInventoryId id) {
-    if (int32_t* count = CountOf(id)) --*count;
+    if (const TabRules* rules = RulesOf(id)) --*rules->count;
 }
 
 bool Inventory::NoticeMaxEquipmentInInventory() {
@@ -329,30 +370,30 @@ engine::Vector3 Inventory::ConvertScreenTouchToPoint() const {
     return ConvertTouchToPoint(engine::Input::mousePosition());
 }
 
+std::shared_ptr<engine::Sprite> Inventory::ItemIcon(TabInventoryId id, int32_t level) const {
+    return ItemSprite(sprites, GetTab(id)->icons, level);
+}
+
 std::shared_ptr<engine::Sprite> Inventory::GetWeaponIcon(int32_t level) const {
-    return ItemSprite(sprites, weapon_icons, level);
+    return ItemIcon(TabInventoryId::Weapons, level);
 }
 
 std::shared_ptr<engine::Sprite> Inventory::GetArmorIcon(int32_t level) const {
-    return ItemSprite(sprites, armor_icons, level);
+    return ItemIcon(TabInventoryId::Armor, level);
 }
 
 std::shared_ptr<engine::Sprite> Inventory::GetShieldIcon(int32_t level) const {
-    return ItemSprite(sprites, shield_icons, level);
+    return ItemIcon(TabInventoryId::Shield, level);
 }
 
 std::shared_ptr<engine::Sprite> Inventory::GetTrinketIcon(int32_t level) const {
-    return ItemSprite(sprites, trinket_icons, level);
+    return ItemIcon(TabInventoryId::Trinket, level);
 }
 
 INode* Inventory::GetEquipments(int32_t index, TabInventoryId id) const {
     const NodeList* items = GetItemList(id);
     if (!items || index < 0 || index >= static_cast<int32_t>(items->size())) return nullptr;
     return (*items)[static_cast<size_t>(index)].get();
-}
-
-void Inventory::SetUIEquipment(UIMid* ui) {
-    if (!_UiMid) _UiMid = ui;
 }
 
 bool Inventory::IsTabFullItem() const {
@@ -363,16 +404,6 @@ bool Inventory::IsTabFullItem() const {
 bool Inventory::IsTabHaveItem() const {
     const NodeList* items = GetItemList(tab_inventory_id);
     return items && !items->empty();
-}
-
-TabInventoryId Inventory::HeldItemKind() const {
-    const INode* held = isHoldItem ? nodeHold.get() : nullptr;
-    const NodeList* items = held ? GetItemList(tab_inventory_id) : nullptr;
-    if (!items) return TabInventoryId::None;
-    const bool is_item =
-        std::any_of(items->begin(), items->end(),
-                    [held](const engine::Ref<INode>& node) { return node == held; });
-    return is_item ? tab_inventory_id : TabInventoryId::None;
 }
 
 engine::Vector3 Inventory::GetPositionAnItem() const {

@@ -7,6 +7,7 @@
 #include "game/core/data/tab_inventory_id.h"
 #include "game/core/save/user_data.h"
 #include "game/items/inventory/inventory.h"
+#include "game/items/inventory/inventory_touch.h"
 
 namespace {
 
@@ -57,9 +58,9 @@ std::string CheckTab(const Inventory& inventory, TabInventoryId id) {
 }  // namespace
 
 bool IsInventoryAtRest() {
-    const Inventory* inventory = Inventory::Instance.get();
-    return !inventory || (inventory->is_ready && !inventory->nodeHold && !inventory->target_node &&
-                          !inventory->is_touch_begin);
+    const InventoryTouch* touch = InventoryTouch::Instance.get();
+    return !touch ||
+           (touch->is_ready && !touch->node_hold && !touch->target_node && !touch->is_touch_begin);
 }
 
 std::string CheckInventory() {

@@ -10,6 +10,7 @@
 #include "game/items/equipment/ui_mid.h"
 #include "game/items/inventory/inode.h"
 #include "game/items/inventory/inventory.h"
+#include "game/items/inventory/inventory_touch.h"
 
 namespace {
 
@@ -51,7 +52,8 @@ engine::json::Document DescribeInventory() {
     engine::json::Document out;
     out["tab"] = TabName(inventory->GetTabId());
     engine::json::Document tabs, equipped, slots, marks;
-    const UIMid* mid = inventory->_UiMid.get();
+    const InventoryTouch* touch = InventoryTouch::Instance.get();
+    const UIMid* mid = touch ? touch->ui_mid.get() : nullptr;
     for (TabInventoryId id : kInventoryTabs) {
         tabs[TabName(id)] = {{"items", Nodes(inventory->GetItemList(id))},
                              {"boxes", Nodes(inventory->GetBoxList(id))},
@@ -66,7 +68,7 @@ engine::json::Document DescribeInventory() {
     out["slots"] = slots;
     out["slot_marks"] = marks;
     out["delete"] = mid ? Point(mid->GetDeletePosition()) : engine::json::Document();
-    const INode* held = inventory->isHoldItem ? inventory->nodeHold.get() : nullptr;
+    const INode* held = touch && touch->is_hold_item ? touch->node_hold.get() : nullptr;
     engine::json::Document holding;
     if (held) {
         // Where it is drawn: a held node follows the pointer, away from its resting place.
@@ -74,7 +76,7 @@ engine::json::Document DescribeInventory() {
         holding = {{"level", held->GetLevel()},
                    {"x", drawn.x},
                    {"y", drawn.y},
-                   {"from_bag", inventory->isFromBags},
+                   {"from_bag", touch->is_from_bags},
                    {"label", Label(*held)}};
     }
     out["holding"] = holding;

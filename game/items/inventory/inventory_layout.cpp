@@ -1,5 +1,5 @@
 // The inventory's part of the battle screen: the panel backdrops, the equipment panel, the tab
-// bar, the placement region with its four tab containers, and the held node's view.
+// bar, the placement region with its four tab containers and its touch, and the held node's view.
 
 #include "game/items/inventory/inventory_layout.h"
 
@@ -18,6 +18,7 @@
 #include "game/items/inventory/held_node_view.h"
 #include "game/items/inventory/inventory.h"
 #include "game/items/inventory/inventory_parts.h"
+#include "game/items/inventory/inventory_touch.h"
 #include "game/items/inventory/inventory_view.h"
 #include "game/kit/screen_layout.h"
 #include "game/kit/ui_build.h"
@@ -80,14 +81,12 @@ Inventory& MakeInventory(engine::Transform& parent) {
     inventory.transform_region_top_left = &top_left;
     inventory.transform_region_bottom_right = &bottom_right;
     inventory.camera = engine::Camera::main();
-    inventory.transform_tab_weapon = &engine::CreateGameObject("TabWeapons", &root.transform());
-    inventory.transform_tab_armor = &engine::CreateGameObject("TabArmor", &root.transform());
-    inventory.transform_tab_shield = &engine::CreateGameObject("TabShield", &root.transform());
-    inventory.transform_tab_trinket = &engine::CreateGameObject("TabTrinket", &root.transform());
-    inventory.weapon_icons = IconTable(TabInventoryId::Weapons);
-    inventory.armor_icons = IconTable(TabInventoryId::Armor);
-    inventory.shield_icons = IconTable(TabInventoryId::Shield);
-    inventory.trinket_icons = IconTable(TabInventoryId::Trinket);
+    for (TabInventoryId id : kInventoryTabs) {
+        InventoryTab& tab = *inventory.GetTab(id);
+        tab.container =
+            &engine::CreateGameObject(std::string("Tab") + TabName(id), &root.transform());
+        tab.icons = IconTable(id);
+    }
     inventory.sprites = ArtLookup();
     return inventory;
 }
@@ -180,7 +179,9 @@ void BuildInventory(engine::Transform& canvas) {
     UIMid& mid = BuildEquipmentPanel(canvas);
     UIInventory& tabs = MakeTabBar(canvas);
     Inventory& inventory = MakeInventory(world_root.transform());
-    inventory._UiMid = &mid;
-    inventory._UiInventory = &tabs;
+    auto& touch = inventory.gameObject().AddComponent<InventoryTouch>();
+    touch.inventory = &inventory;
+    touch.ui_mid = &mid;
+    touch.ui_inventory = &tabs;
     MakeHeldNodeView(world_parent);
 }

@@ -1,7 +1,11 @@
 // The inventory's one-finger handling: press, drag and the drop rules of a release, tried in
 // order (tap, tab switch, place, delete, equip, return, swap, top level, merge).
+#include "game/items/inventory/inventory_touch.h"
+
+#include <algorithm>
 #include <any>
 #include <cmath>
+#include <vector>
 
 #include "engine/input/input.h"
 #include "engine/tween/transform_tweens.h"
@@ -19,7 +23,6 @@
 #include "game/items/inventory/inventory_view.h"
 #include "game/kit/dialogs/dialog.h"
 #include "game/kit/messages/message_extension.h"
-#include "game/ui/tutorial/tutorial_manager_extension.h"
 
 namespace {
 constexpr float kDragThreshold = 0.1f;
@@ -69,20 +72,29 @@ void ShowMergeFx(engine::Vector3 position) {
 }
 }  // namespace
 
-void Inventory::Update() {
+void InventoryTouch::Awake() {
+    Singleton<InventoryTouch>::Awake();
+    if (Instance.get() != this) return;
+    // The inventory has filled its tabs by now; a duplicate inventory never hears a press.
+    is_ready = inventory && Inventory::Instance.get() == inventory.get();
+}
+
+void InventoryTouch::Update() {
     if (!is_ready) return;
     if (engine::Input::GetMouseButtonDown(0) && !is_touch_begin) {
-        TouchBegin(ConvertScreenTouchToPoint());
+        TouchBegin(inventory->ConvertScreenTouchToPoint());
     } else if (engine::Input::GetMouseButtonUp(0)) {
-        TouchRelease(ConvertScreenTouchToPoint());
+        TouchRelease(inventory->ConvertScreenTouchToPoint());
     } else if (is_touch_begin) {
-        TouchDrag(ConvertScreenTouchToPoint());
+        TouchDrag(inventory->ConvertScreenTouchToPoint());
     }
 }
 
-void Inventory::LateUpdate() {
+void InventoryTouch::LateUpdate() {
+    // The slot that takes the item held glows while the panel shows.
+    if (ui_mid && ui_mid->isActiveAndEnabled()) ui_mid->HighlightSlotFor(HeldItemKind());
     if (!is_ready || !is_update) return;
-    if (INode* held = nodeHold.get()) {
+    if (INode* held = node_hold.get()) {
         const engine::Vector3 p = Flat(drag_position - offset_position);
         held->SetRendererPosition(p);
         begin_position = p;
@@ -90,72 +102,85 @@ void Inventory::LateUpdate() {
     is_update = false;
 }
 
-void Inventory::TouchBegin(engine::Vector3 point) {
+TabInventoryId InventoryTouch::HeldItemKind() const {
+    const INode* held = is_hold_item ? node_hold.get() : nullptr;
+    const TabInventoryId tab = inventory ? inventory->GetTabId() : TabInventoryId::None;
+    const std::vector<engine::Ref<INode>>* items = held ? inventory->GetItemList(tab) : nullptr;
+    if (!items) return TabInventoryId::None;
+    const bool is_item =
+        std::any_of(items->begin(), items->end(),
+                    [held](const engine::Ref<INode>& node) { return node == held; });
+    return is_item ? tab : TabInventoryId::None;
+}
+
+void InventoryTouch::TouchBegin(engine::Vector3 point) {
     // A tutorial bubble takes the touch as a dialog does; either way the tutorial hears it.
-    if (!Dialog::IsEnabled && !TutorialManagerExtension::IsShowingMessage()) {
+    InventoryPress press;
+    on_press.Invoke(press);
+    if (!Dialog::IsEnabled && !press.taken) {
         begin_position = point;
-        nodeHold = GetItemWithPosition(point, tab_inventory_id);
-        if (INode* node = nodeHold.get(); node && node->IsBusy()) {
+        node_hold = inventory->GetItemWithPosition(point, inventory->GetTabId());
+        if (INode* node = node_hold.get(); node && node->IsBusy()) {
             // The box is gone once opened: this press carries nothing.
-            nodeHold = nullptr;
+            node_hold = nullptr;
             node->TouchBusy();
             return;
         }
-        if (INode* node = nodeHold.get()) {
+        if (INode* node = node_hold.get()) {
             offset_position = Flat(point - engine::Vector3(node->GetPosition()));
-            isHoldItem = isFromBags = true;
+            is_hold_item = is_from_bags = true;
         } else {
             offset_position = engine::Vector3::zero();
-            isHoldItem = isFromBags = false;
+            is_hold_item = is_from_bags = false;
         }
         is_touch_begin = true;
     }
-    TutorialManagerExtension::PostTapAnyWhere();
+    on_tap.Invoke();
 }
 
-void Inventory::TouchDrag(engine::Vector3 point) {
+void InventoryTouch::TouchDrag(engine::Vector3 point) {
     drag_position = Flat(point);
     if (!is_touch_drag) {
         const engine::Vector2 moved = begin_position.xy() - drag_position.xy();
         if (moved.magnitude() < kDragThreshold) return;
         is_touch_drag = true;
-        if (!isHoldItem) {
+        if (!is_hold_item) {
             const TabInventoryId slot =
-                _UiMid ? _UiMid->GetBagInventoryId(begin_position) : TabInventoryId::None;
+                ui_mid ? ui_mid->GetBagInventoryId(begin_position) : TabInventoryId::None;
             if (slot == TabInventoryId::None) return;
             SwitchBothTabs(slot);
-            if (_UiMid->GetLevelEquipment(slot) != 0) TakeOutOfSlot(slot);
+            if (ui_mid->GetLevelEquipment(slot) != 0) TakeOutOfSlot(slot);
         }
         if (MessageExtension::IsEnabledInformationEquipment()) MessageExtension::CloseMessage();
     }
-    if (nodeHold) is_update = true;
+    if (node_hold) is_update = true;
 }
 
-void Inventory::TakeOutOfSlot(TabInventoryId slot) {
-    INode* node =
-        InstanceEquipmentIcon(_UiMid->GetLevelEquipment(slot), slot, drag_position, false);
+void InventoryTouch::TakeOutOfSlot(TabInventoryId slot) {
+    INode* node = inventory->InstanceEquipmentIcon(ui_mid->GetLevelEquipment(slot), slot,
+                                                   drag_position, false);
     if (!node) return;
-    nodeHold = node;
+    node_hold = node;
     Rest(*node, drag_position);
     WearInSlot(slot, 0);
-    isHoldItem = true;
+    is_hold_item = true;
     PostEquipItem(slot);
 }
 
-void Inventory::TouchRelease(engine::Vector3 point) {
+void InventoryTouch::TouchRelease(engine::Vector3 point) {
     if (is_touch_begin) {
-        INode* held = isHoldItem ? nodeHold.get() : nullptr;
+        INode* held = is_hold_item ? node_hold.get() : nullptr;
         // The held node still rests under the finger: a drop is onto what lies beneath it, so
         // an item dropped on its overlapping twin finds the twin.
-        target_node = GetItemWithPosition(point, tab_inventory_id, held);
+        target_node = inventory->GetItemWithPosition(point, inventory->GetTabId(), held);
         begin_position = Flat(point - offset_position);
         INode* target = target_node.get();
         if (held && !is_touch_drag) {
             if (!MessageExtension::IsEnabledInformationEquipment()) ShowInformation(*held);
-            nodeHold = nullptr;  // a tap carries nothing further
+            node_hold = nullptr;  // a tap carries nothing further
         } else if (!held) {
             const TabInventoryId slot =
-                _UiMid ? _UiMid->GetBagInventoryId(begin_position) : TabInventoryId::None;
+                ui_mid ? ui_mid->GetBagInventoryId(begin_position) : TabInventoryId::None;
             if (slot != TabInventoryId::None) {
                 SwitchBothTabs(slot);
                 SoundManagerExtension::PlayAudioSound(AudioEnums::SoundId::Fx_Touch_Button);
@@ -165,118 +190,119 @@ void Inventory::TouchRelease(engine::Vector3 point) {
         } else {
             ReleaseOnItem();
         }
-        is_touch_begin = is_touch_drag = isHoldItem = false;
+        is_touch_begin = is_touch_drag = is_hold_item = false;
     }
     if (MessageExtension::IsEnabledInformationEquipment()) MessageExtension::CloseMessage();
 }
 
-void Inventory::ReleaseOnFreeSpace() {
-    if (IsPositionInRangeGrid(begin_position) && !target_node)
+void InventoryTouch::ReleaseOnFreeSpace() {
+    if (inventory->IsPositionInRangeGrid(begin_position) && !target_node)
         PlaceHeld();
-    else if (_UiMid && _UiMid->IsTouchDeleteItem(begin_position))
+    else if (ui_mid && ui_mid->IsTouchDeleteItem(begin_position))
         DeleteHeld();
-    else if (_UiMid && _UiMid->IsTouchBagEquipment(tab_inventory_id, begin_position))
+    else if (ui_mid && ui_mid->IsTouchBagEquipment(inventory->GetTabId(), begin_position))
         EquipHeld();
-    else if (isFromBags)
+    else if (is_from_bags)
         ReturnHeldHome();
     else
         ReturnHeldToSlot();
 }
 
-void Inventory::PlaceHeld() {
-    INode& held = *nodeHold;
+void InventoryTouch::PlaceHeld() {
+    INode& held = *node_hold;
     is_ready = false;
     Rest(held, begin_position);
-    held.FxInit([self = engine::Ref<Inventory>(this)] {
+    held.FxInit([self = engine::Ref<InventoryTouch>(this)] {
         if (self) self->is_ready = true;
     });
-    if (!isFromBags) PostRefreshCount(tab_inventory_id);
-    nodeHold = nullptr;
+    if (!is_from_bags) PostRefreshCount(inventory->GetTabId());
+    node_hold = nullptr;
 }
 
-void Inventory::DeleteHeld() {
-    INode& held = *nodeHold;
+void InventoryTouch::DeleteHeld() {
+    const TabInventoryId tab = inventory->GetTabId();
+    INode& held = *node_hold;
     held.ReturnToPools();
-    RemoveItemInTab(&held, tab_inventory_id);
-    DecreaseCountInventory(tab_inventory_id);
-    PostRefreshCount(tab_inventory_id);
-    nodeHold = nullptr;
+    inventory->RemoveItemInTab(&held, tab);
+    inventory->DecreaseCountInventory(tab);
+    PostRefreshCount(tab);
+    node_hold = nullptr;
 }
 
-void Inventory::EquipHeld() {
-    const TabInventoryId tab = tab_inventory_id;
-    INode& held = *nodeHold;
+void InventoryTouch::EquipHeld() {
+    const TabInventoryId tab = inventory->GetTabId();
+    INode& held = *node_hold;
     const int32_t level = held.GetLevel();
-    RemoveItemInTab(&held, tab);
+    inventory->RemoveItemInTab(&held, tab);
     held.ReturnToPools();
-    nodeHold = nullptr;
+    node_hold = nullptr;
     // The item worn so far comes back into the bag.
-    if (const int32_t worn = _UiMid->GetLevelEquipment(tab); worn >= 1)
-        InstanceEquipmentIcon(worn, tab, GetFreePosition(tab), false);
+    if (const int32_t worn = ui_mid->GetLevelEquipment(tab); worn >= 1)
+        inventory->InstanceEquipmentIcon(worn, tab, inventory->GetFreePosition(tab), false);
     WearInSlot(tab, level);
-    DecreaseCountInventory(tab);
+    inventory->DecreaseCountInventory(tab);
     PostRefreshCount(tab);
     SoundManagerExtension::PlayAudioSound(AudioEnums::SoundId::Fx_Wear_Equipment);
     PostEquipItem(tab);
 }
 
-void Inventory::ReturnHeldHome() {
-    INode& held = *nodeHold;
+void InventoryTouch::ReturnHeldHome() {
+    INode& held = *node_hold;
     is_ready = false;
     const engine::Vector3 home = held.GetPosition();
     Helper::FxMoveNode(
         home, held.transform(),
-        [self = engine::Ref<Inventory>(this), node = engine::Ref<INode>(&held), home] {
+        [self = engine::Ref<InventoryTouch>(this), node = engine::Ref<INode>(&held), home] {
             if (!self) return;
             self->is_ready = true;
             if (node) Rest(*node, home);
-            self->nodeHold = nullptr;
+            self->node_hold = nullptr;
         });
 }
 
-void Inventory::ReturnHeldToSlot() {
-    const TabInventoryId tab = tab_inventory_id;
-    INode& held = *nodeHold;
+void InventoryTouch::ReturnHeldToSlot() {
+    const TabInventoryId tab = inventory->GetTabId();
+    INode& held = *node_hold;
     is_ready = false;
-    RemoveItemInTab(&held, tab);
+    inventory->RemoveItemInTab(&held, tab);
     RecordWorn(tab, held.GetLevel());
-    Helper::FxMoveNode(_UiMid ? _UiMid->GetBagPosition(tab) : engine::Vector3::zero(),
+    Helper::FxMoveNode(ui_mid ? ui_mid->GetBagPosition(tab) : engine::Vector3::zero(),
                        held.transform(),
-                       [self = engine::Ref<Inventory>(this), node = engine::Ref<INode>(&held), tab,
-                        level = held.GetLevel()] {
+                       [self = engine::Ref<InventoryTouch>(this), node = engine::Ref<INode>(&held),
+                        tab, level = held.GetLevel()] {
                            if (!self) return;
                            self->is_ready = true;
                            if (node) node->ReturnToPools();
                            self->WearInSlot(tab, level);
-                           self->nodeHold = nullptr;
+                           self->node_hold = nullptr;
                            PostEquipItem(tab);
                        });
-    DecreaseCountInventory(tab);
+    inventory->DecreaseCountInventory(tab);
     PostRefreshCount(tab);
 }
 
-void Inventory::ReleaseOnItem() {
+void InventoryTouch::ReleaseOnItem() {
     const int32_t target_level = target_node->GetLevel();
-    if (target_level != nodeHold->GetLevel())
+    if (target_level != node_hold->GetLevel())
         SwapWithTarget();
-    else if (target_level >= GetMaxLevel(tab_inventory_id))
+    else if (target_level >= Inventory::GetMaxLevel(inventory->GetTabId()))
         RefuseMergeAtTop();
     else
         MergeWithTarget();
 }
 
-void Inventory::SwapWithTarget() {
-    const TabInventoryId tab = tab_inventory_id;
-    INode& held = *nodeHold;
+void InventoryTouch::SwapWithTarget() {
+    const TabInventoryId tab = inventory->GetTabId();
+    INode& held = *node_hold;
     INode& target = *target_node;
     is_ready = false;
     const engine::Vector3 p = held.GetPosition();
     Rest(held, target.GetPosition());
-    nodeHold = nullptr;
-    if (!isFromBags) RecordBackInSlot(target, tab);
+    node_hold = nullptr;
+    if (!is_from_bags) RecordBackInSlot(target, tab);
     Helper::FxMoveNode(p, target.transform(),
-                       [self = engine::Ref<Inventory>(this), node = engine::Ref<INode>(&target),
-                        tab, p, from_bag = isFromBags] {
+                       [self = engine::Ref<InventoryTouch>(this),
+                        node = engine::Ref<INode>(&target), tab, p, from_bag = is_from_bags] {
                            if (!self) return;
                            if (node) {
                                if (from_bag) {
@@ -291,34 +317,34 @@ void Inventory::SwapWithTarget() {
                        });
 }
 
-void Inventory::RecordWorn(TabInventoryId id, int32_t level) {
+void InventoryTouch::RecordWorn(TabInventoryId id, int32_t level) {
     if (int32_t* worn = UserData::Instance.GetEquippedCharLevel(id)) *worn = level;
 }
 
-void Inventory::RecordBackInSlot(const INode& node, TabInventoryId tab) {
+void InventoryTouch::RecordBackInSlot(const INode& node, TabInventoryId tab) {
     UserData::Instance.RemoveEquipment(node.GetLevel(), tab);
     RecordWorn(tab, node.GetLevel());
 }
 
-void Inventory::ReturnToSlot(INode& node, TabInventoryId tab) {
-    DropFromTab(&node, tab);
+void InventoryTouch::ReturnToSlot(INode& node, TabInventoryId tab) {
+    inventory->DropFromTab(&node, tab);
     node.ReturnToPools();
     WearInSlot(tab, node.GetLevel());
     PostEquipItem(tab);
-    DecreaseCountInventory(tab);
+    inventory->DecreaseCountInventory(tab);
     PostRefreshCount(tab);
 }
 
-void Inventory::RefuseMergeAtTop() {
-    const TabInventoryId tab = tab_inventory_id;
-    INode& held = *nodeHold;
+void InventoryTouch::RefuseMergeAtTop() {
+    const TabInventoryId tab = inventory->GetTabId();
+    INode& held = *node_hold;
     MessageExtension::DisplayMessage(AppLanguages::Text_max_level_item);
     is_ready = false;
-    if (!isFromBags) RecordBackInSlot(held, tab);
+    if (!is_from_bags) RecordBackInSlot(held, tab);
     const engine::Vector3 home = held.GetPosition();
     Helper::FxMoveNode(home, held.transform(),
-                       [self = engine::Ref<Inventory>(this), node = engine::Ref<INode>(&held), tab,
-                        home, from_bag = isFromBags] {
+                       [self = engine::Ref<InventoryTouch>(this), node = engine::Ref<INode>(&held),
+                        tab, home, from_bag = is_from_bags] {
                            if (!self) return;
                            self->is_ready = true;
                            if (node) {
@@ -328,58 +354,58 @@ void Inventory::RefuseMergeAtTop() {
                                    self->ReturnToSlot(*node, tab);
                                }
                            }
-                           self->nodeHold = nullptr;
+                           self->node_hold = nullptr;
                        });
     target_node = nullptr;
 }
 
-void Inventory::MergeWithTarget() {
-    const TabInventoryId tab = tab_inventory_id;
-    INode& held = *nodeHold;
+void InventoryTouch::MergeWithTarget() {
+    const TabInventoryId tab = inventory->GetTabId();
+    INode& held = *node_hold;
     INode& target = *target_node;
     is_ready = false;
     const engine::Vector3 m = target.GetPosition();
     const int32_t held_level = held.GetLevel();
     UserData::Instance.RemoveEquipment(held_level, tab);
     UserData::Instance.UpdateEquipment(held_level, held_level + 1, tab);
-    Helper::FxMergeTwo(LocalOf(target, m), held.transform(), target.transform(),
-                       [self = engine::Ref<Inventory>(this), held_ref = engine::Ref<INode>(&held),
-                        target_ref = engine::Ref<INode>(&target), tab, m] {
-                           if (!self) return;
-                           if (held_ref) {
-                               self->DropFromTab(held_ref.get(), tab);
-                               held_ref->ReturnToPools();
-                           }
-                           self->nodeHold = nullptr;
-                           INode* merged = target_ref.get();
-                           if (!merged) {
-                               self->is_ready = true;
-                               return;
-                           }
-                           const int32_t new_level = merged->GetLevel() + 1;
-                           merged->transform().localScale = engine::Vector3::zero();
-                           engine::DOScale(merged->transform(), engine::Vector3::one(),
-                                           kMergeGrowTime)
-                               .SetEase(engine::Ease::OutBack)
-                               .OnComplete([self] {
-                                   if (self) self->is_ready = true;
-                               });
-                           merged->Init(new_level);
-                           Rest(*merged, m);
-                           self->target_node = nullptr;
-                           self->DecreaseCountInventory(tab);
-                           PostRefreshCount(tab);
-                           ShowMergeFx(m);
-                           SoundManagerExtension::PlayAudioSound(AudioEnums::SoundId::Fx_Merge);
-                       });
+    Helper::FxMergeTwo(
+        LocalOf(target, m), held.transform(), target.transform(),
+        [self = engine::Ref<InventoryTouch>(this), held_ref = engine::Ref<INode>(&held),
+         target_ref = engine::Ref<INode>(&target), tab, m] {
+            if (!self) return;
+            if (held_ref) {
+                self->inventory->DropFromTab(held_ref.get(), tab);
+                held_ref->ReturnToPools();
+            }
+            self->node_hold = nullptr;
+            INode* merged = target_ref.get();
+            if (!merged) {
+                self->is_ready = true;
+                return;
+            }
+            const int32_t new_level = merged->GetLevel() + 1;
+            merged->transform().localScale = engine::Vector3::zero();
+            engine::DOScale(merged->transform(), engine::Vector3::one(), kMergeGrowTime)
+                .SetEase(engine::Ease::OutBack)
+                .OnComplete([self] {
+                    if (self) self->is_ready = true;
+                });
+            merged->Init(new_level);
+            Rest(*merged, m);
+            self->target_node = nullptr;
+            self->inventory->DecreaseCountInventory(tab);
+            PostRefreshCount(tab);
+            ShowMergeFx(m);
+            SoundManagerExtension::PlayAudioSound(AudioEnums::SoundId::Fx_Merge);
+        });
 }
 
-void Inventory::WearInSlot(TabInventoryId id, int32_t level) {
-    if (_UiMid) _UiMid->SetEquipment(id, level);
+void InventoryTouch::WearInSlot(TabInventoryId id, int32_t level) {
+    if (ui_mid) ui_mid->SetEquipment(id, level);
     EquipHero(id, level);
 }
 
-void Inventory::SwitchBothTabs(TabInventoryId id) {
-    SwitchTab(id);
-    if (_UiInventory) _UiInventory->SwitchTab(id);
+void InventoryTouch::SwitchBothTabs(TabInventoryId id) {
+    inventory->SwitchTab(id);
+    if (ui_inventory) ui_inventory->SwitchTab(id);
 }

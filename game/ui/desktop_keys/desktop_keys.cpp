@@ -15,7 +15,7 @@
 #include "game/core/texts/app_languages.h"
 #include "game/core/texts/text_format.h"
 #include "game/framework/sound/sound_manager.h"
-#include "game/items/inventory/inventory.h"
+#include "game/items/inventory/inventory_touch.h"
 #include "game/kit/dialogs/dialog.h"
 #include "game/kit/messages/message_extension.h"
 #include "game/ui/settings/settings.h"
@@ -76,7 +76,7 @@ void DesktopKeys::SetPaused(bool paused) {
     paused_ = paused;
     engine::Time::timeScale = paused ? 0 : 1;
     if (engine::GameObject* shown = veil.get()) shown->SetActive(paused);
-    if (Inventory* inventory = Inventory::Instance.get()) inventory->set_enabled(!paused);
+    if (InventoryTouch* touch = InventoryTouch::Instance.get()) touch->set_enabled(!paused);
 }
 
 // Sound and music go off together, or come back together, as the settings dialog stores them.

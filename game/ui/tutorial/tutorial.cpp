@@ -92,6 +92,17 @@ void Tutorial::OnCompletedTutorial() {
     SaveGame::Save();
 }
 
+void Tutorial::HearInventory(CallbackChain<InventoryPress&>& presses, CallbackChain<>& taps) {
+    on_inventory_press_ =
+        presses.Subscribe(Callback<InventoryPress&>::Bind(this, &Tutorial::TakePressUnderBubble));
+    on_inventory_tap_ = taps.Subscribe(Callback<>::Bind(this, &Tutorial::PostTapAnyWhere));
+}
+
+// A press over the inventory while a bubble shows is the bubble's.
+void Tutorial::TakePressUnderBubble(InventoryPress& press) {
+    if (TutorialManagerExtension::IsShowingMessage()) press.taken = true;
+}
+
 // Hand.
 
 void Tutorial::ShowHand(engine::Vector3 position, const std::string& clip) {

@@ -14,7 +14,10 @@
 #include "engine/routine/routine.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/text.h"
+#include "game/framework/events/callback_chain.h"
+#include "game/framework/events/subscription.h"
 #include "game/framework/singleton.h"
+#include "game/items/inventory/inventory_press.h"
 #include "game/ui/tutorial/tutorial_manager_extension.h"
 
 class Tutorial : public Singleton<Tutorial> {
@@ -55,6 +58,8 @@ class Tutorial : public Singleton<Tutorial> {
     void SetHandMoving(engine::Vector3 start_position, engine::Vector3 end_position);
     void DisableHand();
     void PostTapAnyWhere();
+    // The inventory's presses: a bubble takes them while it shows, and each one heard is a tap.
+    void HearInventory(CallbackChain<InventoryPress&>& presses, CallbackChain<>& taps);
     void OnCompletedTutorial();
     void InitSystem();
 
@@ -83,8 +88,10 @@ class Tutorial : public Singleton<Tutorial> {
     engine::Routine HoldHandUntilTap();
 
     void ShowHand(engine::Vector3 position, const std::string& clip);
+    void TakePressUnderBubble(InventoryPress& press);
 
     bool waiting_tap_ = false;
     bool hand_moving_ = false;
     engine::Vector3 hand_end_;
+    Subscription on_inventory_press_, on_inventory_tap_;
 };

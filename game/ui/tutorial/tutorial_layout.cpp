@@ -10,6 +10,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "game/art/art_library.h"
+#include "game/items/inventory/inventory_touch.h"
 #include "game/kit/ui_build.h"
 #include "game/ui/tutorial/tutorial.h"
 
@@ -93,5 +94,7 @@ Tutorial& BuildTutorial() {
 
     for (engine::GameObject* hidden : {&layer, &frame.gameObject(), &cue.gameObject(), &hand})
         hidden->SetActive(false);
+    if (InventoryTouch* touch = InventoryTouch::InstanceAwake())
+        tutorial.HearInventory(touch->on_press, touch->on_tap);
     return tutorial;
 }

@@ -13,6 +13,7 @@
 #include "game/core/state/contains.h"
 #include "game/framework/events/action_event_dispatcher.h"
 #include "game/framework/pools/pool_global.h"
+#include "game/items/crafting/craft_item.h"
 #include "game/items/crafting/ui_bottom.h"
 #include "game/items/inventory/inventory.h"
 #include "game/items/inventory/inventory_parts.h"
@@ -34,10 +35,9 @@ class CraftTest : public GameStateTest {
             InventoryParts::MakeNodePools(pools.transform());
             engine::GameObject& root = engine::CreateGameObject("Inventory");
             Inventory& made = root.AddComponent<Inventory>();
-            made.transform_tab_weapon = &engine::CreateGameObject("TabWeapons", &root.transform());
-            made.transform_tab_armor = &engine::CreateGameObject("TabArmor", &root.transform());
-            made.transform_tab_shield = &engine::CreateGameObject("TabShield", &root.transform());
-            made.transform_tab_trinket = &engine::CreateGameObject("TabTrinket", &root.transform());
+            for (TabInventoryId id : kInventoryTabs)
+                made.GetTab(id)->container =
+                    &engine::CreateGameObject(std::string("Tab") + TabName(id), &root.transform());
             inventory = &made;
         }
         engine::GameObject& holder = engine::CreateGameObject("UIBottom");
@@ -148,8 +148,9 @@ TEST_F(CraftTest, CraftPutsABoxOfTheDefaultLevelIntoTheCurrentTab) {
     EXPECT_EQ(UserData::Instance.shield_box, std::vector<int32_t>{3});
     EXPECT_EQ(Contains::Inventory_weapon_quantity, 1);
     EXPECT_EQ(Contains::Inventory_shield_quantity, 1);
-    ASSERT_EQ(inventory->shield_box.size(), 1u);
-    EXPECT_EQ(inventory->shield_box[0]->GetLevel(), 3);
+    const auto& shield_boxes = *inventory->GetBoxList(TabInventoryId::Shield);
+    ASSERT_EQ(shield_boxes.size(), 1u);
+    EXPECT_EQ(shield_boxes[0]->GetLevel(), 3);
 }
 
 TEST_F(CraftTest, NoChargeOrAFullTabLeavesEverythingAsItWas) {
@@ -176,7 +177,7 @@ TEST_F(CraftTest, WithoutCurrentTabTheCraftIsRefused) {
     Build(true);
     world.Tick(kFrame);
     inventory->tab_inventory_id = TabInventoryId::None;
-    EXPECT_FALSE(inventory->InstanceCraftItem());
+    EXPECT_FALSE(InstanceCraftItem(*inventory));
     bar->number_item_craft = 1;
     bar->InteractCraftItem();
     EXPECT_EQ(bar->number_item_craft, 1);

@@ -61,7 +61,7 @@ TEST_F(InventoryFixture, AFullTabRefusesOnlyCrafting) {
     EXPECT_TRUE(inventory->IsTabFullItem());
     EXPECT_TRUE(inventory->NoticeMaxEquipmentInInventory());
     EXPECT_EQ(messages->text_message->text, "No space for weapon!!!");
-    EXPECT_FALSE(inventory->InstanceCraftItem());
+    EXPECT_FALSE(InstanceCraftItem(*inventory));
     EXPECT_EQ(inventory->GetBoxList(Tab::Weapons)->size(), 1u);
 
     Press(ArrangedAt(3));  // opening keeps the count at capacity
@@ -79,7 +79,7 @@ TEST_F(InventoryFixture, AFullTabRefusesOnlyCrafting) {
 
     Contains::Inventory_weapon_quantity_added = 1;  // a slot gear makes room
     EXPECT_FALSE(inventory->NoticeMaxEquipmentInInventory());
-    EXPECT_TRUE(inventory->InstanceCraftItem());
+    EXPECT_TRUE(InstanceCraftItem(*inventory));
     EXPECT_EQ(UserData::Instance.weapons_box,
               std::vector<int32_t>{GameConfig::Instance.default_item_craft_level});
 }

@@ -26,10 +26,12 @@
 #include "game/core/state/contains.h"
 #include "game/framework/events/action_event_dispatcher.h"
 #include "game/framework/pools/pool_global.h"
+#include "game/items/crafting/craft_item.h"
 #include "game/items/equipment/equipment_items.h"
 #include "game/items/equipment/ui_mid.h"
 #include "game/items/inventory/box_gift.h"
 #include "game/items/inventory/inventory.h"
+#include "game/items/inventory/inventory_touch.h"
 #include "game/kit/dialogs/dialog.h"
 #include "game/kit/messages/ui_message.h"
 #include "tests/game/game_state_fixture.h"
@@ -119,11 +121,11 @@ class InventoryFixture : public GameStateTest {
         inventory = &engine::CreateGameObject("inventory").AddComponent<Inventory>();
         inventory->transform_region_top_left = &top_left;
         inventory->transform_region_bottom_right = &bottom_right;
-        inventory->transform_tab_weapon = &engine::CreateGameObject("tab_weapon");
-        inventory->transform_tab_armor = &engine::CreateGameObject("tab_armor");
-        inventory->transform_tab_shield = &engine::CreateGameObject("tab_shield");
-        inventory->transform_tab_trinket = &engine::CreateGameObject("tab_trinket");
-        inventory->weapon_icons = {1, "weapon_"};
+        inventory->GetTab(Tab::Weapons)->container = &engine::CreateGameObject("tab_weapon");
+        inventory->GetTab(Tab::Armor)->container = &engine::CreateGameObject("tab_armor");
+        inventory->GetTab(Tab::Shield)->container = &engine::CreateGameObject("tab_shield");
+        inventory->GetTab(Tab::Trinket)->container = &engine::CreateGameObject("tab_trinket");
+        inventory->GetTab(Tab::Weapons)->icons = {1, "weapon_"};
         inventory->sprites = [](const std::string& name) {
             auto sprite = std::make_shared<engine::Sprite>();
             sprite->name = name;
@@ -135,9 +137,13 @@ class InventoryFixture : public GameStateTest {
         ui_mid->image_icon_armor = MakeImage("slot_armor", kArmorSlot);
         ui_mid->image_icon_shield = MakeImage("slot_shield", kShieldSlot);
         ui_mid->image_icon_trinkets = MakeImage("slot_trinket", kTrinketSlot);
-        ui_mid->deleteIcon = MakeImage("delete", kDelete);
+        ui_mid->delete_icon = MakeImage("delete", kDelete);
         ui_mid->weapon_icons = {1, "weapon_"};
         ui_mid->sprites = inventory->sprites;
+
+        touch = &inventory->gameObject().AddComponent<InventoryTouch>();
+        touch->inventory = inventory;
+        touch->ui_mid = ui_mid;
     }
 
     // On their own: a register's copies wake whatever else is waiting in the same build.
@@ -240,6 +246,7 @@ class InventoryFixture : public GameStateTest {
     bool weapon_pool_grows = true;
     engine::World world{engine::WorldOptions{.seed = 1, .data_dir = {}, .echo_log = false}};
     Inventory* inventory = nullptr;
+    InventoryTouch* touch = nullptr;
     UIMid* ui_mid = nullptr;
     Player* hero = nullptr;
     UIMessage* messages = nullptr;

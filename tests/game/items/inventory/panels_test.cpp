@@ -22,6 +22,7 @@
 #include "game/items/equipment/ui_mid.h"
 #include "game/items/inventory/inventory.h"
 #include "game/items/inventory/inventory_layout.h"
+#include "game/items/inventory/inventory_touch.h"
 #include "game/kit/dialogs/dialog.h"
 #include "game/kit/ui_build.h"
 #include "game/scenes/dialogs_layout.h"
@@ -110,7 +111,7 @@ TEST_F(PanelsTest, ButtonsOpenAndCloseTheirDialogs) {
 TEST_F(PanelsTest, SlotsAndDeleteIconLieOutsideThePlacementRegion) {
     const Inventory* inventory = Inventory::Instance.get();
     ASSERT_NE(inventory, nullptr);
-    const UIMid* mid = inventory->_UiMid.get();
+    const UIMid* mid = InventoryTouch::Instance->ui_mid.get();
     ASSERT_NE(mid, nullptr);
     for (TabInventoryId id : {TabInventoryId::Weapons, TabInventoryId::Armor,
                               TabInventoryId::Shield, TabInventoryId::Trinket})
@@ -131,7 +132,7 @@ TEST_F(PanelsTest, CraftButtonPutsABoxIntoTheTabChosenOnTheTabBar) {
     EXPECT_EQ(objects.find("InteractTabArmorCount")->second->GetComponent<engine::Text>()->text,
               "1/4");
     EXPECT_EQ(objects.find("CraftCount")->second->GetComponent<engine::Text>()->text, "0/5");
-    const INode* box = Inventory::Instance->armor_box.at(0).get();
+    const INode* box = Inventory::Instance->GetBoxList(TabInventoryId::Armor)->at(0).get();
     EXPECT_TRUE(Inventory::Instance->IsPositionInRangeGrid({box->position.x, box->position.y, 0}));
 }
 

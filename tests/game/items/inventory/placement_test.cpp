@@ -33,7 +33,7 @@ TEST_P(InventoryPlacementTest, RestoredAndNewNodesNeverOverlapWhileTheRegionHasR
     UserData::Instance.weapons_box = {1, 1};
     Contains::Inventory_weapon_quantity_added = 8;
     Start();
-    while (inventory->InstanceCraftItem()) {
+    while (InstanceCraftItem(*inventory)) {
     }
     const std::vector<const INode*> nodes = NodesOf(*inventory, Tab::Weapons);
     ASSERT_EQ(nodes.size(), 12u);
@@ -73,7 +73,7 @@ TEST_F(InventoryFixture, AnItemDroppedOnItsOverlappingTwinMerges) {
     second->SetRendererPosition(b);
 
     Press(a);
-    ASSERT_EQ(inventory->nodeHold.get(), first);
+    ASSERT_EQ(touch->node_hold.get(), first);
     for (V3 at : {V3::Lerp(a, kFree, 0.5f), kFree, V3::Lerp(kFree, b, 0.5f), b}) {
         engine::Input::InjectPointerMove(Screen(at).xy());
         Tick();
@@ -84,7 +84,7 @@ TEST_F(InventoryFixture, AnItemDroppedOnItsOverlappingTwinMerges) {
     EXPECT_EQ(Levels(Tab::Weapons), std::vector<int32_t>{2});
     EXPECT_EQ(UserData::Instance.weapons, std::vector<int32_t>{2});
     EXPECT_EQ(Contains::Inventory_weapon_quantity, 1);
-    EXPECT_TRUE(inventory->is_ready);
+    EXPECT_TRUE(touch->is_ready);
 }
 
 }  // namespace

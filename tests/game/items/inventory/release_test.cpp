@@ -82,8 +82,8 @@ TEST_P(InventoryReleaseTest, TheFirstRuleThatFitsDecides) {
     else
         Tap(Where(c.from));
 
-    EXPECT_TRUE(inventory->is_ready);
-    EXPECT_FALSE(inventory->nodeHold);
+    EXPECT_TRUE(touch->is_ready);
+    EXPECT_FALSE(touch->node_hold);
     EXPECT_EQ(inventory->GetTabId(), c.tab_after);
 
     const auto& items = *inventory->GetItemList(Tab::Weapons);

@@ -46,11 +46,11 @@ TEST_F(InventoryFixture, TabsAreFilledFromTheSaveAtNewPlacesInsideTheRegion) {
 
     // Weapons is current and the only tab shown.
     EXPECT_EQ(inventory->GetTabId(), Tab::Weapons);
-    EXPECT_TRUE(inventory->transform_tab_weapon->activeSelf());
-    EXPECT_FALSE(inventory->transform_tab_shield->activeSelf());
+    EXPECT_TRUE(inventory->GetTab(Tab::Weapons)->container->activeSelf());
+    EXPECT_FALSE(inventory->GetTab(Tab::Shield)->container->activeSelf());
     inventory->SwitchTab(Tab::Shield);
-    EXPECT_FALSE(inventory->transform_tab_weapon->activeSelf());
-    EXPECT_TRUE(inventory->transform_tab_shield->activeSelf());
+    EXPECT_FALSE(inventory->GetTab(Tab::Weapons)->container->activeSelf());
+    EXPECT_TRUE(inventory->GetTab(Tab::Shield)->container->activeSelf());
     inventory->SwitchTab(Tab::None);
     EXPECT_EQ(inventory->GetTabId(), Tab::Shield);
 
@@ -127,7 +127,7 @@ TEST_F(InventoryFixture, SlotsAnswerInTheirOrderAndExcludeTheEdge) {
 TEST_F(InventoryFixture, SlotsShowTheSavedEquipmentAndEmptyToHidden) {
     UserData::Instance.shield_equipment_char_level = 4;
     Start();
-    EXPECT_EQ(inventory->_UiMid.get(), ui_mid);
+    EXPECT_EQ(touch->ui_mid.get(), ui_mid);
     EXPECT_TRUE(ui_mid->image_icon_shield->gameObject().activeSelf());
     EXPECT_FALSE(ui_mid->image_icon_weapons->gameObject().activeSelf());
     EXPECT_EQ(ui_mid->GetLevelEquipment(Tab::Shield), 4);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/world.h"
+#include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "game/core/data/game_config.h"
@@ -14,6 +15,7 @@
 #include "game/framework/events/action_event_dispatcher.h"
 #include "game/items/crafting/ui_bottom.h"
 #include "game/items/inventory/inventory.h"
+#include "game/items/inventory/inventory_touch.h"
 #include "game/kit/dialogs/dialog.h"
 #include "game/scenes/main_screen_layout.h"
 #include "game/ui/main_screen/ui_game.h"
@@ -116,6 +118,31 @@ TEST_F(TutorialTest, StartingThePlayGameTutorialAgainWhileItRunsDoesNothing) {
     EXPECT_EQ(Shown(), AppLanguages::Text_tut_des_welcome);
     EXPECT_FALSE(tutorial->IsHandShown());
     EXPECT_EQ(tutorial->_TutorialId, Id::HowToPlayGame);
+}
+
+// A press over the inventory reaches the tutorial as a tap; while a bubble shows, the bubble
+// takes it and the inventory begins nothing.
+TEST_F(TutorialTest, APressOverTheInventoryIsATapAndTheBubbleTakesIt) {
+    const InventoryTouch& touch = *InventoryTouch::Instance;
+    const auto pointer = [&](bool down) {
+        const engine::Vector3 free_place{0, -3, 0};
+        engine::Input::InjectPointer(down,
+                                     engine::Camera::main()->WorldToScreenPoint(free_place).xy());
+        world.Tick(dt);
+    };
+    pointer(true);
+    EXPECT_TRUE(touch.is_touch_begin);
+    EXPECT_TRUE(tutorial->IsTapAnyWhere);
+    pointer(false);
+
+    tutorial->ExecuteMessage({"one"});
+    Run(kFirstTextShows + Tutorial::kTapIgnoredSeconds);
+    ASSERT_EQ(Shown(), "one");
+    pointer(true);
+    EXPECT_FALSE(touch.is_touch_begin);
+    pointer(false);
+    Run(0.5f);
+    EXPECT_EQ(Shown(), "");
 }
 
 TEST_F(TutorialTest, ADialogOpenBeforeAStepDelaysIt) {
