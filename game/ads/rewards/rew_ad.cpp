@@ -3,7 +3,7 @@
 #include "engine/core/guard.h"
 #include "engine/core/scene.h"
 #include "game/ads/ads_state.h"
-#include "game/battle/loop/game_manager.h"
+#include "game/battle/hud/battle_effects.h"
 #include "game/core/rules/currency.h"
 #include "game/core/save/save_game.h"
 #include "game/core/save/user_data.h"
@@ -12,8 +12,8 @@
 #include "game/framework/sound/sound_manager.h"
 #include "game/items/boosts/boost_property.h"
 #include "game/items/skills/skill_property.h"
+#include "game/kit/counter_positions.h"
 #include "game/kit/messages/message_extension.h"
-#include "game/ui/main_screen/ui_game.h"
 
 namespace {
 
@@ -107,24 +107,23 @@ void RewAd::HandleUserEarnedReward() {
 void RewAd::GrantDiamond() {
     Currency::Add(UserData::Instance.Diamond, kGems);
     SaveGame::Save();
-    GameManager* manager = GameManager::Instance.get();
-    if (!manager) {
+    BattleEffects* effects = BattleEffects::Instance.get();
+    if (!effects) {
         ActionExtension::PostActionEvent(ActionEnums::ActionID::RefreshDiamond);
         return;
     }
     const engine::Vector3 from = transform().position();
-    const engine::Vector3 to = UIGame::Instance ? UIGame::Instance->GetDiamondIconPosition() : from;
-    manager->InitFxDiamond(kGems, from, to, kFlyingIcons);
+    const engine::Vector3 to = CounterPositions::Gem(from);
+    effects->InitFxDiamond(kGems, from, to, kFlyingIcons);
 }
 
 void RewAd::GrantCoin() {
     Currency::Add(UserData::Instance.Coin, kCoins);
     SaveGame::Save();
-    if (GameManager* manager = GameManager::Instance.get()) {
+    if (BattleEffects* effects = BattleEffects::Instance.get()) {
         const engine::Vector3 from = transform().position();
-        const engine::Vector3 to =
-            UIGame::Instance ? UIGame::Instance->GetGoldIconPosition() : from;
-        manager->InitFxCoin(kCoins, from, to, kFlyingIcons);
+        const engine::Vector3 to = CounterPositions::Coin(from);
+        effects->InitFxCoin(kCoins, from, to, kFlyingIcons);
     } else {
         // As the gem prize does: with nothing flying, the counter is told at once.
         ActionExtension::PostActionEvent(ActionEnums::ActionID::RefreshCoin);

@@ -67,10 +67,6 @@ class AppManager : public Singleton<AppManager> {
     static void MinusCurrency(Currency::CurrencyId id, int32_t value,
                               const std::function<void()>& OnCompleted = {});
 
-    // The blow less the configured share of the defence, never below 0.
-    static int32_t GetRealDamage(int32_t _damage, int32_t def);
-    static int32_t GetDamageWithCritical(int32_t dmg, float critical_rate, float critical_dmg);
-
     void InitSaveSystem();
     void InitCleanSystem();
 

@@ -1,7 +1,7 @@
 #include "game/ui/shop/shop_rewards.h"
 
-#include "game/battle/loop/game_manager.h"
-#include "game/ui/main_screen/ui_game.h"
+#include "game/battle/hud/battle_effects.h"
+#include "game/kit/counter_positions.h"
 
 namespace ShopRewards {
 namespace {
@@ -20,21 +20,20 @@ void ShowRibbon(const std::string& text, engine::GameObject* cover, engine::Text
 }
 
 bool FlyCoins(int32_t value, const engine::GameObject& from) {
-    GameManager* manager = GameManager::Instance.get();
-    if (!manager) return false;
+    BattleEffects* effects = BattleEffects::Instance.get();
+    if (!effects) return false;
     const engine::Vector3 start = FlatPosition(from);
-    const engine::Vector3 to = UIGame::Instance ? UIGame::Instance->GetGoldIconPosition() : start;
-    manager->InitFxCoin(value, start, to, kMaxFlyingIcons);
+    const engine::Vector3 to = CounterPositions::Coin(start);
+    effects->InitFxCoin(value, start, to, kMaxFlyingIcons);
     return true;
 }
 
 bool FlyGems(int32_t value, const engine::GameObject& from) {
-    GameManager* manager = GameManager::Instance.get();
-    if (!manager) return false;
+    BattleEffects* effects = BattleEffects::Instance.get();
+    if (!effects) return false;
     const engine::Vector3 start = FlatPosition(from);
-    const engine::Vector3 to =
-        UIGame::Instance ? UIGame::Instance->GetDiamondIconPosition() : start;
-    manager->InitFxDiamond(value, start, to, kMaxFlyingIcons);
+    const engine::Vector3 to = CounterPositions::Gem(start);
+    effects->InitFxDiamond(value, start, to, kMaxFlyingIcons);
     return true;
 }
 
