@@ -1,5 +1,5 @@
-// The main game screen: its four panels, the transition fade (the screen's ScreenFade, which it
-// registers as it wakes), and the on-screen positions that the tutorial hand aims at.
+// The main game screen: its four panels, the transition fade (registered as the ScreenFade as it
+// wakes), and the on-screen positions of its parts that the tutorial hand aims at.
 #pragma once
 
 #include <functional>

@@ -60,6 +60,27 @@ class StubEnemy : public IEnemies {
     void DoDie() override { on_died.Invoke(*this); }
 };
 
+// What the manager signals, as a listener above it hears it.
+class SignalTrace : public engine::Behaviour {
+  public:
+    int heroes = 0, hero_deaths = 0;
+    std::vector<bool> enemy_deaths;  // is_boss
+    void OnHeroSpawned() { ++heroes; }
+    void OnHeroDied() { ++hero_deaths; }
+    void OnEnemyDied(bool is_boss) { enemy_deaths.push_back(is_boss); }
+
+    void Listen(GameManager& battle) {
+        spawned_ =
+            battle.on_hero_spawned.Subscribe(Callback<>::Bind(this, &SignalTrace::OnHeroSpawned));
+        died_ = battle.on_hero_died.Subscribe(Callback<>::Bind(this, &SignalTrace::OnHeroDied));
+        enemy_died_ =
+            battle.on_enemy_died.Subscribe(Callback<bool>::Bind(this, &SignalTrace::OnEnemyDied));
+    }
+
+  private:
+    Subscription spawned_, died_, enemy_died_;
+};
+
 void RegisterStubEnemy(const std::string& key, bool is_boss) {
     engine::Templates::Register(
         key, [key, is_boss](engine::Transform* parent) -> engine::GameObject& {
@@ -129,6 +150,8 @@ class GameManagerTest : public GameStateTest {
         gm_->transform_spawn_player = {-2.5f, 3.4f, 0};
         gm_->playerTemplate = heroTemplate;
         ui_play_->Listen(*gm_);
+        trace_ = &engine::CreateGameObject("trace").AddComponent<SignalTrace>();
+        trace_->Listen(*gm_);
     }
 
     StubEnemy* Enemy() const {
@@ -153,6 +176,7 @@ class GameManagerTest : public GameStateTest {
         engine::WorldOptions{.seed = 1, .data_dir = dir_.path(), .echo_log = false}};
     GameManager* gm_ = nullptr;
     BoostClock* clock_ = nullptr;
+    SignalTrace* trace_ = nullptr;
     UIGame* ui_game_ = nullptr;
     UIPlay* ui_play_ = nullptr;
     BgManager* bg_ = nullptr;
@@ -310,6 +334,70 @@ TEST_F(GameManagerTest, DeathRebuildsTheLevelAndCountdownsRunOn) {
     Run(6);
     EXPECT_EQ(updates, (std::vector<float>{5, 4, 3, 2, 1, 0}));
     EXPECT_TRUE(completed);
+}
+
+TEST_F(GameManagerTest, TheEnemyInPlayReportsItsDeathAndTheManagerCountsIt) {
+    Build();
+    Run(0.1f);
+    ASSERT_NE(Enemy(), nullptr);
+    Enemy()->DoDie();
+    EXPECT_EQ(gm_->number_enemy_killed, 1);
+    EXPECT_FALSE(gm_->HasEnemy());
+    EXPECT_EQ(trace_->enemy_deaths, std::vector<bool>{false});
+
+    Run(0.1f);
+    StubEnemy* gone = Enemy();
+    ASSERT_NE(gone, nullptr);
+    gm_->RemoveEnemy();
+    gone->DoDie();  // no longer the enemy in play: nothing to count
+    EXPECT_EQ(gm_->number_enemy_killed, 1);
+
+    for (int kill = 1; kill < gm_->max_enemy_each_lvl; ++kill) gm_->UpdateEnemyKilled(1);
+    gm_->EnableBoss();
+    Run(0.2f);
+    ASSERT_TRUE(Enemy() && Enemy()->is_boss);
+    Enemy()->DoDie();
+    EXPECT_EQ(UserData::Instance.level_process, 2);
+    EXPECT_EQ(gm_->number_enemy_killed, 0);
+    EXPECT_EQ(trace_->enemy_deaths, (std::vector<bool>{false, true}));
+}
+
+TEST_F(GameManagerTest, TheBossIsReadyFromTheQuotasLastKillUntilCalledOrRebuilt) {
+    Build();
+    const auto shown = [&] { return ui_play_->tf_boss_notice->activeSelf(); };
+    EXPECT_FALSE(gm_->IsBossReady());
+    EXPECT_FALSE(shown());
+    for (int kill = 0; kill < gm_->max_enemy_each_lvl; ++kill) gm_->UpdateEnemyKilled(1);
+    EXPECT_TRUE(gm_->IsBossReady());
+    EXPECT_TRUE(shown());
+    gm_->EnableBoss();
+    EXPECT_FALSE(gm_->IsBossReady());
+    EXPECT_FALSE(shown());
+
+    gm_->UpdateNextLevelProcess();  // the boss fell
+    for (int kill = 0; kill < gm_->max_enemy_each_lvl; ++kill) gm_->UpdateEnemyKilled(1);
+    ASSERT_TRUE(gm_->IsBossReady());
+    gm_->RefreshGame(false);
+    Run(0.5f);
+    EXPECT_FALSE(gm_->IsBossReady());
+    EXPECT_FALSE(shown());
+}
+
+TEST_F(GameManagerTest, EachHeroAndHisDeathAreSignalledAndHisStopsReachTheManager) {
+    Build();
+    EXPECT_EQ(trace_->heroes, 1);
+    Player* hero = gm_->GetPlayer();
+    hero->on_walk.Invoke(false);
+    EXPECT_TRUE(gm_->is_stop_moving);
+    hero->on_walk.Invoke(true);
+    EXPECT_FALSE(gm_->is_stop_moving);
+
+    hero->DoHit(1000000);
+    EXPECT_EQ(trace_->hero_deaths, 1);
+    gm_->RefreshGame(false);
+    Run(0.5f);
+    EXPECT_EQ(trace_->heroes, 2);
+    EXPECT_NE(gm_->GetPlayer(), hero);
 }
 
 TEST_F(GameManagerTest, MissingHeroTemplateStopsTheBattleWithItsError) {
