@@ -10,7 +10,7 @@
 #include "game/battle/landscape/landscape_layout.h"
 #include "game/battle/loop/battle_loop_layout.h"
 #include "game/framework/pools/pools_layout.h"
-#include "game/items/boosts/boost_clock.h"
+#include "game/items/boosts/boosts_layout.h"
 #include "game/scenes/game_scenes.h"
 #include "game/scenes/main_screen_layout.h"
 #include "game/scenes/scene_common.h"

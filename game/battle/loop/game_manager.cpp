@@ -245,8 +245,6 @@ engine::Routine GameManager::LoadNextBackground() {
 
 void GameManager::RefreshGame(bool is_use_animation) {
     if (!ScreenFade::Current()) return;
-    // Countdowns kept elsewhere (the boosts') run on: a boost bought before the death must still
-    // end and cool down, or it would stay on for good.
     StopCoroutine(landscape_change_);
     StopCoroutine(refresh_);
     refresh_ = StartCoroutine(RefreshAfterDeath(is_use_animation));

@@ -46,7 +46,7 @@ class GameManager : public Singleton<GameManager> {
     CallbackChain<int32_t> on_level_changed;           // the level now fought
     CallbackChain<int32_t, int32_t> on_kills_changed;  // kills towards the quota, the quota
     CallbackChain<bool> on_boss_ready;  // true: the quota is full and the boss waits to be called
-    CallbackChain<> on_hero_spawned;    // a new hero stands in the battle, once per life
+    CallbackChain<> on_hero_spawned;    // a new hero has woken, before he is set up; once a life
     CallbackChain<> on_hero_died;
     CallbackChain<bool> on_enemy_died;  // is_boss; after the kill is counted
 

@@ -3,8 +3,6 @@
 
 #include <utility>
 
-#include "engine/core/game_object.h"
-
 engine::RoutineHandle BoostClock::RunTime(float time, std::function<void()> OnCompleted,
                                           std::function<void(float)> OnUpdate) {
     return StartCoroutine(CountDown(time, std::move(OnCompleted), std::move(OnUpdate)));
@@ -19,8 +17,4 @@ engine::Routine BoostClock::CountDown(float time, std::function<void()> OnComple
         if (OnUpdate) OnUpdate(time);
     }
     if (OnCompleted) OnCompleted();
-}
-
-void BuildBoostClock() {
-    engine::CreateGameObject("BoostClock").AddComponent<BoostClock>();
 }

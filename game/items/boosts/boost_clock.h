@@ -19,5 +19,3 @@ class BoostClock : public Singleton<BoostClock> {
     engine::Routine CountDown(float time, std::function<void()> OnCompleted,
                               std::function<void(float)> OnUpdate);
 };
-
-void BuildBoostClock();

@@ -1,4 +1,5 @@
-// The clock the boosts count down on: each second of game time reported, then the completion.
+// The clock the boosts count down on: each second of game time reported, then the completion;
+// a countdown whose clock is gone (the battle scene built anew) never completes.
 #include "game/items/boosts/boost_clock.h"
 
 #include <gtest/gtest.h>
@@ -6,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/world.h"
+#include "game/items/boosts/boosts_layout.h"
 #include "tests/game/game_state_fixture.h"
 
 namespace {
@@ -48,4 +50,16 @@ TEST_F(BoostClockTest, CountdownReportsEachSecondAndCompletes) {
         EXPECT_TRUE(completed);
         EXPECT_EQ(reports, c.reports);
     }
+}
+
+TEST_F(BoostClockTest, ACountdownEndsWithItsClockWithoutCompleting) {
+    std::vector<float> reports;
+    bool completed = false;
+    BoostClock::Instance->RunTime(
+        3, [&] { completed = true; }, [&](float t) { reports.push_back(t); });
+    Run(1.5f);
+    engine::Destroy(&BoostClock::Instance->gameObject());
+    Run(3);
+    EXPECT_FALSE(completed);
+    EXPECT_EQ(reports, (std::vector<float>{3, 2}));
 }
