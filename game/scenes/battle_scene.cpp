@@ -37,6 +37,6 @@ void BuildBattleScene(engine::Scene&) {
 
     // The overlay before the tutorial: the boss notice shows before the boss tutorial starts.
     screen.ui_play->Listen(battle);
-    tutorial.Follow(battle);
+    tutorial.Listen(battle);
     interstitial.Listen(battle);
 }

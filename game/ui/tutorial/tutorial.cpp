@@ -52,7 +52,7 @@ void Tutorial::InitSystem() {
     StartCoroutine(RoutineIdleHints());
 }
 
-void Tutorial::Follow(GameManager& battle) {
+void Tutorial::Listen(GameManager& battle) {
     on_battle_started_ =
         battle.on_started.Subscribe(Callback<>::Bind(this, &Tutorial::OnBattleStarted));
     on_boss_ready_ =

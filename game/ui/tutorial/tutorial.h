@@ -63,7 +63,7 @@ class Tutorial : public Singleton<Tutorial> {
     void InitSystem();
     // From now on the battle's first set-up starts the first-play tutorial and the boss's first
     // readiness the boss tutorial, each while it is not completed.
-    void Follow(GameManager& battle);
+    void Listen(GameManager& battle);
 
     // For the dump: the bubble's text while it shows, whether a step waits for a tap, and where
     // the hand is going while it moves.
