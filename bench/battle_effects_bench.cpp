@@ -8,6 +8,7 @@
 
 #include "bench/bench_support.h"
 #include "engine/core/world.h"
+#include "game/battle/hud/battle_effects.h"
 #include "game/battle/loop/game_manager.h"
 #include "game/scenes/game_scenes.h"
 #include "game/ui/tutorial/tutorial_manager_extension.h"
@@ -31,9 +32,9 @@ class Battle {
     // One tick that first spawns `numbers` damage numbers and as many single coins flying to
     // the coin counter.
     void Tick(int numbers) {
-        if (GameManager* manager = GameManager::Instance.get(); manager && numbers > 0) {
-            for (int k = 0; k < numbers; ++k) manager->InitDamageNumber({1, 1}, "123");
-            manager->InitFxCoin(numbers, {1, 1, 0}, {-2, 5, 0}, numbers);
+        if (BattleEffects* effects = BattleEffects::Instance.get(); effects && numbers > 0) {
+            for (int k = 0; k < numbers; ++k) effects->InitDamageNumber({1, 1}, "123");
+            effects->InitFxCoin(numbers, {1, 1, 0}, {-2, 5, 0}, numbers);
         }
         world_.Tick(kStep);
     }

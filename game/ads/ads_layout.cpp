@@ -5,10 +5,12 @@
 #include "game/ads/ad_settings.h"
 #include "game/ads/app_open/app_open_ad_starter.h"
 #include "game/ads/banner/banner_ad.h"
+#include "game/ads/interstitial/death_interstitial.h"
 #include "game/ads/interstitial/inter_ad.h"
 #include "game/ads/rewards/rew_ad.h"
 #include "game/ads/video/ads_manager.h"
 #include "game/art/art_library.h"
+#include "game/framework/template_keys.h"
 #include "game/kit/ui_build.h"
 
 namespace {
@@ -52,4 +54,12 @@ void BuildAds() {
 
     engine::GameObject& starter = engine::CreateGameObject("AppOpenAdStarter");
     starter.AddComponent<AppOpenAdStarter>().LoadingGameScreenObject = &BuildCover();
+}
+
+DeathInterstitial& BuildDeathInterstitial() {
+    auto& listener =
+        engine::CreateGameObject("DeathInterstitial").AddComponent<DeathInterstitial>();
+    listener.AdHolderTemplate = TemplateKeys::kAdHolder;
+    listener.ad_holder_tag = TemplateKeys::kAdHolder;
+    return listener;
 }

@@ -73,8 +73,6 @@ engine::GameObject& BuildHero(engine::Transform* parent) {
     player.hp_bar = &MakeHpBar(root.transform(), DrawnSize("hero").y + 0.15f);
     player.transformWeapon = &weapon;
     player.transformShield = &shield;
-    player.AdHolderTemplate = TemplateKeys::kAdHolder;
-    player.ad_holder_tag = TemplateKeys::kAdHolder;
     return root;
 }
 

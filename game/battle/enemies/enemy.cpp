@@ -5,13 +5,13 @@
 #include <string>
 
 #include "engine/core/time.h"
+#include "game/battle/blow.h"
 #include "game/battle/enemies/enemy_scaling.h"
 #include "game/battle/hero/player.h"
+#include "game/battle/hud/battle_effects.h"
 #include "game/battle/hud/fighter_fx.h"
-#include "game/battle/hud/vfx_number_display.h"
 #include "game/core/data/game_config.h"
 #include "game/core/data/tag_enum.h"
-#include "game/core/flow/app_manager.h"
 #include "game/core/rules/currency.h"
 #include "game/core/rules/helper_random.h"
 #include "game/core/rules/rounding.h"
@@ -19,30 +19,16 @@
 #include "game/core/wallet/wallet.h"
 #include "game/framework/pools/pool_fx.h"
 #include "game/framework/sound/sound_manager.h"
+#include "game/kit/counter_positions.h"
 #include "game/kit/screen_layout.h"
-#include "game/ui/main_screen/ui_game.h"
 
 namespace {
 
 // The coins of one drop fly as at most this many pieces.
 constexpr int32_t kCoinFlySize = 15;
 
-void ShowFx(PoolEnums::PoolFxId id, engine::Vector3 position) {
-    engine::GameObject* fx = PoolFxExtension::GetPool(id, false);
-    if (!fx) return;
-    fx->transform().SetPosition(position);
-    fx->SetActive(true);
-}
-
-void ShowNumber(engine::Vector3 position, std::string_view text) {
-    engine::GameObject* fx =
-        PoolFxExtension::GetPool(PoolEnums::PoolFxId::fx_hit_damage_number, false);
-    if (!fx) return;
-    if (auto* display = fx->GetComponent<VFXNumberDisplay>())
-        display->Enable({position.x, position.y}, text);
-    else
-        PoolFxExtension::SetPool(PoolEnums::PoolFxId::fx_hit_damage_number, fx);
-}
+// Enemies strike no critical blows and leech nothing.
+constexpr BlowAttacker kEnemyBlow{};
 
 }  // namespace
 
@@ -138,19 +124,22 @@ void Enemy::AttackState() {
 }
 
 void Enemy::StrikePlayer(Player& hero) {
+    BattleEffects* effects = BattleEffects::Instance.get();
     const engine::Vector3 p = FighterFx::Scatter(hero.GetPositionRender());
-
-    if (Helper::IsMatchRandom(Player::BLOCK_CHANGE.Value())) {
-        ShowNumber(p, AppLanguages::Text_miss_damage);
+    RandomBlowRolls rolls(*this);
+    const Blow blow = ThrowBlow(kEnemyBlow, {hero.GetDef(), Player::BLOCK_CHANGE.Value()}, rolls);
+    if (blow.missed) {
+        if (effects) effects->InitDamageNumber({p.x, p.y}, AppLanguages::Text_miss_damage);
         return;
     }
-    const int32_t damage = AppManager::GetRealDamage(GetDamage(), hero.GetDef());
-    hero.DoHit(damage);
-    if (damage == 0)
-        ShowNumber(p, AppLanguages::Text_block_damage);
+    hero.DoHit(blow.dealt);
+    if (!effects) return;
+    if (blow.blocked())
+        effects->InitDamageNumber({p.x, p.y}, AppLanguages::Text_block_damage);
     else
-        ShowNumber(p, std::to_string(damage));
-    ShowFx(PoolEnums::PoolFxId::fx_hit, p);
+        effects->InitDamageNumber({p.x, p.y}, std::to_string(blow.dealt));
+    // Unlike the hero's, a blow the defence stopped still shows its effect.
+    effects->InitFx(PoolEnums::PoolFxId::fx_hit, p);
 }
 
 void Enemy::OnCompletedAttack() {
@@ -177,8 +166,10 @@ void Enemy::DoHit(int32_t damage) {
 }
 
 void Enemy::DoDie() {
-    ShowFx(PoolEnums::PoolFxId::fx_smoke, GetPositionRender());
+    if (BattleEffects* effects = BattleEffects::Instance.get())
+        effects->InitFx(PoolEnums::PoolFxId::fx_smoke, GetPositionRender());
     SoundManagerExtension::PlayAudioSound(AudioEnums::SoundId::Fx_Dead);
+    on_died.Invoke(*this);
 }
 
 void Enemy::DropGold() {

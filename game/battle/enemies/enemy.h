@@ -1,5 +1,6 @@
 // The common part of every enemy: its numbers, its own attack timer against the hero, taking
-// blows, its clips and its death. Normal enemies and bosses differ in scaling and coin drops.
+// blows, its clips and its death, which it reports. Normal enemies and bosses differ in scaling
+// and coin drops.
 #pragma once
 
 #include <cstdint>
@@ -55,16 +56,17 @@ class Enemy : public IEnemies {
     engine::Vector2 GetPosition() override;
     engine::Transform& GetSceneNode() override;
 
-    virtual void InitParameter();
-    virtual void DoDie();
-    virtual bool IsBoss() const { return false; }
+    bool IsBoss() const override { return false; }
+    int32_t GetDef() const override { return _def; }
+    float GetBlockChange() const override { return enemyData.BlockChance; }
+    engine::Vector3 GetPositionRender() override;
+    void DoHit(int32_t damage) override;
+    bool IsEmptyHP() const override { return _hp <= 0; }
+    // The smoke and the sound, then the report; a subclass drops its coins first.
+    void DoDie() override;
 
-    void DoHit(int32_t damage);
-    bool IsEmptyHP() const { return _hp <= 0; }
+    virtual void InitParameter();
     int32_t GetDamage() const;
-    int32_t GetDef() const { return _def; }
-    float GetBlockChange() const { return enemyData.BlockChance; }
-    engine::Vector3 GetPositionRender();
 
     void IdleState();
     void HitState();

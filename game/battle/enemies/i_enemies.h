@@ -1,16 +1,32 @@
-// What the battle manager needs of any enemy: set it up, place it, and remove it.
+// An enemy as the rest of the battle sees it: the battle manager sets it up, places it and takes
+// it away; the hero strikes it; it reports its own death.
 #pragma once
+
+#include <cstdint>
 
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
 #include "engine/core/math.h"
 #include "game/core/data/enemy_data.h"
+#include "game/framework/events/callback_chain.h"
 
 class IEnemies : public engine::Behaviour {
   public:
+    // Its death, once the death's own effects (coins, smoke, sound) are out.
+    CallbackChain<IEnemies&> on_died;
+
     virtual void Init(const EnemyData& data) = 0;
     virtual void ReturnToPool() = 0;
     virtual void SetPosition(engine::Vector2 position) = 0;
     virtual engine::Vector2 GetPosition() = 0;
     virtual engine::Transform& GetSceneNode() = 0;
+
+    virtual bool IsBoss() const = 0;
+    virtual int32_t GetDef() const = 0;
+    virtual float GetBlockChange() const = 0;
+    // Where its body is drawn: what numbers over it scatter around.
+    virtual engine::Vector3 GetPositionRender() = 0;
+    virtual void DoHit(int32_t damage) = 0;
+    virtual bool IsEmptyHP() const = 0;
+    virtual void DoDie() = 0;
 };

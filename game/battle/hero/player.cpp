@@ -4,17 +4,13 @@
 #include <algorithm>
 
 #include "engine/animation/animator.h"
-#include "engine/assets/templates.h"
-#include "engine/core/random.h"
-#include "engine/core/scene.h"
 #include "engine/core/time.h"
-#include "game/ads/interstitial/inter_ad.h"
-#include "game/battle/enemies/enemy.h"
+#include "game/battle/blow.h"
 #include "game/battle/hero/player_equipment.h"
 #include "game/battle/hero/player_state.h"
+#include "game/battle/hud/battle_effects.h"
 #include "game/battle/hud/fighter_fx.h"
 #include "game/battle/loop/game_bundle.h"
-#include "game/battle/loop/game_manager.h"
 #include "game/core/data/tag_enum.h"
 #include "game/core/flow/app_manager.h"
 #include "game/core/flow/template_loader.h"
@@ -46,20 +42,11 @@ void Player::Awake() {
         ActionEnums::ActionID::EquipItem, ActionCallback::Bind(this, &Player::OnEquipItem));
     RefreshEquipmentVisual(TabInventoryId::Shield);
     RefreshEquipmentVisual(TabInventoryId::Weapons);
-    ReplaceAdHolder();
-    randomShowAds = engine::Random::Range(1, 3);
 }
 
 void Player::OnDestroy() {
     // Lets the running state drop its animation subscriptions before the helper outlives us.
     if (player_state && player_state->GetCurrentState()) player_state->GetCurrentState()->End();
-}
-
-void Player::ReplaceAdHolder() {
-    if (!ad_holder_tag.empty())
-        if (engine::GameObject* old = engine::FindWithTag(ad_holder_tag)) engine::Destroy(old);
-    if (AdHolderTemplate.empty() || !engine::Templates::IsRegistered(AdHolderTemplate)) return;
-    engine::Instantiate(AdHolderTemplate).transform().SetPosition({0, 0, 0});
 }
 
 void Player::OnEquipItem(const std::any& param) {
@@ -217,7 +204,7 @@ void Player::SwitchState(PlayerState state) {
             break;
         case PlayerState::DIE:
             // Every request starts it again, as every death does.
-            InterAd::ShowAfterDeath();
+            on_died.Invoke();
             player_state->ChangeState<PlayerDie>();
             break;
     }
@@ -269,11 +256,11 @@ void Player::FillHpBar() {
 
 void Player::OnTriggerEnter2D(engine::Collider2D& other) {
     if (!other.gameObject().CompareTag(tag_enemy)) return;
-    Enemy* touched = other.gameObject().GetComponentInParent<Enemy>();
+    IEnemies* touched = other.gameObject().GetComponentInParent<IEnemies>();
     if (!touched) return;
     enemy = touched;
     is_waiting_enemy = true;
-    if (GameManager* manager = GameManager::Instance.get()) manager->SetStateMove(false);
+    on_walk.Invoke(false);
 }
 
 Player::BlowDisplay Player::GetBlowDisplay(int32_t dmg, int32_t d) {
@@ -288,33 +275,28 @@ std::string Player::GetHealText(float hp_value) {
     return whole >= 1 ? "+" + std::to_string(whole) : std::string();
 }
 
-void Player::ResolveAttack(Enemy& target) {
-    GameManager* manager = GameManager::Instance.get();
+void Player::ResolveAttack(IEnemies& target) {
+    BattleEffects* effects = BattleEffects::Instance.get();
     const engine::Vector3 p = FighterFx::Scatter(target.GetPositionRender());
-    if (Helper::IsMatchRandom(target.GetBlockChange()) && !Contains::is_never_miss) {
-        if (manager) manager->InitDamageNumber({p.x, p.y}, AppLanguages::Text_miss_damage);
+    const BlowAttacker attacker{CRITICAL_CHANGE.Value(), CRITICAL_DAMAGE.Value(),
+                                LEECH_LIFE.Value(), true, Contains::is_never_miss};
+    RandomBlowRolls rolls(*this);
+    const Blow blow = ThrowBlow(attacker, {target.GetDef(), target.GetBlockChange()}, rolls);
+    if (blow.missed) {
+        if (effects) effects->InitDamageNumber({p.x, p.y}, AppLanguages::Text_miss_damage);
         return;
     }
-    const int32_t dmg = AppManager::GetRealDamage(GetDamage(), target.GetDef());
-    const int32_t d =
-        AppManager::GetDamageWithCritical(dmg, CRITICAL_CHANGE.Value(), CRITICAL_DAMAGE.Value());
-    // Leech feeds on the blow before its critical bonus.
-    DoRecoverHp(LEECH_LIFE.Value() * static_cast<float>(dmg));
-    target.DoHit(d);
+    DoRecoverHp(blow.leech);
+    target.DoHit(blow.dealt);
     if (target.IsEmptyHP()) {
         target.DoDie();
         enemy = nullptr;
-        if (manager) {
-            manager->RemoveEnemy();
-            manager->UpdateEnemyKilled(1);
-            if (target.IsBoss()) manager->UpdateNextLevelProcess();
-        }
     }
     SoundManagerExtension::PlayAudioSound(AudioEnums::SoundId::Fx_Hit_Body);
-    const BlowDisplay shown = GetBlowDisplay(dmg, d);
-    if (!manager) return;
-    manager->InitDamageNumber({p.x, p.y}, shown.text);
-    if (shown.fx != PoolEnums::PoolFxId::None) manager->InitFx(shown.fx, p);
+    const BlowDisplay shown = GetBlowDisplay(blow.damage, blow.dealt);
+    if (!effects) return;
+    effects->InitDamageNumber({p.x, p.y}, shown.text);
+    if (shown.fx != PoolEnums::PoolFxId::None) effects->InitFx(shown.fx, p);
 }
 
 int32_t Player::GetDamage() const {
@@ -356,10 +338,10 @@ void Player::DoRecoverHp(float hp_value) {
     const float max_hp = HP.Value();
     if (hp_value <= 0 || CURRENT_HP >= max_hp) return;
     CURRENT_HP = std::min(CURRENT_HP + hp_value, max_hp);
-    GameManager* manager = GameManager::Instance.get();
-    if (const std::string shown = GetHealText(hp_value); manager && !shown.empty()) {
+    BattleEffects* effects = BattleEffects::Instance.get();
+    if (const std::string shown = GetHealText(hp_value); effects && !shown.empty()) {
         const engine::Vector3 p = FighterFx::Scatter(GetPositionRender());
-        manager->InitHpNumber({p.x, p.y}, shown);
+        effects->InitHpNumber({p.x, p.y}, shown);
     }
 }
 

@@ -1,5 +1,6 @@
 // The hero: his ten class-wide statistics and current health, the equipment and skill
 // modifiers on them, his four-state machine, his blows against the enemy and the hits he takes.
+// He tells the battle manager what he does through his signals, knowing nothing above him.
 #pragma once
 
 #include <any>
@@ -13,16 +14,17 @@
 #include "engine/physics/collider_2d.h"
 #include "engine/render/material.h"
 #include "engine/render/sprite_renderer.h"
+#include "game/battle/enemies/i_enemies.h"
 #include "game/battle/hud/hp_view.h"
 #include "game/core/data/equipment_data.h"
 #include "game/core/data/tab_inventory_id.h"
 #include "game/core/rules/character_stat.h"
 #include "game/framework/animation/animation_helper.h"
+#include "game/framework/events/callback_chain.h"
 #include "game/framework/events/subscription.h"
 #include "game/framework/pools/pool_enums.h"
 #include "game/framework/state_machine.h"
 
-class Enemy;
 class SoundComponent;
 struct PlayerSupportData;
 
@@ -71,7 +73,7 @@ class Player : public engine::Behaviour {
     int32_t int_key_walk = 0;
     int32_t int_key_die = 0;
     std::string tag_enemy;
-    engine::Ref<Enemy> enemy;
+    engine::Ref<IEnemies> enemy;
     bool is_ready = false;
     bool is_waiting_enemy = false;
     bool is_init = false;
@@ -85,10 +87,12 @@ class Player : public engine::Behaviour {
     bool is_ready_enable_hp_bar = false;
     float time_disable_hp_bar = 3;
     float current_time_disable_hp_bar = 0;
-    // Scene data: the advertisement holder's template key and the tag its copies carry.
-    std::string AdHolderTemplate;
-    std::string ad_holder_tag;
-    int32_t randomShowAds = 1;
+
+    // Signals up, for the battle manager: he stops for the enemy he met (false) and walks on
+    // past the dead (true); he dies; his fall is over (the die clip has ended).
+    CallbackChain<bool> on_walk;
+    CallbackChain<> on_died;
+    CallbackChain<> on_fallen;
 
     void Init();
     void InitData(const PlayerStats& playerStats);
@@ -106,8 +110,9 @@ class Player : public engine::Behaviour {
     void DoHit(int32_t damage);
     bool IsEmptyHp() const { return CURRENT_HP <= 0; }
     void DoRecoverHp(float hp_value);
-    // One blow against the target, shown and counted (called at the attack's action moment).
-    void ResolveAttack(Enemy& target);
+    // One blow against the target, shown (called at the attack's action moment); a target it
+    // kills reports its own death.
+    void ResolveAttack(IEnemies& target);
     // What a landed blow shows: dmg is the damage before the critical bonus, d after it.
     struct BlowDisplay {
         std::string text;
@@ -129,7 +134,7 @@ class Player : public engine::Behaviour {
     int32_t GetAnimationWalkKey() const { return int_key_walk; }
     int32_t GetAnimationDieKey() const { return int_key_die; }
     AnimationHelper* GetAnimationHelper() const { return animation_helper.get(); }
-    Enemy* GetTargetEnemy() const { return enemy.get(); }
+    IEnemies* GetTargetEnemy() const { return enemy.get(); }
     void RemoveEnemy() { enemy = nullptr; }
     void PlayMoveSound();
     void StopMoveSound();
@@ -144,7 +149,6 @@ class Player : public engine::Behaviour {
   private:
     void OnEquipItem(const std::any& param);
     void RefreshEquipmentVisual(TabInventoryId id);
-    void ReplaceAdHolder();
     void UpdateHpBar();
     void DoFlash();
     void FillHpBar();

@@ -1,8 +1,6 @@
 // What each of the hero's states does on entry, on exit and on its animation events.
 #include "game/battle/hero/player_state.h"
 
-#include "game/battle/enemies/enemy.h"
-#include "game/battle/loop/game_manager.h"
 #include "game/framework/sound/sound_manager.h"
 #include "game/kit/messages/message_extension.h"
 
@@ -61,14 +59,14 @@ void PlayerAttack::OnStartAnimation() {
 }
 
 void PlayerAttack::OnActionAnimation() {
-    if (Enemy* target = enemy.get()) param->ResolveAttack(*target);
+    if (IEnemies* target = enemy.get()) param->ResolveAttack(*target);
 }
 
 void PlayerAttack::OnEndAnimation() {
     // A target the battle manager already removed is dead too.
-    const Enemy* target = enemy.get();
+    const IEnemies* target = enemy.get();
     if (target && !target->IsEmptyHP()) return;
-    if (GameManager* manager = GameManager::Instance.get()) manager->SetStateMove(true);
+    param->on_walk.Invoke(true);
     param->SwitchState(Player::PlayerState::WALK);
 }
 
@@ -87,5 +85,5 @@ void PlayerDie::End() {
 }
 
 void PlayerDie::OnEndAnimation() {
-    if (GameManager* manager = GameManager::Instance.get()) manager->RefreshGame(true);
+    param->on_fallen.Invoke();
 }

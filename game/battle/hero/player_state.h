@@ -35,7 +35,7 @@ class PlayerMove final : public PlayerState {
 class PlayerAttack final : public PlayerState {
   public:
     engine::Ref<AnimationHelper> animator;  // the body may die before the hero: children go first
-    engine::Ref<Enemy> enemy;
+    engine::Ref<IEnemies> enemy;
 
     void EnterState() override;
     void End() override;

@@ -104,7 +104,8 @@ void RegisterEffectTemplates() {
                                     });
     engine::Templates::Register(TemplateKeys::Global(PoolEnums::PoolGlobalId::Boost_Icon),
                                 BuildBoostIcon);
-    // Nothing shows advertisements yet: the holder is an empty marker the hero replaces.
+    // Nothing shows advertisements yet: the holder is an empty marker that the interstitial's
+    // listener replaces for each new hero.
     engine::Templates::Register(
         TemplateKeys::kAdHolder, [](engine::Transform* parent) -> engine::GameObject& {
             engine::GameObject& root = engine::CreateGameObject(TemplateKeys::kAdHolder, parent);

@@ -1,11 +1,11 @@
-// The loop read from the game manager, the enemy from the fighter it holds.
+// The loop read from the game manager, the enemy from the fighter it holds. The boss notice is
+// the battle's own "boss ready": the screen shows the notice exactly while it holds.
 
 #include "game/battle/loop/battle_describe.h"
 
 #include "game/battle/enemies/enemy.h"
 #include "game/battle/loop/game_manager.h"
 #include "game/core/save/user_data.h"
-#include "game/ui/main_screen/ui_play.h"
 
 engine::json::Document DescribeBattle() {
     GameManager* game = GameManager::Instance.get();
@@ -19,14 +19,13 @@ engine::json::Document DescribeBattle() {
             {"gold", fighter->_gold},       {"x", fighter->GetPosition().x},
         };
     }
-    const UIPlay* play = game->ui_play.get();
     return {
         {"level", UserData::Instance.level_process},
         {"number_enemy_killed", game->number_enemy_killed},
         {"max_enemy_each_lvl", game->max_enemy_each_lvl},
         {"is_ready", game->is_ready},
         {"is_stop_moving", game->is_stop_moving},
-        {"boss_notice", play && play->tf_boss_notice && play->tf_boss_notice->activeSelf()},
+        {"boss_notice", game->IsBossReady()},
         {"enemy", enemy},
     };
 }

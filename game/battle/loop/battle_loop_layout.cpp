@@ -8,11 +8,11 @@
 #include "engine/core/game_object.h"
 #include "game/battle/fighter_templates.h"
 #include "game/battle/hero/held_item_templates.h"
+#include "game/battle/hud/battle_effects.h"
 #include "game/battle/loop/game_bundle.h"
 #include "game/battle/loop/game_manager.h"
 #include "game/framework/template_keys.h"
 #include "game/kit/screen_layout.h"
-#include "game/ui/main_screen/ui_play.h"
 
 void BuildGameBundle() {
     auto& bundle = engine::CreateGameObject("GameBundle").AddComponent<GameBundle>();
@@ -25,12 +25,15 @@ void BuildGameBundle() {
         bundle.normalEnemyBundle.push_back({TemplateKeys::Enemy(look)});
 }
 
-GameManager& BuildGameManager(UIPlay& play) {
+void BuildBattleEffects() {
+    engine::CreateGameObject("BattleEffects").AddComponent<BattleEffects>();
+}
+
+GameManager& BuildGameManager() {
     namespace L = ScreenLayout;
     auto& game = engine::CreateGameObject("GameManager").AddComponent<GameManager>();
     game.transform_spawn_player = {L::kHeroX, L::kPathY, 0};
     game.transform_spawn_enemies = {L::kEnemySpawnX, L::kPathY, 0};
     game.playerTemplate = TemplateKeys::kHero;
-    game.ui_play = &play;
     return game;
 }

@@ -1,5 +1,5 @@
 // The battle loop: hero, enemy slot, kills and levels, landscape change, rebuild after a death,
-// and the effect services the rest of the game uses in battle.
+// and the signals that tell the rest of the game.
 #include "game/battle/loop/game_manager.h"
 
 #include <algorithm>
@@ -8,45 +8,25 @@
 #include "engine/assets/templates.h"
 #include "engine/core/guard.h"
 #include "engine/core/log.h"
-#include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "game/battle/hero/player.h"
-#include "game/battle/hud/vfx_number_display.h"
 #include "game/battle/landscape/bg_manager.h"
 #include "game/battle/landscape/parallax_manager.h"
 #include "game/battle/loop/game_bundle.h"
 #include "game/core/data/game_config.h"
 #include "game/core/flow/app_manager.h"
 #include "game/core/flow/template_loader.h"
-#include "game/core/motion/helper_motion.h"
 #include "game/core/save/save_game.h"
 #include "game/core/save/user_data.h"
-#include "game/core/wallet/wallet.h"
 #include "game/framework/events/action_event_dispatcher.h"
-#include "game/framework/pools/pool_fx.h"
 #include "game/framework/sound/audio_enums.h"
 #include "game/framework/sound/sound_manager.h"
 #include "game/kit/messages/message_extension.h"
-#include "game/ui/main_screen/ui_game.h"
-#include "game/ui/main_screen/ui_play.h"
-#include "game/ui/tutorial/tutorial_manager_extension.h"
-
-struct GameManager::RewardFx {
-    PoolEnums::PoolFxId fx;
-    ActionEnums::ActionID event;
-    AudioEnums::SoundId sound;
-};
-
-const GameManager::RewardFx GameManager::kCoinFx{
-    PoolEnums::PoolFxId::fx_gold, ActionEnums::ActionID::AddCoinUI, AudioEnums::SoundId::Fx_Coin};
-const GameManager::RewardFx GameManager::kDiamondFx{PoolEnums::PoolFxId::fx_diamond,
-                                                    ActionEnums::ActionID::AddDiamondUI,
-                                                    AudioEnums::SoundId::Fx_Diamond};
+#include "game/kit/screen_fade.h"
 
 void GameManager::Awake() {
     Singleton<GameManager>::Awake();
     if (Instance.get() != this) return;  // a duplicate on its way out builds no battle
-    wallet_flier_ = Wallet::InstallFlier(Wallet::Flier::Bind(this, &GameManager::FlyToCounter));
     InitParameter();
     InitGame();
     on_refresh_ability_ = ActionExtension::RegisterActionEvent(
@@ -62,8 +42,7 @@ void GameManager::InitParameter() {
 }
 
 void GameManager::InitStart() {
-    if (!TutorialManagerExtension::IsTutorialCompleted(TutorialEnums::TutorialId::HowToPlayGame))
-        TutorialManagerExtension::ExecuteTutorial(TutorialEnums::TutorialId::HowToPlayGame);
+    on_started.Invoke();
 }
 
 void GameManager::InitGame() {
@@ -77,12 +56,9 @@ void GameManager::InitGame() {
     is_stop_moving = false;
     hero->SwitchState(Player::PlayerState::WALK);
 
-    if (UIPlay* play = ui_play.get()) {
-        play->DisableNoticeBoss();
-        play->UpdateLevel(UserData::Instance.level_process);
-        play->UpdateProcess(static_cast<float>(number_enemy_killed),
-                            static_cast<float>(max_enemy_each_lvl), true);
-    }
+    SetBossReady(false);
+    on_level_changed.Invoke(UserData::Instance.level_process);
+    on_kills_changed.Invoke(number_enemy_killed, max_enemy_each_lvl);
     if (ParallaxManager* parallax = ParallaxManager::InstanceAwake()) parallax->Reset();
     if (BgManager* bg = BgManager::InstanceAwake()) bg->LoadBg();
     SoundManagerExtension::PlayAudioMusic(AudioEnums::MusicId::Background, true, true, false);
@@ -101,10 +77,14 @@ Player* GameManager::InitPlayer(int32_t id, engine::Vector3 position) {
         engine::Log("Can not find player!!!");
         return nullptr;
     }
+    on_hero_spawned.Invoke();
     copy->SetActive(false);
     if (Player* old = player.get()) old->ReturnToPool();
 
     player = hero;
+    hero_walk_ = hero->on_walk.Subscribe(Callback<bool>::Bind(this, &GameManager::SetStateMove));
+    hero_died_ = hero->on_died.Subscribe(Callback<>::Bind(this, &GameManager::OnHeroDied));
+    hero_fallen_ = hero->on_fallen.Subscribe(Callback<>::Bind(this, &GameManager::OnHeroFallen));
     hero->Init();
     hero->InitData(AppManager::GetPlayerStats(id));
     hero->InitHeroSkillValue();
@@ -112,6 +92,14 @@ Player* GameManager::InitPlayer(int32_t id, engine::Vector3 position) {
     hero->InitState();
     hero->Enable();
     return hero;
+}
+
+void GameManager::OnHeroDied() {
+    on_hero_died.Invoke();
+}
+
+void GameManager::OnHeroFallen() {
+    RefreshGame(true);
 }
 
 void GameManager::Update() {
@@ -176,6 +164,8 @@ void GameManager::OnEnemyLoaded(engine::GameObject* copy, engine::Vector3 positi
         return;
     }
     enemy = loaded;
+    enemy_died_ =
+        loaded->on_died.Subscribe(Callback<IEnemies&>::Bind(this, &GameManager::OnEnemyDied));
     copy->transform().SetPosition(position);
     position_enemies = position;
     isWaitingToFillEnemy = false;
@@ -183,9 +173,18 @@ void GameManager::OnEnemyLoaded(engine::GameObject* copy, engine::Vector3 positi
                          : AppManager::GetEnemyData());
 }
 
+void GameManager::OnEnemyDied(IEnemies& dead) {
+    const bool is_boss = dead.IsBoss();
+    RemoveEnemy();
+    UpdateEnemyKilled(1);
+    if (is_boss) UpdateNextLevelProcess();
+    on_enemy_died.Invoke(is_boss);
+}
+
 void GameManager::RemoveEnemy() {
     if (IEnemies* current = enemy.get()) current->ReturnToPool();
     enemy = nullptr;
+    enemy_died_ = {};
     is_fill_enemy = false;
 }
 
@@ -194,24 +193,27 @@ void GameManager::UpdateEnemyKilled(int32_t value_added) {
     number_enemy_killed += value_added;
     if (number_enemy_killed >= max_enemy_each_lvl) {
         number_enemy_killed = max_enemy_each_lvl;
-        if (UIPlay* play = ui_play.get()) play->EnableNoticeBoss();
-        if (!TutorialManagerExtension::IsTutorialCompleted(
-                TutorialEnums::TutorialId::HowToCallBoss))
-            TutorialManagerExtension::ExecuteTutorial(TutorialEnums::TutorialId::HowToCallBoss);
+        SetBossReady(true);
     }
-    if (UIPlay* play = ui_play.get())
-        play->UpdateProcess(static_cast<float>(number_enemy_killed),
-                            static_cast<float>(max_enemy_each_lvl), true);
+    on_kills_changed.Invoke(number_enemy_killed, max_enemy_each_lvl);
+}
+
+void GameManager::EnableBoss() {
+    is_enabled_release_boss = true;
+    SetBossReady(false);
+}
+
+void GameManager::SetBossReady(bool ready) {
+    is_boss_ready_ = ready;
+    on_boss_ready.Invoke(ready);
 }
 
 void GameManager::UpdateNextLevelProcess() {
     UserData::Instance.level_process += 1;
     number_enemy_killed = 0;
     const int32_t level = UserData::Instance.level_process;
-    if (UIPlay* play = ui_play.get()) {
-        play->UpdateLevel(level);
-        play->UpdateProcess(0, static_cast<float>(max_enemy_each_lvl), true);
-    }
+    on_level_changed.Invoke(level);
+    on_kills_changed.Invoke(0, max_enemy_each_lvl);
     SaveGame::Save();
     MessageExtension::EnableLevelUp(level);
     SoundManagerExtension::PlayAudioSound(AudioEnums::SoundId::Fx_Purchase_Coin_Completed);
@@ -220,12 +222,12 @@ void GameManager::UpdateNextLevelProcess() {
 }
 
 engine::Routine GameManager::LoadNextBackground() {
-    UIGame* screen = UIGame::InstanceAwake();
-    if (!screen) co_return;
+    ScreenFade* fade = ScreenFade::Current();
+    if (!fade) co_return;
     is_ready = false;
     is_next_bg_requested_ = false;
     engine::Ref<GameManager> self = this;
-    screen->DoBlackScreen([self] {
+    fade->DoBlackScreen([self] {
         if (!self) return;
         if (BgManager* bg = BgManager::InstanceAwake())
             bg->LoadNextBg(UserData::Instance.level_process);
@@ -233,7 +235,7 @@ engine::Routine GameManager::LoadNextBackground() {
     });
     // Until the black screen has asked for it, IsLoadedBG still speaks of the old landscape.
     while (!(is_next_bg_requested_ && BgManager::IsLoadedBG)) co_await engine::NextFrame{};
-    if (UIGame* shown = UIGame::InstanceAwake())
+    if (ScreenFade* shown = ScreenFade::Current())
         shown->DoTransition([self] {
             if (self) self->is_ready = true;
         });
@@ -242,9 +244,7 @@ engine::Routine GameManager::LoadNextBackground() {
 }
 
 void GameManager::RefreshGame(bool is_use_animation) {
-    if (!UIGame::InstanceAwake()) return;
-    // Countdowns started through RunTime run on: a boost bought before the death must still end
-    // and cool down, or it would stay on for good.
+    if (!ScreenFade::Current()) return;
     StopCoroutine(landscape_change_);
     StopCoroutine(refresh_);
     refresh_ = StartCoroutine(RefreshAfterDeath(is_use_animation));
@@ -252,121 +252,13 @@ void GameManager::RefreshGame(bool is_use_animation) {
 
 engine::Routine GameManager::RefreshAfterDeath(bool is_use_animation) {
     if (is_use_animation) co_await engine::Seconds{1};
-    UIGame* screen = UIGame::InstanceAwake();
-    if (!screen) co_return;
-    screen->DoTransition(engine::Guarded(this, &GameManager::InitGame));
-}
-
-engine::RoutineHandle GameManager::RunTime(float time, std::function<void()> OnCompleted,
-                                           std::function<void(float)> OnUpdate) {
-    return StartCoroutine(CountDown(time, std::move(OnCompleted), std::move(OnUpdate)));
-}
-
-engine::Routine GameManager::CountDown(float time, std::function<void()> OnCompleted,
-                                       std::function<void(float)> OnUpdate) {
-    if (OnUpdate) OnUpdate(time);
-    while (time > 0) {
-        co_await engine::Seconds{1};
-        time -= 1;
-        if (OnUpdate) OnUpdate(time);
-    }
-    if (OnCompleted) OnCompleted();
+    ScreenFade* fade = ScreenFade::Current();
+    if (!fade) co_return;
+    fade->DoTransition(engine::Guarded(this, &GameManager::InitGame));
 }
 
 void GameManager::RefreshAbility(const std::any& param) {
     const auto* ability_id = std::any_cast<int32_t>(&param);
     if (!ability_id) return;
     if (Player* hero = player.get()) hero->RefreshHeroSkillValue(*ability_id);
-}
-
-void GameManager::InitDamageNumber(engine::Vector2 position, std::string_view value) {
-    ShowNumber(PoolEnums::PoolFxId::fx_hit_damage_number, position, value);
-}
-
-void GameManager::InitHpNumber(engine::Vector2 position, std::string_view value) {
-    ShowNumber(PoolEnums::PoolFxId::fx_number_hp, position, value);
-}
-
-void GameManager::ShowNumber(PoolEnums::PoolFxId id, engine::Vector2 position,
-                             std::string_view value) {
-    engine::GameObject* fx = PoolFxExtension::GetPool(id, false);
-    if (!fx) return;
-    if (auto* number = fx->GetComponent<VFXNumberDisplay>())
-        number->Enable(position, value);
-    else
-        PoolFxExtension::SetPool(id, fx);
-}
-
-void GameManager::InitFx(PoolEnums::PoolFxId id, engine::Vector3 position) {
-    engine::GameObject* fx = PoolFxExtension::GetPool(id, false);
-    if (!fx) return;
-    fx->transform().SetPosition(position);
-    fx->SetActive(true);
-}
-
-void GameManager::InitFx(PoolEnums::PoolFxId id, engine::Vector3 position,
-                         engine::Vector3 target_position, std::function<void()> OnCompleted) {
-    engine::GameObject* fx = PoolFxExtension::GetPool(id, false);
-    if (!fx) return;
-    fx->transform().SetPosition(position);
-    fx->SetActive(true);
-    engine::Ref<engine::GameObject> flying = fx;
-    Helper::Fx2DMoveTo(target_position, fx->transform(),
-                       [flying, id, OnCompleted = std::move(OnCompleted)] {
-                           if (engine::GameObject* arrived = flying.get()) {
-                               if (auto* pool = arrived->GetComponent<PoolComponent>())
-                                   pool->ReturnPools();
-                               else
-                                   PoolFxExtension::SetPool(id, arrived);
-                           }
-                           if (OnCompleted) OnCompleted();
-                       });
-}
-
-void GameManager::InitFxCoin(int32_t value_coins, engine::Vector3 from_position,
-                             engine::Vector3 target_position, int32_t size) {
-    InitFxReward(kCoinFx, value_coins, from_position, target_position, size);
-}
-
-void GameManager::InitFxDiamond(int32_t value_diamond, engine::Vector3 from_position,
-                                engine::Vector3 target_position, int32_t size) {
-    InitFxReward(kDiamondFx, value_diamond, from_position, target_position, size);
-}
-
-void GameManager::FlyToCounter(const Wallet::Flight& flight) {
-    const engine::Vector3 from = flight.from;
-    if (flight.currency == Currency::CurrencyId::Coins) {
-        const engine::Vector3 to =
-            UIGame::Instance ? UIGame::Instance->GetGoldIconPosition() : from;
-        InitFxCoin(flight.amount, from, to, flight.icons);
-    } else if (flight.currency == Currency::CurrencyId::Gems) {
-        const engine::Vector3 to =
-            UIGame::Instance ? UIGame::Instance->GetDiamondIconPosition() : from;
-        InitFxDiamond(flight.amount, from, to, flight.icons);
-    }
-}
-
-void GameManager::InitFxReward(const RewardFx& reward, int32_t value, engine::Vector3 from_position,
-                               engine::Vector3 target_position, int32_t size) {
-    if (value <= 0) return;
-    size = std::max(size, 1);  // at least one piece, so the counter always catches up
-    const int32_t share = size < value ? value / size : 1;
-    const int32_t count = std::min(size, value);
-    for (int32_t i = 0; i < count; ++i)
-        FlyRewardShare(reward, share, from_position, target_position);
-    if (const int32_t rest = value % count; rest > 0)
-        FlyRewardShare(reward, rest, from_position, target_position);
-}
-
-void GameManager::FlyRewardShare(const RewardFx& reward, int32_t share,
-                                 engine::Vector3 from_position, engine::Vector3 target_position) {
-    const engine::Vector3 start =
-        from_position + engine::Vector3{engine::Random::Range(-kCoinSpread, kCoinSpread),
-                                        engine::Random::Range(-kCoinSpread, kCoinSpread), 0};
-    const ActionEnums::ActionID event = reward.event;
-    const AudioEnums::SoundId sound = reward.sound;
-    InitFx(reward.fx, start, target_position, [event, sound, share] {
-        ActionExtension::PostActionEvent(event, std::any(share));
-        SoundManagerExtension::PlayAudioSound(sound);
-    });
 }

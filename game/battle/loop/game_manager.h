@@ -1,28 +1,23 @@
 // The battle: the hero, the one enemy in play walking towards him, the kill quota and the boss,
-// the level rise with its landscape change, the rebuild after a death, and the small effect
-// services (floating numbers, effects, flying coins and gems, a one-second countdown).
+// the level rise with its landscape change, and the rebuild after a death. It counts the kills
+// the enemies report, and signals what changes to whoever listens above it (the screen, the
+// tutorial, the advertisements), knowing none of them.
 #pragma once
 
 #include <any>
 #include <cstdint>
-#include <functional>
 #include <string>
-#include <string_view>
 
 #include "engine/core/game_object.h"
 #include "engine/core/math.h"
 #include "engine/core/object.h"
 #include "engine/routine/routine.h"
 #include "game/battle/enemies/i_enemies.h"
+#include "game/framework/events/callback_chain.h"
 #include "game/framework/events/subscription.h"
-#include "game/framework/pools/pool_enums.h"
 #include "game/framework/singleton.h"
 
 class Player;
-class UIPlay;
-namespace Wallet {
-struct Flight;
-}
 
 class GameManager : public Singleton<GameManager> {
   public:
@@ -30,7 +25,6 @@ class GameManager : public Singleton<GameManager> {
     engine::Vector3 transform_spawn_enemies;
     engine::Vector3 transform_spawn_player;
     std::string playerTemplate;  // template key
-    engine::Ref<UIPlay> ui_play;
 
     engine::Ref<Player> player;
     engine::Ref<IEnemies> enemy;
@@ -45,7 +39,16 @@ class GameManager : public Singleton<GameManager> {
     float speed_moving = 3;
 
     static constexpr float kSpeedMoving = 3;
-    static constexpr float kCoinSpread = 1.5f;
+
+    // Signals up. Listeners subscribe before the manager wakes (the scene builder connects
+    // them), so they also hear the first set-up.
+    CallbackChain<> on_started;                        // once, as the first battle is set up
+    CallbackChain<int32_t> on_level_changed;           // the level now fought
+    CallbackChain<int32_t, int32_t> on_kills_changed;  // kills towards the quota, the quota
+    CallbackChain<bool> on_boss_ready;  // true: the quota is full and the boss waits to be called
+    CallbackChain<> on_hero_spawned;    // a new hero has woken, before he is set up; once a life
+    CallbackChain<> on_hero_died;
+    CallbackChain<bool> on_enemy_died;  // is_boss; after the kill is counted
 
     void InitGame();
     void InitEnemies(engine::Vector3 _position);
@@ -54,25 +57,14 @@ class GameManager : public Singleton<GameManager> {
     void RemoveEnemy();
     void UpdateEnemyKilled(int32_t value_added);
     void UpdateNextLevelProcess();
-    void EnableBoss() { is_enabled_release_boss = true; }
+    // The boss is called: it comes once the enemy in play is gone.
+    void EnableBoss();
     bool HasEnemy() const { return enemy.get() != nullptr; }
+    // The quota is full and the boss has not been called since.
+    bool IsBossReady() const { return is_boss_ready_; }
+    // Rebuilds the battle after a death behind the screen's fade; nothing without a screen.
     void RefreshGame(bool is_use_animation);
     Player* GetPlayer() const { return player.get(); }
-
-    // Reports `time`, then once per second of game time the time left down to 0, then
-    // completes. Stopped, with OnCompleted never called, when the battle is rebuilt.
-    engine::RoutineHandle RunTime(float time, std::function<void()> OnCompleted,
-                                  std::function<void(float)> OnUpdate);
-
-    void InitDamageNumber(engine::Vector2 position, std::string_view value);
-    void InitHpNumber(engine::Vector2 position, std::string_view value);
-    void InitFx(PoolEnums::PoolFxId id, engine::Vector3 position);
-    void InitFx(PoolEnums::PoolFxId id, engine::Vector3 position, engine::Vector3 target_position,
-                std::function<void()> OnCompleted);
-    void InitFxCoin(int32_t value_coins, engine::Vector3 from_position,
-                    engine::Vector3 target_position, int32_t size);
-    void InitFxDiamond(int32_t value_diamond, engine::Vector3 from_position,
-                       engine::Vector3 target_position, int32_t size);
 
     void InitParameter();
     void InitStart();
@@ -86,29 +78,23 @@ class GameManager : public Singleton<GameManager> {
     Player* InitPlayer(int32_t id, engine::Vector3 position);
     void ManagerEnemy();
     void OnEnemyLoaded(engine::GameObject* copy, engine::Vector3 position, bool is_boss);
+    void OnEnemyDied(IEnemies& dead);
+    void OnHeroDied();
+    void OnHeroFallen();
+    void SetBossReady(bool ready);
     void RefreshAbility(const std::any& param);
-    void ShowNumber(PoolEnums::PoolFxId id, engine::Vector2 position, std::string_view value);
-    struct RewardFx;
-    static const RewardFx kCoinFx;
-    static const RewardFx kDiamondFx;
-    // Flies the shares of a reward to its counter, each arrival posting its event and sound.
-    void InitFxReward(const RewardFx& reward, int32_t value, engine::Vector3 from_position,
-                      engine::Vector3 target_position, int32_t size);
-    void FlyRewardShare(const RewardFx& reward, int32_t share, engine::Vector3 from_position,
-                        engine::Vector3 target_position);
-    // The wallet's flier: a prize flies to its counter on the screen.
-    void FlyToCounter(const Wallet::Flight& flight);
 
     engine::Routine LoadNextBackground();
     engine::Routine RefreshAfterDeath(bool is_use_animation);
     engine::RoutineHandle landscape_change_;
     engine::RoutineHandle refresh_;
-    engine::Routine CountDown(float time, std::function<void()> OnCompleted,
-                              std::function<void(float)> OnUpdate);
 
     // Set once the black screen has asked for the next landscape, so the wait for it does not
     // mistake the old landscape for the new one.
     bool is_next_bg_requested_ = false;
+    bool is_boss_ready_ = false;
     Subscription on_refresh_ability_;
-    Subscription wallet_flier_;
+    // The hero's and the enemy's reports, replaced with each of them.
+    Subscription hero_walk_, hero_died_, hero_fallen_;
+    Subscription enemy_died_;
 };

@@ -3,9 +3,7 @@
 
 #include "engine/assets/assets.h"
 #include "engine/core/log.h"
-#include "engine/core/random.h"
 #include "engine/input/input.h"
-#include "game/core/rules/damage_rules.h"
 #include "game/core/save/save_game.h"
 #include "game/core/state/game_state.h"
 
@@ -32,15 +30,6 @@ std::string AppManager::LoadGameData(const std::string& folder) {
 
 const GameData& AppManager::Data() {
     return data_ ? *data_ : kNoData;
-}
-
-int32_t AppManager::GetRealDamage(int32_t _damage, int32_t def) {
-    return DamageRules::GetRealDamage(_damage, def, GameConfig::Instance.rate_def_to_effect_dmg);
-}
-
-int32_t AppManager::GetDamageWithCritical(int32_t dmg, float critical_rate, float critical_dmg) {
-    return DamageRules::GetDamageWithCritical(dmg, critical_rate, critical_dmg,
-                                              engine::Random::value());
 }
 
 void AppManager::Awake() {

@@ -61,10 +61,6 @@ class AppManager : public Singleton<AppManager> {
     static const std::string* GetIconGear(int32_t id) { return Data().GetIconGear(id); }
     static const std::string* GetBoostIcon(int32_t id) { return Data().GetBoostIcon(id); }
 
-    // The blow less the configured share of the defence, never below 0.
-    static int32_t GetRealDamage(int32_t _damage, int32_t def);
-    static int32_t GetDamageWithCritical(int32_t dmg, float critical_rate, float critical_dmg);
-
     void InitSaveSystem();
     void InitCleanSystem();
 

@@ -1,4 +1,4 @@
-// A boost row: paying, then the active time and the cool-down on the game manager's countdown.
+// A boost row: paying, then the active time and the cool-down on the boost clock.
 
 #include "game/items/boosts/boost_property.h"
 
@@ -14,6 +14,7 @@
 #include "game/core/wallet/wallet.h"
 #include "game/framework/events/action_event_dispatcher.h"
 #include "game/framework/sound/sound_manager.h"
+#include "game/items/boosts/boost_clock.h"
 #include "game/items/boosts/boost_enum.h"
 
 namespace {
@@ -100,17 +101,17 @@ void BoostProperty::OnBuyCompleted2() {
 
 void BoostProperty::StartBoost() {
     // One run at a time: a reward that arrives while the boost runs or rests buys nothing.
-    GameManager* manager = GameManager::Instance.get();
-    if (!is_available || !manager) return;
+    BoostClock* clock = BoostClock::Instance.get();
+    if (!is_available || !GameManager::Instance || !clock) return;
     is_available = false;
     phase_ = Phase::Active;
     SetInteractable(false);
     if (txt_label_time) txt_label_time->text = std::string(AppLanguages::Text_time_remaining);
     // On before the countdown starts: a countdown of 0 ends at once, and must find it on.
     if (SwitchBoost(_boost_data, true)) PostRefresh(_boost_data.id);
-    manager->RunTime(static_cast<float>(_boost_data.time_remain),
-                     engine::Guarded(this, &BoostProperty::EndActive),
-                     engine::Guarded(this, &BoostProperty::ShowCountdown));
+    clock->RunTime(static_cast<float>(_boost_data.time_remain),
+                   engine::Guarded(this, &BoostProperty::EndActive),
+                   engine::Guarded(this, &BoostProperty::ShowCountdown));
 }
 
 void BoostProperty::EndActive() {
@@ -118,10 +119,10 @@ void BoostProperty::EndActive() {
     if (txt_label_time) txt_label_time->text = std::string(AppLanguages::Text_available_in);
     // Off before the cool-down starts: one of 0 makes the row available at once.
     if (SwitchBoost(_boost_data, false)) PostRefresh(_boost_data.id);
-    if (GameManager* manager = GameManager::Instance.get())
-        manager->RunTime(static_cast<float>(_boost_data.time_available),
-                         engine::Guarded(this, &BoostProperty::EndCooling),
-                         engine::Guarded(this, &BoostProperty::ShowCountdown));
+    if (BoostClock* clock = BoostClock::Instance.get())
+        clock->RunTime(static_cast<float>(_boost_data.time_available),
+                       engine::Guarded(this, &BoostProperty::EndCooling),
+                       engine::Guarded(this, &BoostProperty::ShowCountdown));
 }
 
 void BoostProperty::EndCooling() {

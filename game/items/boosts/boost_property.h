@@ -1,6 +1,6 @@
 // One row of the boost dialog: a boost with its price, bought with its currency or an
 // advertisement, then active for its time and resting for its cool-down. The countdowns run on
-// the game manager, so a boost goes on and off while the dialog is closed.
+// the boost clock, so a boost goes on and off while the dialog is closed.
 #pragma once
 
 #include <memory>

@@ -10,6 +10,7 @@
 #include "game/core/texts/app_languages.h"
 #include "game/framework/pools/pool_global.h"
 #include "game/items/boosts/boost.h"
+#include "game/items/boosts/boost_clock.h"
 #include "game/items/boosts/boost_property.h"
 #include "game/items/upgrade_row/upgrade_row_layout.h"
 #include "game/kit/dialogs/scroll_list_layout.h"
@@ -102,4 +103,8 @@ DialogBase& BuildBoostDialog(engine::GameObject& holder, engine::Transform& pane
     auto& dialog = holder.AddComponent<Boost>();
     dialog.transform_content_boost = &BuildScrollList(panel).gameObject();
     return dialog;
+}
+
+void BuildBoostClock() {
+    engine::CreateGameObject("BoostClock").AddComponent<BoostClock>();
 }

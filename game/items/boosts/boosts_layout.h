@@ -1,5 +1,5 @@
 // The boost dialog's frame content: the list of rows inside the dialog panel, and the row
-// template its pool copies.
+// template its pool copies; and the clock the rows count down on, on its own object.
 #pragma once
 
 #include "engine/core/game_object.h"
@@ -11,3 +11,5 @@ DialogBase& BuildBoostDialog(engine::GameObject& holder, engine::Transform& pane
 
 // One row, closed and not yet filled: the template of the pool Boost_property.
 engine::GameObject& BuildBoostRow(engine::Transform* parent);
+
+void BuildBoostClock();

@@ -10,6 +10,7 @@
 #include "engine/input/input.h"
 #include "engine/tween/transform_tweens.h"
 #include "game/battle/hero/player.h"
+#include "game/battle/hud/battle_effects.h"
 #include "game/battle/loop/game_manager.h"
 #include "game/core/data/game_config.h"
 #include "game/core/motion/helper_motion.h"
@@ -67,8 +68,8 @@ void ShowInformation(const INode& node) {
 }
 
 void ShowMergeFx(engine::Vector3 position) {
-    if (GameManager* manager = GameManager::InstanceAwake())
-        manager->InitFx(PoolEnums::PoolFxId::fx_merge, position);
+    if (BattleEffects* effects = BattleEffects::InstanceAwake())
+        effects->InitFx(PoolEnums::PoolFxId::fx_merge, position);
 }
 }  // namespace
 

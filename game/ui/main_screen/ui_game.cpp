@@ -8,6 +8,11 @@
 #include "game/ui/main_screen/ui_play.h"
 #include "game/ui/main_screen/ui_top.h"
 
+void UIGame::Awake() {
+    Singleton<UIGame>::Awake();
+    if (Instance.get() == this) ScreenFade::Register(*this, *this);
+}
+
 engine::Tween& UIGame::FadeTransition(float alpha) {
     return engine::DOFade(*image_transition, alpha, kTransitionSeconds)
         .SetEase(engine::Ease::Flash);

@@ -1,5 +1,5 @@
-// The main game screen: its four panels, the transition fade, and the on-screen positions
-// that fly-to effects and the tutorial hand aim at.
+// The main game screen: its four panels, the transition fade (registered as the ScreenFade as it
+// wakes), and the on-screen positions of its parts that the tutorial hand aims at.
 #pragma once
 
 #include <functional>
@@ -10,13 +10,14 @@
 #include "engine/ui/image.h"
 #include "game/core/data/tab_inventory_id.h"
 #include "game/framework/singleton.h"
+#include "game/kit/screen_fade.h"
 
 class UITop;
 class UIBottom;
 class UIMid;
 class UIPlay;
 
-class UIGame : public Singleton<UIGame> {
+class UIGame : public Singleton<UIGame>, public ScreenFade {
   public:
     engine::Ref<UITop> ui_top;
     engine::Ref<UIBottom> ui_bottom;
@@ -27,9 +28,9 @@ class UIGame : public Singleton<UIGame> {
     static constexpr float kTransitionSeconds = 0.35f;
 
     // Fades to opaque, runs on_started, fades back.
-    void DoTransition(std::function<void()> on_started);
+    void DoTransition(std::function<void()> on_started) override;
     // Fades to opaque, runs onCompleted and stays opaque until the next transition.
-    void DoBlackScreen(std::function<void()> onCompleted);
+    void DoBlackScreen(std::function<void()> onCompleted) override;
 
     engine::Vector3 GetDiamondIconPosition() const;
     engine::Vector3 GetGoldIconPosition() const;
@@ -40,6 +41,9 @@ class UIGame : public Singleton<UIGame> {
     engine::Vector3 GetPositionIconBoss() const;
     bool IsBossEnabled() const;
     void InteractPauseGame() {}
+
+  protected:
+    void Awake() override;
 
   private:
     engine::Tween& FadeTransition(float alpha);

@@ -17,6 +17,26 @@ void UIPlay::Awake() {
         ActionEnums::ActionID::RefreshBoost, ActionCallback::Bind(this, &UIPlay::EventBoost));
 }
 
+void UIPlay::Listen(GameManager& battle) {
+    on_level_changed_ =
+        battle.on_level_changed.Subscribe(Callback<int32_t>::Bind(this, &UIPlay::UpdateLevel));
+    on_kills_changed_ = battle.on_kills_changed.Subscribe(
+        Callback<int32_t, int32_t>::Bind(this, &UIPlay::ShowKills));
+    on_boss_ready_ =
+        battle.on_boss_ready.Subscribe(Callback<bool>::Bind(this, &UIPlay::ShowBossNotice));
+}
+
+void UIPlay::ShowKills(int32_t kills, int32_t quota) {
+    UpdateProcess(static_cast<float>(kills), static_cast<float>(quota), true);
+}
+
+void UIPlay::ShowBossNotice(bool ready) {
+    if (ready)
+        EnableNoticeBoss();
+    else
+        DisableNoticeBoss();
+}
+
 void UIPlay::UpdateLevel(int32_t level) {
     if (txt_lvl_process) txt_lvl_process->text = TextFormat::Format(AppLanguages::Text_lvl, level);
 }

@@ -1,5 +1,5 @@
 // The play overlay: level label, kill progress bar, the boss notice that calls the boss, and
-// one icon per running boost.
+// one icon per running boost. The first three follow the battle's signals.
 #pragma once
 
 #include <any>
@@ -14,6 +14,8 @@
 #include "engine/ui/text.h"
 #include "game/core/data/icon_tables.h"
 #include "game/framework/events/subscription.h"
+
+class GameManager;
 
 class UIPlay : public engine::Behaviour {
   public:
@@ -43,12 +45,17 @@ class UIPlay : public engine::Behaviour {
     engine::Vector3 GetPositionIconBoss() const;
     void InteractReleaseBoss();
     void EventBoost(const std::any& param);
+    // Shows the battle's level, kills and boss notice from now on.
+    void Listen(GameManager& battle);
 
     void Awake() override;
 
   private:
+    void ShowKills(int32_t kills, int32_t quota);
+    void ShowBossNotice(bool ready);
     void RemoveBoostIcon(size_t index);
     void AddBoostIcon(int32_t id);
 
     Subscription on_refresh_boost_;
+    Subscription on_level_changed_, on_kills_changed_, on_boss_ready_;
 };

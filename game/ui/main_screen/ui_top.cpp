@@ -9,6 +9,7 @@
 #include "game/core/save/user_data.h"
 #include "game/framework/events/action_event_dispatcher.h"
 #include "game/framework/sound/sound_manager.h"
+#include "game/kit/counter_positions.h"
 #include "game/kit/dialogs/dialog.h"
 
 namespace {
@@ -32,6 +33,7 @@ void PlanCountUp(int32_t shown, int32_t& target, int32_t saved, int32_t share, i
 
 void UITop::Awake() {
     InitParameter();
+    CounterPositions::Register(*this, transform_coin, transform_diamond);
     on_add_diamond_ = ActionExtension::RegisterActionEvent(
         Action::AddDiamondUI, ActionCallback::Bind(this, &UITop::AddDiamondUI));
     on_add_coin_ = ActionExtension::RegisterActionEvent(

@@ -1,5 +1,5 @@
 // The top bar: coin and gem counters that count up as fly-to shares arrive, and open the
-// shop when tapped.
+// shop when tapped. It registers where its counters stand (CounterPositions) as it wakes.
 #pragma once
 
 #include <any>

@@ -8,6 +8,7 @@
 #include "engine/tween/component_tweens.h"
 #include "engine/tween/transform_tweens.h"
 #include "engine/tween/tween.h"
+#include "game/battle/loop/game_manager.h"
 #include "game/core/motion/vector.h"
 #include "game/core/save/save_game.h"
 #include "game/core/save/user_data.h"
@@ -49,6 +50,23 @@ void Tutorial::OnDestroy() {
 
 void Tutorial::InitSystem() {
     StartCoroutine(RoutineIdleHints());
+}
+
+void Tutorial::Listen(GameManager& battle) {
+    on_battle_started_ =
+        battle.on_started.Subscribe(Callback<>::Bind(this, &Tutorial::OnBattleStarted));
+    on_boss_ready_ =
+        battle.on_boss_ready.Subscribe(Callback<bool>::Bind(this, &Tutorial::OnBossReady));
+}
+
+void Tutorial::OnBattleStarted() {
+    if (!TutorialManagerExtension::IsTutorialCompleted(TutorialId::HowToPlayGame))
+        TutorialManagerExtension::ExecuteTutorial(TutorialId::HowToPlayGame);
+}
+
+void Tutorial::OnBossReady(bool ready) {
+    if (ready && !TutorialManagerExtension::IsTutorialCompleted(TutorialId::HowToCallBoss))
+        TutorialManagerExtension::ExecuteTutorial(TutorialId::HowToCallBoss);
 }
 
 void Tutorial::ExecuteTutorial(TutorialId id) {

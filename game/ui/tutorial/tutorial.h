@@ -1,6 +1,7 @@
 // The tutorial: message bubbles over a dimmed screen and a hand that points at what to touch or
 // along what to drag. The first-play and boss tutorials are recorded in the save once finished;
-// the same pointers serve as idle hints after a while without a touch.
+// the same pointers serve as idle hints after a while without a touch. The battle's signals start
+// the first-play tutorial and the boss tutorial.
 #pragma once
 
 #include <string>
@@ -19,6 +20,8 @@
 #include "game/framework/singleton.h"
 #include "game/items/inventory/inventory_press.h"
 #include "game/ui/tutorial/tutorial_manager_extension.h"
+
+class GameManager;
 
 class Tutorial : public Singleton<Tutorial> {
   public:
@@ -62,6 +65,9 @@ class Tutorial : public Singleton<Tutorial> {
     void HearInventory(CallbackChain<InventoryPress&>& presses, CallbackChain<>& taps);
     void OnCompletedTutorial();
     void InitSystem();
+    // From now on the battle's first set-up starts the first-play tutorial and the boss's first
+    // readiness the boss tutorial, each while it is not completed.
+    void Listen(GameManager& battle);
 
     // For the dump: the bubble's text while it shows, whether a step waits for a tap, and where
     // the hand is going while it moves.
@@ -89,9 +95,12 @@ class Tutorial : public Singleton<Tutorial> {
 
     void ShowHand(engine::Vector3 position, const std::string& clip);
     void TakePressUnderBubble(InventoryPress& press);
+    void OnBattleStarted();
+    void OnBossReady(bool ready);
 
     bool waiting_tap_ = false;
     bool hand_moving_ = false;
     engine::Vector3 hand_end_;
     Subscription on_inventory_press_, on_inventory_tap_;
+    Subscription on_battle_started_, on_boss_ready_;
 };

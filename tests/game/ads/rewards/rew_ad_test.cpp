@@ -18,6 +18,7 @@
 #include "game/ads/rewards/rew_ad.h"
 #include "game/ads/rewards/rewarded_ad_extension.h"
 #include "game/art/art_library.h"
+#include "game/battle/hud/battle_effects.h"
 #include "game/battle/hud/effect_templates.h"
 #include "game/battle/loop/game_manager.h"
 #include "game/core/flow/app_manager.h"
@@ -27,6 +28,7 @@
 #include "game/framework/events/action_event_dispatcher.h"
 #include "game/framework/pools/pools_layout.h"
 #include "game/items/boosts/boost_property.h"
+#include "game/items/boosts/boosts_layout.h"
 #include "game/items/skills/skill_property.h"
 #include "game/items/skills/skills_layout.h"
 #include "game/kit/messages/messages_describe.h"
@@ -66,6 +68,8 @@ class RewAdTest : public GameStateTest {
         BuildPools();
         BuildMessages(UIBuild::MakeCanvas("Canvas", nullptr, 0).transform());
         engine::CreateGameObject("battle").AddComponent<GameManager>();
+        engine::CreateGameObject("effects").AddComponent<BattleEffects>();
+        BuildBoostClock();
         trace_ = &engine::CreateGameObject("trace").AddComponent<ShareTrace>();
         on_coin_ = ActionExtension::RegisterActionEvent(
             ActionEnums::ActionID::AddCoinUI, ActionCallback::Bind(trace_, &ShareTrace::OnCoin));

@@ -1,14 +1,13 @@
 // The battle loop on a small fixture: the enemy slot and its walk, the kill quota and the
-// boss, the level rise with its save and landscape change, the rebuild after a death, the
-// countdown, and the coins that fly to their counter in shares.
+// boss, the level rise with its save and landscape change, the rebuild after a death (which
+// leaves the boosts' countdowns running), the kills the enemies report, and the signals that
+// reach the play overlay.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <any>
 #include <filesystem>
 #include <fstream>
 #include <memory>
-#include <numeric>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -30,8 +29,8 @@
 #include "game/core/save/save_game.h"
 #include "game/core/save/user_data.h"
 #include "game/framework/events/action_event_dispatcher.h"
-#include "game/framework/pools/pool_fx.h"
 #include "game/framework/sound/sound_manager.h"
+#include "game/items/boosts/boost_clock.h"
 #include "game/ui/main_screen/ui_game.h"
 #include "game/ui/main_screen/ui_play.h"
 #include "tests/game/game_state_fixture.h"
@@ -52,12 +51,34 @@ class StubEnemy : public IEnemies {
         return {transform().position().x, transform().position().y};
     }
     engine::Transform& GetSceneNode() override { return transform(); }
+    bool IsBoss() const override { return is_boss; }
+    int32_t GetDef() const override { return 0; }
+    float GetBlockChange() const override { return 0; }
+    engine::Vector3 GetPositionRender() override { return transform().position(); }
+    void DoHit(int32_t /*damage*/) override {}
+    bool IsEmptyHP() const override { return false; }
+    void DoDie() override { on_died.Invoke(*this); }
 };
 
-class CoinCounter : public engine::Behaviour {
+// What the manager signals, as a listener above it hears it.
+class SignalTrace : public engine::Behaviour {
   public:
-    std::vector<int32_t> coins;
-    void OnCoin(const std::any& param) { coins.push_back(std::any_cast<int32_t>(param)); }
+    int heroes = 0, hero_deaths = 0;
+    std::vector<bool> enemy_deaths;  // is_boss
+    void OnHeroSpawned() { ++heroes; }
+    void OnHeroDied() { ++hero_deaths; }
+    void OnEnemyDied(bool is_boss) { enemy_deaths.push_back(is_boss); }
+
+    void Listen(GameManager& battle) {
+        spawned_ =
+            battle.on_hero_spawned.Subscribe(Callback<>::Bind(this, &SignalTrace::OnHeroSpawned));
+        died_ = battle.on_hero_died.Subscribe(Callback<>::Bind(this, &SignalTrace::OnHeroDied));
+        enemy_died_ =
+            battle.on_enemy_died.Subscribe(Callback<bool>::Bind(this, &SignalTrace::OnEnemyDied));
+    }
+
+  private:
+    Subscription spawned_, died_, enemy_died_;
 };
 
 void RegisterStubEnemy(const std::string& key, bool is_boss) {
@@ -84,12 +105,6 @@ class GameManagerTest : public GameStateTest {
             });
         RegisterStubEnemy("test_enemy", false);
         RegisterStubEnemy("test_boss", true);
-        engine::Templates::Register(
-            "test_coin", [](engine::Transform* parent) -> engine::GameObject& {
-                engine::GameObject& object = engine::CreateGameObject("coin", parent);
-                object.AddComponent<PoolFxComponent>().id = PoolEnums::PoolFxId::fx_gold;
-                return object;
-            });
         for (int i = 0; i < 2; ++i) {
             const std::string key = "test_land_" + std::to_string(i);
             engine::Templates::Register(key,
@@ -110,11 +125,6 @@ class GameManagerTest : public GameStateTest {
         sound_->_SoundDictionary[static_cast<int32_t>(AudioEnums::SoundId::Fx_Notice_Boss)] = {
             std::make_shared<engine::AudioClip>("notice", std::vector<float>(441, 0.f))};
 
-        engine::CreateGameObject("pools").AddComponent<PoolFx>();
-        engine::GameObject& registers = engine::CreateGameObject("fx");
-        registers.AddComponent<PoolFxRegister>().poolData = {
-            {PoolEnums::PoolFxId::fx_gold, "test_coin", 0, true}};
-
         auto& bundle = engine::CreateGameObject("bundle").AddComponent<GameBundle>();
         bundle.normalEnemyBundle = {{"test_enemy"}};
         bundle.bossBundle = {{"test_boss"}};
@@ -134,11 +144,14 @@ class GameManagerTest : public GameStateTest {
         bg_->refreshEachLevel = 5;
         engine::CreateGameObject("parallax").AddComponent<ParallaxManager>();
 
+        clock_ = &engine::CreateGameObject("clock").AddComponent<BoostClock>();
         gm_ = &engine::CreateGameObject("battle").AddComponent<GameManager>();
         gm_->transform_spawn_enemies = {6, 3.4f, 0};
         gm_->transform_spawn_player = {-2.5f, 3.4f, 0};
         gm_->playerTemplate = heroTemplate;
-        gm_->ui_play = ui_play_;
+        ui_play_->Listen(*gm_);
+        trace_ = &engine::CreateGameObject("trace").AddComponent<SignalTrace>();
+        trace_->Listen(*gm_);
     }
 
     StubEnemy* Enemy() const {
@@ -162,6 +175,8 @@ class GameManagerTest : public GameStateTest {
     engine::World world_{
         engine::WorldOptions{.seed = 1, .data_dir = dir_.path(), .echo_log = false}};
     GameManager* gm_ = nullptr;
+    BoostClock* clock_ = nullptr;
+    SignalTrace* trace_ = nullptr;
     UIGame* ui_game_ = nullptr;
     UIPlay* ui_play_ = nullptr;
     BgManager* bg_ = nullptr;
@@ -298,7 +313,7 @@ TEST_F(GameManagerTest, DeathRebuildsTheLevelAndCountdownsRunOn) {
 
     std::vector<float> updates;
     bool completed = false;
-    gm_->RunTime(
+    clock_->RunTime(
         5, [&] { completed = true; }, [&](float t) { updates.push_back(t); });
     Player* old_hero = gm_->GetPlayer();
 
@@ -321,62 +336,68 @@ TEST_F(GameManagerTest, DeathRebuildsTheLevelAndCountdownsRunOn) {
     EXPECT_TRUE(completed);
 }
 
-TEST_F(GameManagerTest, CountdownReportsEachSecondAndCompletes) {
+TEST_F(GameManagerTest, TheEnemyInPlayReportsItsDeathAndTheManagerCountsIt) {
     Build();
-    struct Case {
-        float time;
-        std::vector<float> reports;
-        float seconds_to_complete;
-    };
-    for (const Case& c : {Case{3, {3, 2, 1, 0}, 3}, Case{0, {0}, 0}}) {
-        SCOPED_TRACE(c.time);
-        std::vector<float> reports;
-        bool completed = false;
-        gm_->RunTime(
-            c.time, [&] { completed = true; }, [&](float t) { reports.push_back(t); });
-        if (c.seconds_to_complete > 0) {
-            Run(c.seconds_to_complete - 0.05f);
-            EXPECT_FALSE(completed);
-            Run(0.1f);
-        }
-        EXPECT_TRUE(completed);
-        EXPECT_EQ(reports, c.reports);
-    }
+    Run(0.1f);
+    ASSERT_NE(Enemy(), nullptr);
+    Enemy()->DoDie();
+    EXPECT_EQ(gm_->number_enemy_killed, 1);
+    EXPECT_FALSE(gm_->HasEnemy());
+    EXPECT_EQ(trace_->enemy_deaths, std::vector<bool>{false});
+
+    Run(0.1f);
+    StubEnemy* gone = Enemy();
+    ASSERT_NE(gone, nullptr);
+    gm_->RemoveEnemy();
+    gone->DoDie();  // no longer the enemy in play: nothing to count
+    EXPECT_EQ(gm_->number_enemy_killed, 1);
+
+    for (int kill = 1; kill < gm_->max_enemy_each_lvl; ++kill) gm_->UpdateEnemyKilled(1);
+    gm_->EnableBoss();
+    Run(0.2f);
+    ASSERT_TRUE(Enemy() && Enemy()->is_boss);
+    Enemy()->DoDie();
+    EXPECT_EQ(UserData::Instance.level_process, 2);
+    EXPECT_EQ(gm_->number_enemy_killed, 0);
+    EXPECT_EQ(trace_->enemy_deaths, (std::vector<bool>{false, true}));
 }
 
-TEST_F(GameManagerTest, CoinsFlyInSharesThatAddUpToTheValue) {
+TEST_F(GameManagerTest, TheBossIsReadyFromTheQuotasLastKillUntilCalledOrRebuilt) {
     Build();
-    CoinCounter& counter = engine::CreateGameObject("counter").AddComponent<CoinCounter>();
-    Subscription coins = ActionExtension::RegisterActionEvent(
-        ActionEnums::ActionID::AddCoinUI, ActionCallback::Bind(&counter, &CoinCounter::OnCoin));
-    struct Case {
-        int32_t value, size;
-        std::vector<int32_t> shares;
-    };
-    const std::vector<Case> cases = {
-        {40, 15,
-         [] {
-             std::vector<int32_t> s(15, 2);
-             s.push_back(10);
-             return s;
-         }()},
-        {7, 15, std::vector<int32_t>(7, 1)},
-        {15, 15, std::vector<int32_t>(15, 1)},
-        {0, 15, {}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.value);
-        counter.coins.clear();
-        gm_->InitFxCoin(c.value, {0, 3, 0}, {-3, 7.5f, 0}, c.size);
-        EXPECT_TRUE(counter.coins.empty());  // shares arrive with their coins
-        Run(4);
-        std::vector<int32_t> got = counter.coins;
-        std::sort(got.begin(), got.end());
-        std::vector<int32_t> want = c.shares;
-        std::sort(want.begin(), want.end());
-        EXPECT_EQ(got, want);
-        EXPECT_EQ(std::accumulate(got.begin(), got.end(), 0), std::max(c.value, 0));
-    }
+    const auto shown = [&] { return ui_play_->tf_boss_notice->activeSelf(); };
+    EXPECT_FALSE(gm_->IsBossReady());
+    EXPECT_FALSE(shown());
+    for (int kill = 0; kill < gm_->max_enemy_each_lvl; ++kill) gm_->UpdateEnemyKilled(1);
+    EXPECT_TRUE(gm_->IsBossReady());
+    EXPECT_TRUE(shown());
+    gm_->EnableBoss();
+    EXPECT_FALSE(gm_->IsBossReady());
+    EXPECT_FALSE(shown());
+
+    gm_->UpdateNextLevelProcess();  // the boss fell
+    for (int kill = 0; kill < gm_->max_enemy_each_lvl; ++kill) gm_->UpdateEnemyKilled(1);
+    ASSERT_TRUE(gm_->IsBossReady());
+    gm_->RefreshGame(false);
+    Run(0.5f);
+    EXPECT_FALSE(gm_->IsBossReady());
+    EXPECT_FALSE(shown());
+}
+
+TEST_F(GameManagerTest, EachHeroAndHisDeathAreSignalledAndHisStopsReachTheManager) {
+    Build();
+    EXPECT_EQ(trace_->heroes, 1);
+    Player* hero = gm_->GetPlayer();
+    hero->on_walk.Invoke(false);
+    EXPECT_TRUE(gm_->is_stop_moving);
+    hero->on_walk.Invoke(true);
+    EXPECT_FALSE(gm_->is_stop_moving);
+
+    hero->DoHit(1000000);
+    EXPECT_EQ(trace_->hero_deaths, 1);
+    gm_->RefreshGame(false);
+    Run(0.5f);
+    EXPECT_EQ(trace_->heroes, 2);
+    EXPECT_NE(gm_->GetPlayer(), hero);
 }
 
 TEST_F(GameManagerTest, MissingHeroTemplateStopsTheBattleWithItsError) {

@@ -15,7 +15,9 @@
 #include "engine/input/input.h"
 #include "engine/json/record.h"
 #include "engine/storage/files.h"
+#include "game/core/data/game_config.h"
 #include "game/core/flow/app_manager.h"
+#include "game/core/rules/damage_rules.h"
 #include "game/core/save/save_game.h"
 #include "game/core/save/user_data.h"
 #include "tests/game/game_state_fixture.h"
@@ -91,7 +93,7 @@ TEST_F(AppManagerTest, CreationReadsTheContentAndAnswersItsLookups) {
     EXPECT_EQ(AppManager::GetBossData(bosses + 5).HP, AppManager::GetBossData(bosses).HP);
     EXPECT_EQ(AppManager::GetSkillByIndex(AppManager::GetLengthHeroSkill()), nullptr);
     EXPECT_EQ(*AppManager::GetIconCurrency(Currency::CurrencyId::Coins), "icon_coin");
-    EXPECT_EQ(AppManager::GetRealDamage(10, 5), 6);
+    EXPECT_EQ(DamageRules::GetRealDamage(10, 5, GameConfig::Instance.rate_def_to_effect_dmg), 6);
 }
 
 TEST_F(AppManagerTest, ContentLoadedBeforeTheSceneIsKept) {

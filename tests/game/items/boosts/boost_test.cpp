@@ -25,6 +25,7 @@
 #include "game/framework/pools/pools_layout.h"
 #include "game/items/boosts/boost.h"
 #include "game/items/boosts/boosts_describe.h"
+#include "game/items/boosts/boosts_layout.h"
 #include "game/kit/dialogs/dialog.h"
 #include "game/kit/messages/messages_describe.h"
 #include "game/kit/messages/messages_layout.h"
@@ -48,7 +49,7 @@ struct RefreshTrace : engine::Behaviour {
 };
 
 // The pools, the play overlay, the dialogs and the messages as the battle scene builds them,
-// a countdown host with no battle on it, one boost row per case.
+// the boost clock, a game manager with no battle on it, one boost row per case.
 class BoostTest : public GameStateTest {
   protected:
     void SetUp() override {
@@ -69,6 +70,7 @@ class BoostTest : public GameStateTest {
         canvas.gameObject().AddComponent<UIGame>().ui_play = play_;
         BuildDialogs(canvas);
         BuildMessages(canvas);
+        BuildBoostClock();
         engine::CreateGameObject("battle").AddComponent<GameManager>();
         trace_ = &engine::CreateGameObject("trace").AddComponent<RefreshTrace>();
         on_refresh_ = ActionExtension::RegisterActionEvent(

@@ -11,6 +11,7 @@
 
 #include "engine/assets/templates.h"
 #include "engine/core/game_object.h"
+#include "engine/core/random.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
@@ -110,6 +111,10 @@ class InventoryFixture : public GameStateTest {
         engine::GameObject& gm = engine::CreateGameObject("game");
         gm.AddComponent<GameManager>();  // without a hero template: the test hands it one
         hero = &engine::CreateGameObject("hero").AddComponent<Player>();
+        // The battle draws once for each hero it spawns (the interstitial's listener); this one
+        // is handed over by hand, so the draw is made here and every seeded case stays the run
+        // it was.
+        engine::Random::Range(1, 3);
 
         BuildMessages();
 
