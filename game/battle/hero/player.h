@@ -10,6 +10,7 @@
 #include "engine/animation/animation.h"
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
+#include "engine/core/subscription.h"
 #include "engine/physics/collider_2d.h"
 #include "engine/render/material.h"
 #include "engine/render/sprite_renderer.h"
@@ -18,7 +19,6 @@
 #include "game/core/data/equipment_data.h"
 #include "game/core/data/tab_inventory_id.h"
 #include "game/framework/animation/animation_helper.h"
-#include "game/framework/events/subscription.h"
 #include "game/framework/pools/pool_enums.h"
 #include "game/framework/state_machine.h"
 
@@ -149,5 +149,5 @@ class Player : public engine::Behaviour {
     void DoFlash();
     void FillHpBar();
 
-    Subscription on_equip_item_;
+    engine::Subscription on_equip_item_;
 };

@@ -12,9 +12,9 @@
 #include "engine/core/game_object.h"
 #include "engine/core/math.h"
 #include "engine/core/object.h"
+#include "engine/core/subscription.h"
 #include "engine/routine/routine.h"
 #include "game/battle/enemies/i_enemies.h"
-#include "game/framework/events/subscription.h"
 #include "game/framework/pools/pool_enums.h"
 #include "game/framework/singleton.h"
 
@@ -104,5 +104,5 @@ class GameManager : public Singleton<GameManager> {
     // Set once the black screen has asked for the next landscape, so the wait for it does not
     // mistake the old landscape for the new one.
     bool is_next_bg_requested_ = false;
-    Subscription on_refresh_ability_;
+    engine::Subscription on_refresh_ability_;
 };

@@ -9,11 +9,11 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/object.h"
+#include "engine/core/subscription.h"
 #include "engine/render/sprite_atlas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/core/data/icon_tables.h"
-#include "game/framework/events/subscription.h"
 
 class UIPlay : public engine::Behaviour {
   public:
@@ -50,5 +50,5 @@ class UIPlay : public engine::Behaviour {
     void RemoveBoostIcon(size_t index);
     void AddBoostIcon(int32_t id);
 
-    Subscription on_refresh_boost_;
+    engine::Subscription on_refresh_boost_;
 };

@@ -91,7 +91,7 @@ class RewAdTest : public GameStateTest {
     engine::World world_{engine::WorldOptions{.seed = 1, .data_dir = {}, .echo_log = false}};
     ShareTrace* trace_ = nullptr;
     RewAd* ad_ = nullptr;
-    Subscription on_coin_, on_gem_;
+    engine::Subscription on_coin_, on_gem_;
 };
 
 struct PrizeCase {

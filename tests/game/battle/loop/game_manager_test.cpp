@@ -347,7 +347,7 @@ TEST_F(GameManagerTest, CountdownReportsEachSecondAndCompletes) {
 TEST_F(GameManagerTest, CoinsFlyInSharesThatAddUpToTheValue) {
     Build();
     CoinCounter& counter = engine::CreateGameObject("counter").AddComponent<CoinCounter>();
-    Subscription coins = ActionExtension::RegisterActionEvent(
+    engine::Subscription coins = ActionExtension::RegisterActionEvent(
         ActionEnums::ActionID::AddCoinUI, ActionCallback::Bind(&counter, &CoinCounter::OnCoin));
     struct Case {
         int32_t value, size;

@@ -62,7 +62,7 @@ class CurrencyTest : public GameStateTest {
     ScratchFolder folder_{"currency"};
     engine::World world_{engine::WorldOptions{.seed = 1, .data_dir = {}, .echo_log = false}};
     Trace& trace_ = engine::CreateGameObject("trace").AddComponent<Trace>();
-    Subscription on_coin_, on_diamond_;
+    engine::Subscription on_coin_, on_diamond_;
 };
 
 }  // namespace

@@ -66,7 +66,7 @@ struct EventLog : engine::Behaviour {
             ActionExtension::RegisterActionEvent(ActionEnums::ActionID::RefreshInventoryCount,
                                                  ActionCallback::Bind(this, &EventLog::OnRefresh));
     }
-    Subscription on_equip, on_refresh;
+    engine::Subscription on_equip, on_refresh;
 };
 
 template <class Node>

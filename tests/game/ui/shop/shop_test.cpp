@@ -80,7 +80,7 @@ class ShopTest : public GameStateTest {
     ScratchFolder folder_{"shop"};
     engine::World world_{engine::WorldOptions{.seed = 1, .data_dir = {}, .echo_log = false}};
     Landed* landed_ = nullptr;
-    Subscription on_coin_;
+    engine::Subscription on_coin_;
 };
 
 struct Purchase {

@@ -5,6 +5,8 @@
 #include <functional>
 #include <utility>
 
+namespace engine {
+
 class [[nodiscard]] Subscription {
   public:
     Subscription() = default;
@@ -30,3 +32,5 @@ class [[nodiscard]] Subscription {
   private:
     std::function<void()> cancel_;
 };
+
+}  // namespace engine

@@ -1,23 +1,20 @@
 // Subscription handles: dropping one unsubscribes, moving one keeps the subscription, and one
-// that outlives its chain or dispatcher has nothing left to do.
-#include "game/framework/events/subscription.h"
+// that outlives its chain has nothing left to do.
+#include "engine/core/subscription.h"
 
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <utility>
 
-#include "engine/core/game_object.h"
-#include "engine/core/world.h"
-#include "game/framework/events/action_event_dispatcher.h"
-#include "game/framework/events/callback_chain.h"
+#include "engine/core/callback_chain.h"
 
+namespace engine {
 namespace {
 
 struct Counter {
     int calls = 0;
     void Hear() { ++calls; }
-    void HearEvent(const std::any&) { ++calls; }
 };
 
 TEST(SubscriptionTest, ADroppedHandleEndsItsSubscriptionAndAMovedOneKeepsIt) {
@@ -64,18 +61,8 @@ TEST(SubscriptionTest, AHandleThatOutlivesItsSourceIsHarmless) {
         from_chain = chain.Subscribe(Callback<>::Unguarded(&counter, &Counter::Hear));
     }
     from_chain = {};  // the chain is gone: nothing to remove, nothing touched
-
-    Subscription from_dispatcher;
-    {
-        engine::World world{engine::WorldOptions{.seed = 1, .data_dir = {}, .echo_log = false}};
-        auto& events = engine::CreateGameObject("events").AddComponent<ActionEventDispatcher>();
-        from_dispatcher =
-            events.RegisterEvent(ActionEnums::ActionID::RefreshCoin,
-                                 ActionCallback::Unguarded(&counter, &Counter::HearEvent));
-        events.PostEvent(ActionEnums::ActionID::RefreshCoin);
-    }
-    from_dispatcher = {};
-    EXPECT_EQ(counter.calls, 1);
+    EXPECT_EQ(counter.calls, 0);
 }
 
 }  // namespace
+}  // namespace engine
