@@ -78,7 +78,7 @@ class SmokeTestProbe : public engine::Behaviour {
         if (!point) return;
         const engine::Vector2 at = *point;
         announced_ = true;
-        target->GetComponent<engine::Button>()->onClick.AddListener(
+        on_click_ = target->GetComponent<engine::Button>()->onClick.AddListener(
             engine::Guarded(this, &SmokeTestProbe::Clicked));
         std::printf("target %d %d\n", static_cast<int>(at.x), static_cast<int>(at.y));
         std::fflush(stdout);
@@ -93,6 +93,7 @@ class SmokeTestProbe : public engine::Behaviour {
     }
 
     bool announced_ = false;
+    engine::Subscription on_click_;
 };
 
 // One game in a window, members in the order they are made and the reverse of their end.
