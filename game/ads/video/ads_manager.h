@@ -5,6 +5,7 @@
 #include <functional>
 #include <string_view>
 
+#include "engine/core/subscription.h"
 #include "game/ads/service/ad_service.h"
 #include "game/framework/singleton.h"
 
@@ -38,8 +39,7 @@ class AdsManager : public Singleton<AdsManager> {
 
   private:
     void Init();
-    void RemoveListener();
     static bool IsReady(std::string_view placement);
 
-    int listener_ = -1;
+    engine::Subscription listener_;
 };
