@@ -111,8 +111,8 @@ struct PlaySession {
 int Play(const PlayOptions& options) {
     const bool smoke = !options.smoke_test.empty();
     auto session = std::make_unique<PlaySession>(options, smoke);
-    if (std::string error = StartGame(options.content_dir); !error.empty()) {
-        std::fprintf(stderr, "%s\n", error.c_str());
+    if (const engine::Result<void> started = StartGame(options.content_dir); !started) {
+        std::fprintf(stderr, "%s\n", started.error.c_str());
         return 1;
     }
     if (options.no_tutorial) TutorialManagerExtension::TurnOffForThisRun();

@@ -73,10 +73,10 @@ TEST_F(StorageTest, ReadWriteExistsDelete) {
 
 TEST_F(StorageTest, AtomicWriteReplacesContentAndLeavesNoTempFile) {
     const fs::path file = folder_ / "save.json";
-    std::string error;
-    ASSERT_TRUE(files::WriteFileAtomic(file, "first", &error)) << error;
-    ASSERT_TRUE(files::WriteFileAtomic(file, "second, longer", &error)) << error;
-    ASSERT_TRUE(files::WriteFileAtomic(file, "", &error)) << error;
+    for (const char* contents : {"first", "second, longer", ""}) {
+        const engine::Result<void> written = files::WriteFileAtomic(file, contents);
+        ASSERT_TRUE(written) << written.error;
+    }
     EXPECT_EQ(files::ReadText(file), "");
     ASSERT_TRUE(files::WriteFileAtomic(file, "last"));
     EXPECT_EQ(files::ReadText(file), "last");
@@ -130,9 +130,9 @@ TEST_F(StorageTest, FailedAtomicWriteKeepsTheOldFileWhole) {
         const fs::path target = c.arrange();
         const Names before = Entries();
 
-        std::string error;
-        EXPECT_FALSE(files::WriteFileAtomic(target, "new", &error));
-        EXPECT_FALSE(error.empty());
+        const engine::Result<void> written = files::WriteFileAtomic(target, "new");
+        EXPECT_FALSE(written);
+        EXPECT_FALSE(written.error.empty());
         fs::permissions(folder_, fs::perms::owner_all, fs::perm_options::add);
         EXPECT_EQ(files::ReadText(file), "old and whole");
         EXPECT_EQ(Entries(), before);
@@ -149,9 +149,9 @@ TEST_F(StorageTest, FailedFolderSyncIsReportedWithTheNewFileInPlace) {
     const fs::path file = folder_ / "save.json";
     ASSERT_TRUE(files::WriteFileAtomic(file, "old"));
     files::testing::FailNext(Operation::SyncFolder, EIO);
-    std::string error;
-    EXPECT_FALSE(files::WriteFileAtomic(file, "new", &error));
-    EXPECT_NE(error.find("folder"), std::string::npos) << error;
+    const engine::Result<void> written = files::WriteFileAtomic(file, "new");
+    EXPECT_FALSE(written);
+    EXPECT_NE(written.error.find("folder"), std::string::npos) << written.error;
     EXPECT_EQ(files::ReadText(file), "new");
     EXPECT_EQ(Entries(), Names{"save.json"});
     EXPECT_TRUE(files::WriteFileAtomic(file, "newer"));

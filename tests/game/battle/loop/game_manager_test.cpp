@@ -72,7 +72,7 @@ void RegisterStubEnemy(const std::string& key, bool is_boss) {
 class GameManagerTest : public GameStateTest {
   protected:
     void SetUp() override {
-        ASSERT_EQ(AppManager::LoadGameData(BRINDLEMOOR_CONTENT_DIR "/data"), "");
+        ASSERT_EQ(AppManager::LoadGameData(BRINDLEMOOR_CONTENT_DIR "/data").error, "");
         SaveGame::Clean(dir_.path().string());
         engine::LogBuffer::Clear();
 

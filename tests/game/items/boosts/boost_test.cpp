@@ -52,8 +52,8 @@ struct RefreshTrace : engine::Behaviour {
 class BoostTest : public GameStateTest {
   protected:
     void SetUp() override {
-        ASSERT_EQ(ArtLibrary::Load(BRINDLEMOOR_CONTENT_DIR), "");
-        ASSERT_EQ(AppManager::LoadGameData(BRINDLEMOOR_CONTENT_DIR "/data"), "");
+        ASSERT_EQ(ArtLibrary::Load(BRINDLEMOOR_CONTENT_DIR).error, "");
+        ASSERT_EQ(AppManager::LoadGameData(BRINDLEMOOR_CONTENT_DIR "/data").error, "");
         StartSaveFolder(folder_);
         RegisterEffectTemplates();
     }

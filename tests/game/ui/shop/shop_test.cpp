@@ -41,8 +41,8 @@ struct Landed : engine::Behaviour {
 class ShopTest : public GameStateTest {
   protected:
     void SetUp() override {
-        ASSERT_EQ(ArtLibrary::Load(BRINDLEMOOR_CONTENT_DIR), "");
-        ASSERT_EQ(AppManager::LoadGameData(BRINDLEMOOR_CONTENT_DIR "/data"), "");
+        ASSERT_EQ(ArtLibrary::Load(BRINDLEMOOR_CONTENT_DIR).error, "");
+        ASSERT_EQ(AppManager::LoadGameData(BRINDLEMOOR_CONTENT_DIR "/data").error, "");
         StartSaveFolder(folder_);
     }
 
