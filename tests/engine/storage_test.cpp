@@ -158,7 +158,9 @@ TEST_F(StorageTest, FailedFolderSyncIsReportedWithTheNewFileInPlace) {
     EXPECT_EQ(files::ReadText(file), "newer");
 }
 
-TEST_F(StorageTest, ReadsTellMissingRefusedAndUnreadableApart) {
+// Native only: a FIFO is a desktop file system's (node blocks on one; a browser's storage has
+// none).
+TEST_F(StorageTest, NativeOnlyReadsTellMissingRefusedAndUnreadableApart) {
     const fs::path file = folder_ / "a.txt";
     ASSERT_TRUE(files::WriteText(file, "text"));
     ASSERT_EQ(::mkfifo((folder_ / "fifo").c_str(), 0600), 0);
@@ -209,7 +211,9 @@ TEST_F(StorageTest, ReadsTellMissingRefusedAndUnreadableApart) {
     EXPECT_EQ(files::ReadFile(at_limit).text.size(), files::kMaxReadBytes);
 }
 
-TEST_F(StorageTest, AFifoInPlaceOfAFileNeverBlocks) {
+// Native only: a FIFO is a desktop file system's (node blocks on one; a browser's storage has
+// none).
+TEST_F(StorageTest, NativeOnlyAFifoInPlaceOfAFileNeverBlocks) {
     const fs::path fifo = folder_ / "prefs.json";
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     auto reading = std::async(std::launch::async, [&] {
@@ -256,7 +260,9 @@ TEST_F(StorageTest, StartRemovesOnlyTheTempFilesOfInterruptedWrites) {
     EXPECT_EQ(engine::LogBuffer::Lines().size(), 1u);
 }
 
-TEST_F(StorageTest, TempFilesAreLeftAloneWhileAnotherGameRunsOverTheFolder) {
+// Native only: there are no folder locks in a browser (flock always succeeds there); a page is
+// one game over its own copy of the data folder.
+TEST_F(StorageTest, NativeOnlyTempFilesAreLeftAloneWhileAnotherGameRunsOverTheFolder) {
     const fs::path temp = folder_ / "data.dat.tmp-123-0";
     ASSERT_TRUE(files::WriteText(temp, "a write in flight"));
     // Another game over the folder holds it locked, as DataFolder::Set leaves it.
