@@ -26,14 +26,13 @@ InstalledAds::~InstalledAds() {
     ads::AdServices::Uninstall();
 }
 
-bool InstalledAds::Answer(AdAnswer answer, std::string& error) const {
+engine::Result<void> InstalledAds::Answer(AdAnswer answer) const {
     using ads::local::AdEnd;
     const AdEnd end = answer == AdAnswer::Finish ? AdEnd::Finished
                       : answer == AdAnswer::Skip ? AdEnd::Skipped
                                                  : AdEnd::Failed;
-    if (stage_ && stage_->Answer(end)) return true;
-    error = "no advertisement on screen to answer";
-    return false;
+    if (stage_ && stage_->Answer(end)) return {};
+    return {"no advertisement on screen to answer"};
 }
 
 }  // namespace app

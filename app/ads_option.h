@@ -27,8 +27,8 @@ class InstalledAds {
     InstalledAds(const InstalledAds&) = delete;
     InstalledAds& operator=(const InstalledAds&) = delete;
 
-    // A script's answer to the advertisement on screen; false with a message when none shows.
-    bool Answer(AdAnswer answer, std::string& error) const;
+    // A script's answer to the advertisement on screen; a message when none shows.
+    engine::Result<void> Answer(AdAnswer answer) const;
 
   private:
     std::shared_ptr<ads::local::LocalAdStage> stage_;

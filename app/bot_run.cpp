@@ -47,19 +47,13 @@ void Play(const bot::Action& action, ScriptHost& host) {
 
 }  // namespace
 
-bool RunBot(const BotRunOptions& options, ScriptHost& host, std::string& error) {
+engine::Result<void> RunBot(const BotRunOptions& options, ScriptHost& host) {
     const auto player = bot::Bot::Make(options.policy, options.seed);
-    if (!player) {
-        error = "--bot: unknown policy '" + options.policy + "'";
-        return false;
-    }
+    if (!player) return {"--bot: unknown policy '" + options.policy + "'"};
     std::ofstream rows;
     if (!options.rows.empty()) {
         rows.open(options.rows, std::ios::trunc);
-        if (!rows) {
-            error = "cannot write the rows '" + options.rows + "'";
-            return false;
-        }
+        if (!rows) return {"cannot write the rows '" + options.rows + "'"};
         rows << bot::RunTally::Header() << "\n";
     }
     bot::RunTally tally;
@@ -86,12 +80,9 @@ bool RunBot(const BotRunOptions& options, ScriptHost& host, std::string& error) 
     }
     if (rows.is_open()) {
         rows.flush();
-        if (!rows) {
-            error = "cannot write the rows '" + options.rows + "'";
-            return false;
-        }
+        if (!rows) return {"cannot write the rows '" + options.rows + "'"};
     }
-    return true;
+    return {};
 }
 
 }  // namespace app

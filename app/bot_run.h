@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/script.h"
+#include "engine/core/result.h"
 
 namespace app {
 
@@ -16,7 +17,7 @@ struct BotRunOptions {
     std::string rows;   // the CSV file of minute rows, or empty
 };
 
-// False with a message when the rows cannot be written.
-bool RunBot(const BotRunOptions& options, ScriptHost& host, std::string& error);
+// A message when the policy is unknown or the rows cannot be written.
+engine::Result<void> RunBot(const BotRunOptions& options, ScriptHost& host);
 
 }  // namespace app

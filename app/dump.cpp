@@ -71,10 +71,9 @@ DumpJson MakeDump() {
     return dump;
 }
 
-bool WriteDump(const std::string& file, std::string& error) {
-    if (engine::files::WriteText(file, MakeDump().dump(2) + "\n")) return true;
-    error = "cannot write the dump '" + file + "'";
-    return false;
+engine::Result<void> WriteDump(const std::string& file) {
+    if (engine::files::WriteText(file, MakeDump().dump(2) + "\n")) return {};
+    return {"cannot write the dump '" + file + "'"};
 }
 
 }  // namespace app

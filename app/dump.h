@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "engine/core/result.h"
 #include "engine/json/document.h"
 
 namespace app {
@@ -15,7 +16,7 @@ DumpJson DumpLog();
 
 // Every member, in the documented order.
 DumpJson MakeDump();
-// False with a message naming the file when it cannot be written.
-bool WriteDump(const std::string& file, std::string& error);
+// A message naming the file when it cannot be written.
+engine::Result<void> WriteDump(const std::string& file);
 
 }  // namespace app

@@ -78,7 +78,7 @@ class SmokeTestProbe : public engine::Behaviour {
         if (!point) return;
         const engine::Vector2 at = *point;
         announced_ = true;
-        target->GetComponent<engine::Button>()->onClick.AddListener(
+        on_click_ = target->GetComponent<engine::Button>()->onClick.AddListener(
             engine::Guarded(this, &SmokeTestProbe::Clicked));
         std::printf("target %d %d\n", static_cast<int>(at.x), static_cast<int>(at.y));
         std::fflush(stdout);
@@ -93,6 +93,7 @@ class SmokeTestProbe : public engine::Behaviour {
     }
 
     bool announced_ = false;
+    engine::Subscription on_click_;
 };
 
 // One game in a window, members in the order they are made and the reverse of their end.
@@ -110,8 +111,8 @@ struct PlaySession {
 int Play(const PlayOptions& options) {
     const bool smoke = !options.smoke_test.empty();
     auto session = std::make_unique<PlaySession>(options, smoke);
-    if (std::string error = StartGame(options.content_dir); !error.empty()) {
-        std::fprintf(stderr, "%s\n", error.c_str());
+    if (const engine::Result<void> started = StartGame(options.content_dir); !started) {
+        std::fprintf(stderr, "%s\n", started.error.c_str());
         return 1;
     }
     if (options.no_tutorial) TutorialManagerExtension::TurnOffForThisRun();

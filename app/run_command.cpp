@@ -64,17 +64,12 @@ class HeadlessHost : public ScriptHost {
     }
     const std::string& violation() const { return violation_; }
     float FrameSeconds() const override { return dt_; }
-    bool Dump(const std::string& file, std::string& error) override {
-        return WriteDump(file, error);
+    engine::Result<void> Dump(const std::string& file) override { return WriteDump(file); }
+    engine::Result<void> Screenshot(const std::string& file) override {
+        if (app_.CaptureFrame(file)) return {};
+        return {"cannot write the screenshot '" + file + "'"};
     }
-    bool Screenshot(const std::string& file, std::string& error) override {
-        if (app_.CaptureFrame(file)) return true;
-        error = "cannot write the screenshot '" + file + "'";
-        return false;
-    }
-    bool AnswerAd(AdAnswer answer, std::string& error) override {
-        return ads_.Answer(answer, error);
-    }
+    engine::Result<void> AnswerAd(AdAnswer answer) override { return ads_.Answer(answer); }
 
   private:
     engine::HeadlessApp& app_;
@@ -100,8 +95,8 @@ int Run(const RunOptions& options) {
         const auto text = engine::files::ReadText(options.script);
         if (!text) return Fail(kUsageError, "--script: cannot read '" + options.script + "'");
         ScriptResult script = ParseScript(*text, options.dt);
-        if (!script.error.empty()) return Fail(kUsageError, "--script: " + script.error);
-        steps = std::move(script.steps);
+        if (!script) return Fail(kUsageError, "--script: " + script.error);
+        steps = std::move(*script.value);
     }
 
     // Nobody watches a headless run: an unanswered advertisement ends with its countdown.
@@ -109,7 +104,8 @@ int Run(const RunOptions& options) {
     if (options.report_saves) ReportSaves();
     engine::World world{engine::WorldOptions{
         .seed = options.seed, .data_dir = options.data_dir, .echo_log = false}};
-    if (std::string error = StartGame(options.content_dir); !error.empty()) return Fail(1, error);
+    if (const engine::Result<void> started = StartGame(options.content_dir); !started)
+        return Fail(1, started.error);
     // Nothing would be kept, so the run must not end as if it had been.
     if (const std::string& fault = game_state.save_folder_fault; !fault.empty())
         return Fail(1, "data folder: " + fault);
@@ -122,10 +118,10 @@ int Run(const RunOptions& options) {
     if (!host.violation().empty()) return Fail(1, host.violation());
     if (!fault.message.empty())
         return Fail(fault.write_failed ? 1 : kUsageError, "--script: " + fault.message);
-    std::string error;
     if (!options.bot.empty()) {
         const BotRunOptions bot{options.bot, options.seed, options.seconds, options.rows};
-        if (!RunBot(bot, host, error)) return Fail(1, error);
+        if (const engine::Result<void> played = RunBot(bot, host); !played)
+            return Fail(1, played.error);
     }
     // Without a script the run lasts --seconds; with one, --seconds (when given) extends it.
     if (steps.empty() || options.seconds_given) {
@@ -134,9 +130,12 @@ int Run(const RunOptions& options) {
     }
     if (!host.violation().empty()) return Fail(1, host.violation());
 
-    if (!options.dump.empty() && !WriteDump(options.dump, error)) return Fail(1, error);
-    if (!options.screenshot.empty() && !host.Screenshot(options.screenshot, error))
-        return Fail(1, error);
+    if (!options.dump.empty())
+        if (const engine::Result<void> written = WriteDump(options.dump); !written)
+            return Fail(1, written.error);
+    if (!options.screenshot.empty())
+        if (const engine::Result<void> shot = host.Screenshot(options.screenshot); !shot)
+            return Fail(1, shot.error);
     return 0;
 }
 

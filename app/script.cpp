@@ -206,14 +206,8 @@ class Player {
         host_.RunFrames(1);
         return {};
     }
-    std::string operator()(const DumpStep& step) {
-        std::string error;
-        return host_.Dump(step.file, error) ? std::string{} : error;
-    }
-    std::string operator()(const ScreenshotStep& step) {
-        std::string error;
-        return host_.Screenshot(step.file, error) ? std::string{} : error;
-    }
+    std::string operator()(const DumpStep& step) { return host_.Dump(step.file).error; }
+    std::string operator()(const ScreenshotStep& step) { return host_.Screenshot(step.file).error; }
     std::string operator()(const KeyStep& step) {
         for (const std::string& key : step.keys) engine::Input::InjectKey(key, true);
         host_.RunFrames(1);
@@ -224,8 +218,8 @@ class Player {
     }
     // The advertisement reacts in the next frame, as it does to a press on its buttons.
     std::string operator()(const AdStep& step) {
-        std::string error;
-        if (!host_.AnswerAd(step.answer, error)) return error;
+        if (engine::Result<void> answered = host_.AnswerAd(step.answer); !answered)
+            return answered.error;
         host_.RunFrames(1);
         return {};
     }
@@ -253,7 +247,7 @@ int64_t FramesIn(float seconds, float frame_seconds) {
 }
 
 ScriptResult ParseScript(const std::string& text, float frame_seconds) {
-    ScriptResult result;
+    std::vector<ScriptStep> steps;
     const Json script = Json::parse(text, nullptr, false);
     if (script.is_discarded()) return {{}, "script: not valid JSON"};
     if (!script.is_array()) return {{}, "script: expected a JSON array of steps"};
@@ -261,9 +255,9 @@ ScriptResult ParseScript(const std::string& text, float frame_seconds) {
         ScriptStep step;
         if (std::string fault = ParseStep(script[i], frame_seconds, step); !fault.empty())
             return {{}, "script step " + std::to_string(i + 1) + ": " + fault};
-        result.steps.push_back(std::move(step));
+        steps.push_back(std::move(step));
     }
-    return result;
+    return {std::move(steps), {}};
 }
 
 ScriptFault RunScript(const std::vector<ScriptStep>& steps, ScriptHost& host) {

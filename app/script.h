@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/core/result.h"
 
 namespace app {
 
@@ -48,10 +49,8 @@ struct KeyStep {
 using ScriptStep = std::variant<WaitStep, PointerStep, DragStep, ClickStep, PauseStep, DumpStep,
                                 ScreenshotStep, AdStep, KeyStep>;
 
-struct ScriptResult {
-    std::vector<ScriptStep> steps;
-    std::string error;  // "script step 3: unknown step 'jump'"; empty on success
-};
+// The error: "script step 3: unknown step 'jump'".
+using ScriptResult = engine::Result<std::vector<ScriptStep>>;
 
 // The most steps one wait, drag or run may take: anything longer would not end in any useful
 // time, and its count would not fit the loops that play it.
@@ -70,11 +69,11 @@ class ScriptHost {
     virtual ~ScriptHost() = default;
     virtual void RunFrames(int64_t frames) = 0;
     virtual float FrameSeconds() const = 0;
-    // False with a message when the step cannot be done (no such object, no file written).
-    virtual bool Dump(const std::string& file, std::string& error) = 0;
-    virtual bool Screenshot(const std::string& file, std::string& error) = 0;
-    // False with a message when no advertisement is on screen.
-    virtual bool AnswerAd(AdAnswer answer, std::string& error) = 0;
+    // A message when the step cannot be done (no such object, no file written).
+    virtual engine::Result<void> Dump(const std::string& file) = 0;
+    virtual engine::Result<void> Screenshot(const std::string& file) = 0;
+    // A message when no advertisement is on screen.
+    virtual engine::Result<void> AnswerAd(AdAnswer answer) = 0;
 };
 
 struct ScriptFault {

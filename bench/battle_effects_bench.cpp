@@ -22,7 +22,7 @@ constexpr long kTicks = 3600;  // a game minute: several fights and kills
 class Battle {
   public:
     Battle() {
-        error_ = StartGame(BRINDLEMOOR_CONTENT_DIR);
+        error_ = StartGame(BRINDLEMOOR_CONTENT_DIR).error;
         TutorialManagerExtension::TurnOffForThisRun();
         for (int i = 0; i < 180; ++i) world_.Tick(kStep);
         if (error_.empty() && !GameManager::Instance) error_ = "the battle did not start";

@@ -7,7 +7,8 @@ cd "$(dirname "$0")/.."
 native=$1
 
 bash web/build.sh brindlemoor brindlemoor_node engine_tests backend_tests game_tests
-# Cases labelled native-only need a desktop's processes or files (see web/web.cmake).
+# Cases labelled native-only (their names start with NativeOnly) need a desktop's processes or
+# files (see web/web.cmake).
 (cd build/web/build && ctest -LE native-only -j "${JOBS:-$(nproc)}" --output-on-failure)
 bash web/determinism_test.sh "$native" build/web/build/brindlemoor_node.js
 python3 web/browser_test.py build/web/site

@@ -48,22 +48,11 @@ set(CMAKE_CXX_LINK_LIBRARY_USING_WHOLE_ARCHIVE
   "LINKER:--whole-archive" "<LINK_ITEM>" "LINKER:--no-whole-archive")
 set(CMAKE_CXX_LINK_LIBRARY_USING_WHOLE_ARCHIVE_SUPPORTED TRUE)
 
-# Unit tests under node: one ctest per suite (a node start per case would cost minutes). Cases
-# that cannot run in a browser's sandbox carry the label native-only, a ctest of their own that
-# `./dev test` leaves out: node has no child processes to start and no web browser to open.
-# Named FIFOs are a desktop file system's: node's file layer blocks on them, and a browser's
-# storage has none. Nor are there folder locks (flock always succeeds there): a page is one game
-# over its own copy of the data folder.
-set(BRINDLEMOOR_WEB_NATIVE_ONLY_engine_tests
-  ApplicationTest.RealLauncherSpawnsXdgOpenFromThePathWithTheAddressAsOneArgument
-  StorageTest.ReadsTellMissingRefusedAndUnreadableApart
-  StorageTest.AFifoInPlaceOfAFileNeverBlocks
-  StorageTest.TempFilesAreLeftAloneWhileAnotherGameRunsOverTheFolder)
-# ALSA's messages are the desktop's sound library's; node has no sound device to open.
-set(BRINDLEMOOR_WEB_NATIVE_ONLY_backend_tests
-  SoundDeviceTest.OpeningItLeavesNoLibraryNoiseOnTheTerminal)
-set(BRINDLEMOOR_WEB_NATIVE_ONLY_game_tests
-  SaveFolder.ASaveThatIsNoFileOrTooLargeNeverBlocksAndIsSetAside)
+# Unit tests under node: one ctest per suite (a node start per case would cost minutes). A case
+# that cannot run in a browser's sandbox says so in its name, which starts with NativeOnly
+# (`TEST_F(StorageTest, NativeOnlyAFifoInPlaceOfAFileNeverBlocks)`, the reason beside it): such
+# cases are a ctest of their own per suite, labelled native-only, that `./dev test` leaves out.
+set(BRINDLEMOOR_WEB_NATIVE_ONLY_FILTER "*.NativeOnly*")
 # Every scenario, kill case and simulator case starts the game as a child process: those suites
 # are the desktop's alone, and the cross-platform run plays the same paths inside node.
 set(BRINDLEMOOR_WEB_NATIVE_ONLY_SUITES scenario_tests kill_tests sim_tests)
@@ -73,17 +62,12 @@ function(brindlemoor_web_test_suite name)
     return()
   endif()
   target_link_options(${name} PRIVATE -sNODERAWFS=1 -sEXIT_RUNTIME=1)
-  set(excluded ${BRINDLEMOOR_WEB_NATIVE_ONLY_${name}})
+  set(filter ${BRINDLEMOOR_WEB_NATIVE_ONLY_FILTER})
   set(node node --no-experimental-fetch $<TARGET_FILE:${name}>)
   set(environment "BRINDLEMOOR_DATA_DIR=${CMAKE_BINARY_DIR}/test-data")
-  if(excluded)
-    list(JOIN excluded ":" filter)
-    add_test(NAME ${name} COMMAND ${node} --gtest_filter=-${filter})
-    add_test(NAME ${name}_native_only COMMAND ${node} --gtest_filter=${filter})
-    set_tests_properties(${name}_native_only PROPERTIES LABELS native-only
-      ENVIRONMENT "${environment}")
-  else()
-    add_test(NAME ${name} COMMAND ${node})
-  endif()
+  add_test(NAME ${name} COMMAND ${node} --gtest_filter=-${filter})
+  add_test(NAME ${name}_native_only COMMAND ${node} --gtest_filter=${filter})
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "${environment}")
+  set_tests_properties(${name}_native_only PROPERTIES LABELS native-only
+    ENVIRONMENT "${environment}")
 endfunction()

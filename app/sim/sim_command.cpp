@@ -142,9 +142,8 @@ int Simulate(const SimOptions& options) {
         std::fprintf(stderr, "cannot write the results into '%s'\n", options.out.c_str());
         return 1;
     }
-    std::string plot_error;
-    if (!sim::DrawPlots(options.out, plot_error)) {
-        std::fprintf(stderr, "%s\n", plot_error.c_str());
+    if (const engine::Result<void> plotted = sim::DrawPlots(options.out); !plotted) {
+        std::fprintf(stderr, "%s\n", plotted.error.c_str());
         return 1;
     }
     std::printf("wrote %s/runs.csv, summary.md, levels.png, coins.png\n", options.out.c_str());

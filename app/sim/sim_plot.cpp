@@ -36,7 +36,7 @@ std::string PlotScript(const std::vector<std::string>& policies) {
     return out.str();
 }
 
-bool DrawPlots(const std::string& dir, std::string& error) {
+engine::Result<void> DrawPlots(const std::string& dir) {
     // No shell: gnuplot is found on the PATH and runs inside the folder.
     const pid_t child = fork();
     if (child == 0) {
@@ -44,19 +44,11 @@ bool DrawPlots(const std::string& dir, std::string& error) {
         _exit(127);
     }
     int status = 0;
-    if (child < 0 || waitpid(child, &status, 0) < 0 || !WIFEXITED(status)) {
-        error = "cannot run gnuplot";
-        return false;
-    }
-    if (WEXITSTATUS(status) == 127) {
-        error = "cannot start gnuplot (./dev sim installs it)";
-        return false;
-    }
-    if (WEXITSTATUS(status) != 0) {
-        error = "gnuplot failed on " + dir + "/plot.gp";
-        return false;
-    }
-    return true;
+    if (child < 0 || waitpid(child, &status, 0) < 0 || !WIFEXITED(status))
+        return {"cannot run gnuplot"};
+    if (WEXITSTATUS(status) == 127) return {"cannot start gnuplot (./dev sim installs it)"};
+    if (WEXITSTATUS(status) != 0) return {"gnuplot failed on " + dir + "/plot.gp"};
+    return {};
 }
 
 }  // namespace app::sim

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/result.h"
+
 namespace app::sim {
 
 // The gnuplot script that draws DIR/levels.png and DIR/coins.png from DIR/bands.csv: per
@@ -11,6 +13,6 @@ namespace app::sim {
 std::string PlotScript(const std::vector<std::string>& policies);
 
 // Runs gnuplot on DIR/plot.gp inside DIR; false with a message when it is missing or fails.
-bool DrawPlots(const std::string& dir, std::string& error);
+engine::Result<void> DrawPlots(const std::string& dir);
 
 }  // namespace app::sim

@@ -11,7 +11,7 @@ namespace engine {
 namespace {
 
 SoundClipResult Fail(std::string_view file_name, std::string_view fault) {
-    return {nullptr, std::string(file_name) + ": " + std::string(fault)};
+    return {std::nullopt, std::string(file_name) + ": " + std::string(fault)};
 }
 
 }  // namespace

@@ -10,13 +10,12 @@
 #include <string_view>
 
 #include "engine/audio/audio_clip.h"
+#include "engine/core/result.h"
 
 namespace engine {
 
-struct SoundClipResult {
-    std::shared_ptr<AudioClip> clip;  // null on failure
-    std::string error;                // "coin.json: unknown wave 'saw'"
-};
+// The error: "coin.json: unknown wave 'saw'".
+using SoundClipResult = Result<std::shared_ptr<AudioClip>>;
 
 // The clip is named after the file without its extension.
 SoundClipResult SynthesizeClip(std::string_view json, std::string_view file_name,

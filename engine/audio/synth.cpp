@@ -111,12 +111,12 @@ std::string CheckMusicRecipe(const MusicRecipe& recipe) {
     }
     for (size_t i = 0; i < recipe.voices.size(); ++i) {
         const std::string where = "voice " + std::to_string(i + 1) + ": ";
-        std::string error = CheckSoundRecipe(recipe.voices[i].instrument);
-        std::vector<Note> notes;
-        if (error.empty()) ParseNotes(recipe.voices[i].notes, notes, error);
+        const std::string error = CheckSoundRecipe(recipe.voices[i].instrument);
         if (!error.empty()) return where + error;
+        const Result<std::vector<Note>> notes = ParseNotes(recipe.voices[i].notes);
+        if (!notes) return where + notes.error;
         double beats = 0;
-        for (const Note& note : notes) beats += note.beats;
+        for (const Note& note : *notes.value) beats += note.beats;
         const double length = beats * SecondsPerBeat(recipe.tempo);
         if (length > kMaxTuneSeconds)
             return where + "lasts " + Seconds(length) + ", longer than " + Seconds(kMaxTuneSeconds);
@@ -124,7 +124,7 @@ std::string CheckMusicRecipe(const MusicRecipe& recipe) {
     return {};
 }
 
-bool ParseNotes(std::string_view text, std::vector<Note>& notes, std::string& error) {
+Result<std::vector<Note>> ParseNotes(std::string_view text) {
     static constexpr int kSemitoneOfLetter[] = {9, 11, 0, 2, 4, 5, 7};  // A B C D E F G
     std::vector<Note> parsed;
     size_t start = 0;
@@ -157,14 +157,10 @@ bool ParseNotes(std::string_view text, std::vector<Note>& notes, std::string& er
                 note.frequency = 440.0f * std::exp2((midi - 69) / 12.0f);
             }
         }
-        if (!ok) {
-            error = "bad note '" + std::string(token) + "'";
-            return false;
-        }
+        if (!ok) return {std::nullopt, "bad note '" + std::string(token) + "'"};
         parsed.push_back(note);
     }
-    notes = std::move(parsed);
-    return true;
+    return {std::move(parsed), {}};
 }
 
 size_t SoundSampleCount(const SoundRecipe& recipe, int sample_rate) {
@@ -238,8 +234,9 @@ double ParseVoices(const MusicRecipe& recipe, std::vector<std::vector<Note>>& vo
     voices.assign(recipe.voices.size(), {});
     double longest = 0;
     for (size_t v = 0; v < voices.size(); ++v) {
-        std::string error;
-        if (!ParseNotes(recipe.voices[v].notes, voices[v], error)) continue;
+        Result<std::vector<Note>> notes = ParseNotes(recipe.voices[v].notes);
+        if (!notes) continue;
+        voices[v] = std::move(*notes.value);
         double beats = 0;
         for (const Note& note : voices[v]) beats += note.beats;
         longest = std::max(longest, beats);

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/result.h"
+
 namespace engine {
 
 constexpr float kMaxClipSeconds = 300;
@@ -90,8 +92,8 @@ struct Note {
 std::string CheckSoundRecipe(const SoundRecipe& recipe);
 std::string CheckMusicRecipe(const MusicRecipe& recipe);
 
-// Fails with a message naming the bad token; `notes` stays untouched then.
-bool ParseNotes(std::string_view text, std::vector<Note>& notes, std::string& error);
+// Fails with a message naming the bad token.
+Result<std::vector<Note>> ParseNotes(std::string_view text);
 
 // Values out of range are clamped and an unknown wave is silent, so any recipe plays safely.
 // Clips are capped at kMaxClipSeconds.

@@ -1,6 +1,5 @@
-// The SDL library's platform: a frame comes from the running backend (the window or the
-// headless runner), else from a software render of the world at the reference size. Web pages
-// open only from the window.
+// The SDL library's platform for when no backend runs (a test world, the start of a run): a
+// frame is a software render of the world at the reference size.
 #pragma once
 
 #include "engine/platform/platform.h"
@@ -13,8 +12,6 @@ class SdlPlatform : public Platform {
     static void Install();
 
     bool CaptureFrame(const std::filesystem::path& path) override;
-    bool OpenURL(std::string_view url) override;
-    bool SetFullscreen(bool fullscreen) override;
 };
 
 }  // namespace engine

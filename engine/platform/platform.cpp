@@ -1,4 +1,5 @@
-// The installed platform, and the null one that draws nothing, for runs with no display library.
+// The running backend, the installed platform, and the null one that draws nothing, for runs
+// with no display library.
 #include "engine/platform/platform.h"
 
 #include <string>
@@ -22,10 +23,21 @@ std::unique_ptr<Platform>& Installed() {
     return platform;
 }
 
+Platform* running_backend = nullptr;
+
 }  // namespace
+
+Platform::Platform(Role role) {
+    if (role == Role::Backend) running_backend = this;
+}
+
+Platform::~Platform() {
+    if (running_backend == this) running_backend = nullptr;
+}
 
 Platform& Platform::Current() {
     static NullPlatform null_platform;
+    if (running_backend) return *running_backend;
     return Installed() ? *Installed() : null_platform;
 }
 

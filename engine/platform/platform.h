@@ -1,7 +1,8 @@
 // What the engine asks of the machine it runs on, so the engine and the game build without a
-// display library: the frame as a picture, opening a web page, fullscreen. A front end installs its
-// platform once at start-up (the SDL library's draws through SDL); until then the null platform
-// answers.
+// display library: the frame as a picture, opening a web page, fullscreen. The backend that
+// drives the world and shows it (the window or the headless runner) is the platform while it
+// runs; otherwise the platform a front end installed at start-up answers (the SDL library's
+// renders the world in software), and until then the null platform.
 #pragma once
 
 #include <filesystem>
@@ -12,12 +13,11 @@ namespace engine {
 
 class Platform {
   public:
-    Platform() = default;
-    virtual ~Platform() = default;
+    virtual ~Platform();
     Platform(const Platform&) = delete;
     Platform& operator=(const Platform&) = delete;
 
-    // The installed platform, else the null one: never null.
+    // The running backend, else the installed platform, else the null one: never null.
     static Platform& Current();
     // For the rest of the run, or until the next call; null puts the null platform back.
     static void Install(std::unique_ptr<Platform> platform);
@@ -33,6 +33,13 @@ class Platform {
     // Puts the window in or out of fullscreen; false when it refused. With no window there is
     // nothing to change: true.
     virtual bool SetFullscreen(bool /*fullscreen*/) { return true; }
+
+  protected:
+    // Installed: answers once handed to Install. Backend: drives the world (the window, the
+    // headless runner) and answers for as long as it lives, over the installed one; at most one
+    // at a time.
+    enum class Role { Installed, Backend };
+    explicit Platform(Role role = Role::Installed);
 };
 
 }  // namespace engine

@@ -12,13 +12,10 @@ std::shared_ptr<Sprite> ArtSprites::Frame(std::string_view name) const {
     return nullptr;
 }
 
-ArtSprites MakeArtSprites(std::string_view text, std::string_view file_name) {
-    ArtSprites out;
+Result<ArtSprites> MakeArtSprites(std::string_view text, std::string_view file_name) {
     PixelArtResult art = ParsePixelArt(text, file_name);
-    if (!art.value) {
-        out.error = std::move(art.error);
-        return out;
-    }
+    if (!art.value) return {std::nullopt, std::move(art.error)};
+    ArtSprites out;
     const float pixels_per_unit = static_cast<float>(art.value->pixels_per_unit);
     for (auto& [name, bitmap] : art.value->frames) {
         auto texture =
@@ -26,16 +23,12 @@ ArtSprites MakeArtSprites(std::string_view text, std::string_view file_name) {
         out.frames.emplace_back(name, std::make_shared<Sprite>(texture, Rect{}, Vector2{0.5f, 0.5f},
                                                                pixels_per_unit, name));
     }
-    return out;
+    return {std::move(out), {}};
 }
 
-ArtSprites LoadArtSprites(const std::filesystem::path& file) {
+Result<ArtSprites> LoadArtSprites(const std::filesystem::path& file) {
     const auto text = files::ReadText(file);
-    if (!text) {
-        ArtSprites out;
-        out.error = file.filename().string() + ": cannot read the file";
-        return out;
-    }
+    if (!text) return {std::nullopt, file.filename().string() + ": cannot read the file"};
     return MakeArtSprites(*text, file.filename().string());
 }
 

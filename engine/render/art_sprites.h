@@ -9,19 +9,19 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/result.h"
 #include "engine/render/sprite.h"
 
 namespace engine {
 
 struct ArtSprites {
     std::vector<std::pair<std::string, std::shared_ptr<Sprite>>> frames;  // in file order
-    std::string error;                                                    // empty on success
 
     // Null when there is no frame of that name.
     std::shared_ptr<Sprite> Frame(std::string_view name) const;
 };
 
-ArtSprites MakeArtSprites(std::string_view text, std::string_view file_name);
-ArtSprites LoadArtSprites(const std::filesystem::path& file);
+Result<ArtSprites> MakeArtSprites(std::string_view text, std::string_view file_name);
+Result<ArtSprites> LoadArtSprites(const std::filesystem::path& file);
 
 }  // namespace engine

@@ -12,6 +12,11 @@
 
 namespace engine {
 
+// The parameters the sprite drawing reads: how white the sprite flashes (0 to 1), and how much
+// of it shows from its left edge (0 to 1, a health bar's fill).
+inline constexpr std::string_view kFlashAmount = "_FlashAmount";
+inline constexpr std::string_view kFillAmount = "_FillAmount";
+
 class Shader {
   public:
     // The same name always gives the same id, for the life of the process; ids start at 1.

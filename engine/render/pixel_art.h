@@ -2,12 +2,12 @@
 // A file holds a palette of one-character symbols and one or more named frames of rows.
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "engine/core/result.h"
 #include "engine/render/bitmap.h"
 
 namespace engine {
@@ -23,10 +23,8 @@ struct PixelArt {
     const Bitmap* Frame(std::string_view name) const;
 };
 
-struct PixelArtResult {
-    std::optional<PixelArt> value;
-    std::string error;  // "hero.art:12: row 4 has 9 columns, expected 8"
-};
+// The error: "hero.art:12: row 4 has 9 columns, expected 8".
+using PixelArtResult = Result<PixelArt>;
 
 PixelArtResult ParsePixelArt(std::string_view text, std::string_view file_name);
 

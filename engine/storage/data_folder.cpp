@@ -84,9 +84,8 @@ std::string DataFolder::WriteProblem(const std::filesystem::path& folder) {
     std::error_code ec;
     if (!std::filesystem::is_directory(folder, ec)) return "'" + folder.string() + "' is no folder";
     const std::filesystem::path probe = folder / ".write-check";
-    std::string error;
-    if (!files::WriteFileAtomic(probe, "", &error))
-        return "'" + folder.string() + "' cannot be written: " + error;
+    if (const Result<void> written = files::WriteFileAtomic(probe, ""); !written)
+        return "'" + folder.string() + "' cannot be written: " + written.error;
     files::Delete(probe);
     return {};
 }

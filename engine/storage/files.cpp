@@ -130,15 +130,15 @@ bool SyncFolder(const std::filesystem::path& folder) {
     return Sync(fd.get(), Operation::SyncFolder) || errno == EINVAL;
 }
 
-bool Fail(std::string* error, std::string what, const std::filesystem::path& path) {
-    if (error) *error = what + " '" + path.string() + "': " + std::strerror(errno);
-    return false;
+// What failed, naming the file and the system's reason (errno).
+std::string Failure(const std::string& what, const std::filesystem::path& path) {
+    return what + " '" + path.string() + "': " + std::strerror(errno);
 }
 
 ReadResult Unreadable(std::string what, const std::filesystem::path& path) {
     ReadResult result;
     result.status = ReadStatus::Unreadable;
-    Fail(&result.error, std::move(what), path);
+    result.error = Failure(what, path);
     return result;
 }
 
@@ -228,8 +228,7 @@ bool Delete(const std::filesystem::path& path) {
     return !ec;
 }
 
-bool WriteFileAtomic(const std::filesystem::path& path, std::string_view contents,
-                     std::string* error) {
+Result<void> WriteFileAtomic(const std::filesystem::path& path, std::string_view contents) {
     const std::filesystem::path folder =
         path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
     // Unique per process and call, and O_EXCL guards against anything already there.
@@ -241,24 +240,24 @@ bool WriteFileAtomic(const std::filesystem::path& path, std::string_view content
         raw = OpenRetrying(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0666);
         if (raw >= 0 || errno != EEXIST) break;
     }
-    if (raw < 0) return Fail(error, "cannot create a temp file for", path);
+    if (raw < 0) return {Failure("cannot create a temp file for", path)};
     FileDescriptor fd(raw);
 
-    const auto abandon = [&](std::string what) {
+    const auto abandon = [&](const std::string& what) {
         const int saved = errno;
         fd.Close();
         Unlink(temp.c_str());
         errno = saved;
-        return Fail(error, std::move(what), temp);
+        return Result<void>{Failure(what, temp)};
     };
     if (!WriteAll(fd.get(), contents)) return abandon("cannot write");
     if (!Sync(fd.get())) return abandon("cannot sync");
     if (!fd.Close()) return abandon("cannot close");
     if (!RenameFile(temp.c_str(), path.c_str())) return abandon("cannot replace");
     // The new contents are in place; only their survival of a power cut is in doubt.
-    if (!SyncFolder(folder)) return Fail(error, "cannot sync the folder of", path);
+    if (!SyncFolder(folder)) return {Failure("cannot sync the folder of", path)};
     browser_storage::Persist();
-    return true;
+    return {};
 }
 
 bool Rename(const std::filesystem::path& from, const std::filesystem::path& to) {

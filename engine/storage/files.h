@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/result.h"
+
 namespace engine::files {
 
 // Nothing the game reads whole is larger; a bigger file is refused before it is read.
@@ -39,9 +41,8 @@ bool Exists(const std::filesystem::path& path);
 bool Delete(const std::filesystem::path& path);
 
 // Writes a temp file beside the target, syncs it, renames it over the target and syncs the
-// folder. On failure the old file is left whole, the temp file is removed and `error` says why.
-bool WriteFileAtomic(const std::filesystem::path& path, std::string_view contents,
-                     std::string* error = nullptr);
+// folder. On failure the old file is left whole, the temp file is removed and the error says why.
+Result<void> WriteFileAtomic(const std::filesystem::path& path, std::string_view contents);
 // Atomic within one file system; replaces `to`.
 bool Rename(const std::filesystem::path& from, const std::filesystem::path& to);
 // Moves a broken file aside as "<file>.corrupt" for a look later, the copies set aside before

@@ -125,9 +125,9 @@ bool PreferencesStore::Flush() {
         std::visit([&](const auto& typed) { entry[type] = json::ToJson(typed); }, value);
         document[key] = std::move(entry);
     }
-    std::string error;
-    if (!files::WriteFileAtomic(file_, json::WriteDocument(document), &error)) {
-        Log("preferences not saved: " + error);
+    if (const Result<void> written = files::WriteFileAtomic(file_, json::WriteDocument(document));
+        !written) {
+        Log("preferences not saved: " + written.error);
         write_failed_ = true;
         return false;
     }

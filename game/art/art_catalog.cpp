@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 
 #include "engine/json/record.h"
 #include "engine/storage/files.h"
@@ -15,115 +16,95 @@ std::string Stem(const std::string& file) {
 }
 
 template <class T>
-std::optional<T> ReadRecord(const ReadArtText& read, const std::string& file, std::string& error) {
+engine::Result<T> ReadRecord(const ReadArtText& read, const std::string& file) {
     const std::optional<std::string> text = read(file);
-    if (!text) {
-        error = file + ": cannot be read";
-        return std::nullopt;
-    }
+    if (!text) return {std::nullopt, file + ": cannot be read"};
     engine::json::Result<T> parsed = engine::json::Parse<T>(*text);
-    if (!parsed.value) error = file + ": " + parsed.error;
-    return std::move(parsed.value);
+    if (!parsed) parsed.error = file + ": " + parsed.error;
+    return parsed;
 }
 
 template <class T>
-std::optional<std::vector<T>> ReadArray(const ReadArtText& read, const std::string& file,
-                                        std::string& error) {
+engine::Result<std::vector<T>> ReadArray(const ReadArtText& read, const std::string& file) {
     const std::optional<std::string> text = read(file);
-    if (!text) {
-        error = file + ": cannot be read";
-        return std::nullopt;
-    }
+    if (!text) return {std::nullopt, file + ": cannot be read"};
     engine::json::Result<std::vector<T>> parsed = engine::json::ParseArray<T>(*text);
-    if (!parsed.value) error = file + ": " + parsed.error;
-    return std::move(parsed.value);
+    if (!parsed) parsed.error = file + ": " + parsed.error;
+    return parsed;
 }
 
-std::optional<engine::PixelArt> ReadArt(const ReadArtText& read, const std::string& file,
-                                        std::string& error) {
+engine::PixelArtResult ReadArt(const ReadArtText& read, const std::string& file) {
     const std::optional<std::string> text = read(file);
-    if (!text) {
-        error = file + ": cannot be read";
-        return std::nullopt;
-    }
-    engine::PixelArtResult art = engine::ParsePixelArt(*text, file);
-    if (!art.value) error = art.error;
-    return std::move(art.value);
+    if (!text) return {std::nullopt, file + ": cannot be read"};
+    return engine::ParsePixelArt(*text, file);
 }
 
 // Icons are one picture per file; a file of several frames gives "stem_frame" pictures.
-bool LoadIcons(const ReadArtText& read, const ListArtFiles& list, ArtCatalog& catalog,
-               std::string& error) {
+engine::Result<void> LoadIcons(const ReadArtText& read, const ListArtFiles& list,
+                               ArtCatalog& catalog) {
     for (const std::string& file : list("icons")) {
-        const std::optional<engine::PixelArt> art = ReadArt(read, "icons/" + file, error);
-        if (!art) return false;
-        const float ppu = static_cast<float>(art->pixels_per_unit);
-        for (const auto& [frame, bitmap] : art->frames) {
+        const engine::PixelArtResult art = ReadArt(read, "icons/" + file);
+        if (!art) return {art.error};
+        const float ppu = static_cast<float>(art.value->pixels_per_unit);
+        for (const auto& [frame, bitmap] : art.value->frames) {
             const std::string name =
-                art->frames.size() == 1 ? Stem(file) : Stem(file) + "_" + frame;
+                art.value->frames.size() == 1 ? Stem(file) : Stem(file) + "_" + frame;
             catalog.pictures[name] = {bitmap, ppu};
         }
     }
-    return true;
+    return {};
 }
 
-bool LoadAnimations(const ReadArtText& read, const ListArtFiles& list, const std::string& folder,
-                    ArtCatalog& catalog, std::string& error) {
+engine::Result<void> LoadAnimations(const ReadArtText& read, const ListArtFiles& list,
+                                    const std::string& folder, ArtCatalog& catalog) {
     for (const std::string& file : list(folder)) {
-        const std::optional<engine::PixelArt> art = ReadArt(read, folder + "/" + file, error);
-        if (!art) return false;
-        catalog.animations[Stem(file)] = GroupClips(*art);
+        const engine::PixelArtResult art = ReadArt(read, folder + "/" + file);
+        if (!art) return {art.error};
+        catalog.animations[Stem(file)] = GroupClips(*art.value);
     }
-    return true;
+    return {};
 }
 
-bool LoadHeroHands(const ReadArtText& read, ArtCatalog& catalog, std::string& error) {
+engine::Result<void> LoadHeroHands(const ReadArtText& read, ArtCatalog& catalog) {
     const std::string file = "characters/hero_hands.json";
-    std::optional<std::vector<HandAnchor>> hands = ReadArray<HandAnchor>(read, file, error);
-    if (!hands) return false;
-    catalog.hero_hands = std::move(*hands);
-    return true;
+    engine::Result<std::vector<HandAnchor>> hands = ReadArray<HandAnchor>(read, file);
+    if (!hands) return {hands.error};
+    catalog.hero_hands = std::move(*hands.value);
+    return {};
 }
 
-bool LoadItems(const ReadArtText& read, ArtCatalog& catalog, std::string& error) {
-    std::optional<ItemRecipes> recipes = ReadRecord<ItemRecipes>(read, "items.json", error);
-    if (!recipes) return false;
-    ItemIconsResult icons = PaintItemIcons(*recipes, read);
-    if (!icons.error.empty()) {
-        error = icons.error;
-        return false;
+engine::Result<void> LoadItems(const ReadArtText& read, ArtCatalog& catalog) {
+    engine::Result<ItemRecipes> recipes = ReadRecord<ItemRecipes>(read, "items.json");
+    if (!recipes) return {recipes.error};
+    ItemIconsResult icons = PaintItemIcons(*recipes.value, read);
+    if (!icons) return {icons.error};
+    for (auto& [name, bitmap] : icons.value->icons) {
+        catalog.pictures[name] = {std::move(bitmap),
+                                  static_cast<float>(icons.value->pixels_per_unit)};
     }
-    for (auto& [name, bitmap] : icons.icons) {
-        catalog.pictures[name] = {std::move(bitmap), static_cast<float>(icons.pixels_per_unit)};
-    }
-    catalog.items = std::move(*recipes);
-    return true;
+    catalog.items = std::move(*recipes.value);
+    return {};
 }
 
-bool LoadBosses(const ReadArtText& read, ArtCatalog& catalog, std::string& error) {
-    std::optional<std::vector<BossLook>> looks = ReadArray<BossLook>(read, "bosses.json", error);
-    if (!looks) return false;
-    for (size_t i = 0; i < looks->size(); ++i) {
-        BossLookResult look = PaintBossLook((*looks)[i], read);
-        if (!look.error.empty()) {
-            error = "bosses.json: boss " + std::to_string(i) + ": " + look.error;
-            return false;
-        }
-        catalog.animations[BossArtName(static_cast<int>(i))] = std::move(look.value);
+engine::Result<void> LoadBosses(const ReadArtText& read, ArtCatalog& catalog) {
+    engine::Result<std::vector<BossLook>> looks = ReadArray<BossLook>(read, "bosses.json");
+    if (!looks) return {looks.error};
+    for (size_t i = 0; i < looks.value->size(); ++i) {
+        BossLookResult look = PaintBossLook((*looks.value)[i], read);
+        if (!look) return {"bosses.json: boss " + std::to_string(i) + ": " + look.error};
+        catalog.animations[BossArtName(static_cast<int>(i))] = std::move(*look.value);
     }
-    catalog.bosses = std::move(*looks);
-    return true;
+    catalog.bosses = std::move(*looks.value);
+    return {};
 }
 
-bool LoadLandscapes(const ReadArtText& read, ArtCatalog& catalog, std::string& error) {
-    std::optional<std::vector<Landscape>> landscapes =
-        ReadArray<Landscape>(read, "landscapes.json", error);
-    if (!landscapes) return false;
-    if (std::string fault = CheckLandscapes(*landscapes); !fault.empty()) {
-        error = "landscapes.json: " + fault;
-        return false;
-    }
-    for (const Landscape& landscape : *landscapes) {
+engine::Result<void> LoadLandscapes(const ReadArtText& read, ArtCatalog& catalog) {
+    engine::Result<std::vector<Landscape>> landscapes =
+        ReadArray<Landscape>(read, "landscapes.json");
+    if (!landscapes) return {landscapes.error};
+    if (std::string fault = CheckLandscapes(*landscapes.value); !fault.empty())
+        return {"landscapes.json: " + fault};
+    for (const Landscape& landscape : *landscapes.value) {
         PaintedLandscape painted{landscape.name, {}};
         for (const LandscapeLayer& layer : landscape.layers) {
             engine::Bitmap strip =
@@ -134,7 +115,7 @@ bool LoadLandscapes(const ReadArtText& read, ArtCatalog& catalog, std::string& e
         }
         catalog.landscapes.push_back(std::move(painted));
     }
-    return true;
+    return {};
 }
 
 }  // namespace
@@ -157,13 +138,18 @@ std::string BossArtName(int index) {
 
 ArtCatalogResult LoadArtCatalog(const ReadArtText& read, const ListArtFiles& list) {
     ArtCatalog catalog;
-    std::string error;
-    const bool ok = LoadIcons(read, list, catalog, error) &&
-                    LoadAnimations(read, list, "characters", catalog, error) &&
-                    LoadAnimations(read, list, "effects", catalog, error) &&
-                    LoadHeroHands(read, catalog, error) && LoadItems(read, catalog, error) &&
-                    LoadBosses(read, catalog, error) && LoadLandscapes(read, catalog, error);
-    if (!ok) return {std::nullopt, error};
+    // In this order, up to the first that fails.
+    const std::function<engine::Result<void>()> steps[] = {
+        [&] { return LoadIcons(read, list, catalog); },
+        [&] { return LoadAnimations(read, list, "characters", catalog); },
+        [&] { return LoadAnimations(read, list, "effects", catalog); },
+        [&] { return LoadHeroHands(read, catalog); },
+        [&] { return LoadItems(read, catalog); },
+        [&] { return LoadBosses(read, catalog); },
+        [&] { return LoadLandscapes(read, catalog); },
+    };
+    for (const auto& step : steps)
+        if (engine::Result<void> loaded = step(); !loaded) return {std::nullopt, loaded.error};
     return {std::move(catalog), {}};
 }
 

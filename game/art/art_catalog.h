@@ -3,10 +3,10 @@
 #pragma once
 
 #include <map>
-#include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/core/result.h"
 #include "engine/render/bitmap.h"
 #include "game/art/art_animation.h"
 #include "game/art/art_source.h"
@@ -61,10 +61,8 @@ struct ArtCatalog {
     const Animation* FindAnimation(const std::string& name) const;
 };
 
-struct ArtCatalogResult {
-    std::optional<ArtCatalog> value;
-    std::string error;  // "characters/hero.art:12: row 4 has 9 columns, expected 8"
-};
+// The error: "characters/hero.art:12: row 4 has 9 columns, expected 8".
+using ArtCatalogResult = engine::Result<ArtCatalog>;
 
 // Reads every file through `read`; `list` names the .art files of a sub-folder, sorted.
 using ListArtFiles = std::function<std::vector<std::string>(const std::string& folder)>;

@@ -155,8 +155,8 @@ std::string LoadSounds(Library& library, const std::filesystem::path& folder) {
         const std::optional<std::string> text = engine::files::ReadText(entry.path());
         if (!text) return "sound/" + file_name + ": cannot be read";
         engine::SoundClipResult sound = engine::SynthesizeClip(*text, file_name);
-        if (!sound.clip) return "sound/" + sound.error;
-        library.sounds[sound.clip->name] = std::move(sound.clip);
+        if (!sound) return "sound/" + sound.error;
+        library.sounds[(*sound.value)->name] = std::move(*sound.value);
     }
     if (error) return "sound: " + error.message();
     return {};
@@ -187,11 +187,11 @@ typename Map::mapped_type Find(const Map& map, std::string_view key) {
 
 }  // namespace
 
-std::string ArtLibrary::Load(const std::string& content_folder) {
+engine::Result<void> ArtLibrary::Load(const std::string& content_folder) {
     if (Loaded()) return {};
     const std::filesystem::path root(content_folder);
     ArtCatalogResult catalog = LoadArtCatalog((root / "art").string());
-    if (!catalog.value) return "art/" + catalog.error;
+    if (!catalog.value) return {"art/" + catalog.error};
 
     Library library;
     library.catalog = std::move(*catalog.value);
@@ -204,7 +204,7 @@ std::string ArtLibrary::Load(const std::string& content_folder) {
     }
     for (const auto& [art, animation] : library.catalog.animations)
         MakeClips(library, art, animation);
-    if (std::string fault = LoadSounds(library, root / "sound"); !fault.empty()) return fault;
+    if (std::string fault = LoadSounds(library, root / "sound"); !fault.empty()) return {fault};
 
     engine::Bitmap white(4, 4, engine::PackPixel({255, 255, 255, 255}));
     library.white = MakeSprite(white, 4, kCentre, "white");

@@ -8,6 +8,7 @@
 
 #include "engine/animation/animation_clip.h"
 #include "engine/audio/audio_clip.h"
+#include "engine/core/result.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_atlas.h"
 #include "game/art/art_catalog.h"
@@ -20,7 +21,7 @@ class ArtLibrary {
 
     // Reads content/art and content/sound under `content_folder` and makes every asset.
     // Answers the first fault (naming the file), or empty. Loading again does nothing.
-    static std::string Load(const std::string& content_folder);
+    static engine::Result<void> Load(const std::string& content_folder);
     static bool IsLoaded();
     // Drops every asset; the next Load starts afresh.
     static void Reset();

@@ -48,35 +48,35 @@ int TopOpaqueRow(const engine::Bitmap& image) {
 }
 
 BossLookResult PaintBossLook(const BossLook& look, const ReadArtText& read) {
-    BossLookResult result;
     const std::string base_path = "characters/" + look.base + ".art";
     if (!StaysInArtFolder(base_path))
-        return {{}, "base '" + look.base + "' leads out of the art folder"};
+        return {std::nullopt, "base '" + look.base + "' leads out of the art folder"};
     const std::optional<std::string> base_text = read(base_path);
-    if (!base_text) return {{}, base_path + ": cannot be read"};
+    if (!base_text) return {std::nullopt, base_path + ": cannot be read"};
     const engine::PixelArtResult base = ParseRecoloured(*base_text, base_path, look.colors);
-    if (!base.value) return {{}, base.error};
+    if (!base.value) return {std::nullopt, base.error};
 
     std::optional<engine::PixelArt> overlay;
     if (!look.overlay.empty()) {
         const std::string overlay_path = "bosses/" + look.overlay + ".art";
         if (!StaysInArtFolder(overlay_path))
-            return {{}, "overlay '" + look.overlay + "' leads out of the art folder"};
+            return {std::nullopt, "overlay '" + look.overlay + "' leads out of the art folder"};
         const std::optional<std::string> overlay_text = read(overlay_path);
-        if (!overlay_text) return {{}, overlay_path + ": cannot be read"};
+        if (!overlay_text) return {std::nullopt, overlay_path + ": cannot be read"};
         engine::PixelArtResult parsed = engine::ParsePixelArt(*overlay_text, overlay_path);
-        if (!parsed.value) return {{}, parsed.error};
+        if (!parsed.value) return {std::nullopt, parsed.error};
         overlay = std::move(parsed.value);
     }
-    if (!(look.scale > 0)) return {{}, "bosses.json: " + look.base + ": scale must be above 0"};
+    if (!(look.scale > 0))
+        return {std::nullopt, "bosses.json: " + look.base + ": scale must be above 0"};
 
     engine::PixelArt decorated = *base.value;
     const engine::Bitmap* overlay_frame = overlay ? &overlay->frames.front().second : nullptr;
     for (auto& [name, frame] : decorated.frames) {
         frame = WithOverlay(frame, overlay_frame, look.overlay_column, look.overlay_sink);
     }
-    result.value = GroupClips(decorated);
+    Animation painted = GroupClips(decorated);
     // Bigger on screen through fewer pixels per unit: the pixels stay crisp at any scale.
-    result.value.pixels_per_unit = decorated.pixels_per_unit / look.scale;
-    return result;
+    painted.pixels_per_unit = decorated.pixels_per_unit / look.scale;
+    return {std::move(painted), {}};
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/result.h"
 #include "engine/render/bitmap.h"
 #include "game/art/art_animation.h"
 #include "game/art/art_source.h"
@@ -29,10 +30,7 @@ struct BossLook {
     }
 };
 
-struct BossLookResult {
-    Animation value;
-    std::string error;  // empty on success
-};
+using BossLookResult = engine::Result<Animation>;
 
 // The overlay follows the body: in each frame it sits on the topmost opaque pixel of its column,
 // so it bobs and falls with the body. Frames grow upwards by the overlay's height.

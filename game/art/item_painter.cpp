@@ -44,11 +44,9 @@ std::string CheckCoverage(const ItemKind& kind) {
 }  // namespace
 
 ItemIconsResult PaintItemIcons(const ItemRecipes& recipes, const ReadArtText& read) {
-    ItemIconsResult result;
-    const auto fail = [&](std::string error) {
-        result.icons.clear();
-        result.error = std::move(error);
-        return result;
+    ItemIcons result;
+    const auto fail = [](std::string error) {
+        return ItemIconsResult{std::nullopt, std::move(error)};
     };
     long long icons = 0;
     for (const ItemKind& kind : recipes.kinds) icons += std::max(kind.levels, 0);
@@ -97,5 +95,5 @@ ItemIconsResult PaintItemIcons(const ItemRecipes& recipes, const ReadArtText& re
             }
         }
     }
-    return result;
+    return {std::move(result), {}};
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/result.h"
 #include "engine/render/bitmap.h"
 #include "game/art/art_source.h"
 
@@ -99,11 +100,11 @@ struct ItemRecipes {
     }
 };
 
-struct ItemIconsResult {
+struct ItemIcons {
     std::map<std::string, engine::Bitmap> icons;  // "weapon_07"
     int pixels_per_unit = 0;                      // of the base shapes
-    std::string error;                            // empty on success
 };
+using ItemIconsResult = engine::Result<ItemIcons>;
 
 // Icons painted at load, every level of every kind together, so an odd file cannot make the load
 // take long or much memory (each icon is its shape read again); the shipped kinds have 82.

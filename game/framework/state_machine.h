@@ -7,7 +7,7 @@
 #include <typeinfo>
 #include <unordered_map>
 
-#include "game/framework/events/callback_chain.h"
+#include "engine/core/callback_chain.h"
 
 template <class T>
 class StateMachine;
@@ -42,7 +42,7 @@ class StateMachine {
     explicit StateMachine(T* owner) : param(owner) {}
 
     T* const param;
-    CallbackChain<> OnStateChanged;
+    engine::CallbackChain<> OnStateChanged;
 
     // Replaces an earlier state of the same class; the replaced one lives on while current.
     void AddState(StatePtr state) {

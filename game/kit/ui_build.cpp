@@ -58,7 +58,7 @@ engine::Button& MakeButton(std::string handler_name, engine::Transform& parent,
         MakeImage(std::move(handler_name), parent, position, size, std::move(sprite), color);
     image.raycastTarget = true;
     auto& button = image.gameObject().AddComponent<engine::Button>();
-    button.onClick.AddListener(std::move(on_click));
+    button.onClick.AddListener(std::move(on_click)).Detach();
     return button;
 }
 

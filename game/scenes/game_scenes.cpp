@@ -23,17 +23,17 @@ void RegisterGameScenes() {
                                    BuildSceneEmpty);
 }
 
-std::string StartGame(const std::string& content_folder) {
+engine::Result<void> StartGame(const std::string& content_folder) {
     // A new game, whatever an earlier one in this process left behind.
     game_state.Reset();
     ads_state.Reset();
     SaveGame::Load();
     SaveGame::CheckFolder();
     const std::string data_folder = content_folder + "/data";
-    if (std::string error = AppManager::LoadGameData(data_folder); !error.empty())
-        return "data/" + error;
+    if (engine::Result<void> loaded = AppManager::LoadGameData(data_folder); !loaded)
+        return {"data/" + loaded.error};
     UserData::Instance.FitToData(AppManager::Data());
-    if (std::string error = ArtLibrary::Load(content_folder); !error.empty()) return error;
+    if (engine::Result<void> loaded = ArtLibrary::Load(content_folder); !loaded) return loaded;
     SetSceneInitContentFolder(data_folder);
     RegisterGameScenes();
     RegisterGameTemplates();

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "engine/core/result.h"
+
 namespace engine {
 class Scene;
 }
@@ -25,4 +27,4 @@ void RegisterGameTemplates();
 // the game data and the art from `content_folder`, registers scenes and templates, and loads
 // "1.Scene-Init" (whatever scene was active). Answers the fault that stops the game (nothing has
 // been written then), or empty.
-std::string StartGame(const std::string& content_folder);
+engine::Result<void> StartGame(const std::string& content_folder);

@@ -62,8 +62,9 @@ TEST_F(AudioCallbackTest, APlayingSourceReachesBothChannelsAtItsVolume) {
 }
 
 // Looking for a sound card, found or not, prints nothing of the sound library's own: the game
-// says in one line of its log when there is none.
-TEST(SoundDeviceTest, OpeningItLeavesNoLibraryNoiseOnTheTerminal) {
+// says in one line of its log when there is none. Native only: ALSA's messages are the desktop's
+// sound library's, and node has no sound device to open.
+TEST(SoundDeviceTest, NativeOnlyOpeningItLeavesNoLibraryNoiseOnTheTerminal) {
     testing::internal::CaptureStderr();
     { SdlAudio audio(nullptr); }
     const std::string printed = testing::internal::GetCapturedStderr();

@@ -71,7 +71,8 @@ TEST_F(ApplicationTest, OpenUrlHandsTheExactAddressToXdgOpenWithoutAShell) {
         EXPECT_EQ(launched[i], (std::vector<std::string>{"xdg-open", accepted[i]}));
 }
 
-TEST_F(ApplicationTest, RealLauncherSpawnsXdgOpenFromThePathWithTheAddressAsOneArgument) {
+// Native only: node has no child processes to start and no web browser to open.
+TEST_F(ApplicationTest, NativeOnlyRealLauncherSpawnsXdgOpenFromThePathWithTheAddressAsOneArgument) {
     namespace fs = std::filesystem;
     const ScratchFolder dir("brindlemoor-openurl");
     const fs::path out = dir / "argv.txt";

@@ -7,7 +7,7 @@ namespace engine {
 namespace {
 
 TEST(ArtSprites, EveryFrameIsACentredSpriteAtTheFilesScale) {
-    const ArtSprites art = MakeArtSprites(
+    const Result<ArtSprites> made = MakeArtSprites(
         "pixels_per_unit 4\n"
         "k = #1b1b24\n"
         ". = transparent\n"
@@ -16,7 +16,8 @@ TEST(ArtSprites, EveryFrameIsACentredSpriteAtTheFilesScale) {
         "frame walk_0\n"
         ".kk.\n",
         "walker.art");
-    ASSERT_EQ(art.error, "");
+    ASSERT_EQ(made.error, "");
+    const ArtSprites& art = *made.value;
     ASSERT_EQ(art.frames.size(), 2u);
     EXPECT_EQ(art.frames[0].first, "walk_1");
     EXPECT_EQ(art.frames[1].first, "walk_0");
@@ -33,12 +34,12 @@ TEST(ArtSprites, EveryFrameIsACentredSpriteAtTheFilesScale) {
 }
 
 TEST(ArtSprites, ABadOrMissingFileIsAnErrorNamingIt) {
-    const ArtSprites bad = MakeArtSprites("frame a\nkq\n", "broken.art");
-    EXPECT_TRUE(bad.frames.empty());
+    const Result<ArtSprites> bad = MakeArtSprites("frame a\nkq\n", "broken.art");
+    EXPECT_FALSE(bad.value);
     EXPECT_EQ(bad.error.rfind("broken.art:", 0), 0u) << bad.error;
 
-    const ArtSprites missing = LoadArtSprites("no/such/ghost.art");
-    EXPECT_TRUE(missing.frames.empty());
+    const Result<ArtSprites> missing = LoadArtSprites("no/such/ghost.art");
+    EXPECT_FALSE(missing.value);
     EXPECT_EQ(missing.error, "ghost.art: cannot read the file");
 }
 

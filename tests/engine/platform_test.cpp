@@ -1,5 +1,6 @@
 // The platform contract: with none installed a screenshot is refused with a log line and writes
-// nothing; an installed platform takes every capture until another replaces it.
+// nothing; an installed platform takes every capture until another replaces it, and a running
+// backend takes them over it while it lives.
 #include "engine/platform/platform.h"
 
 #include <gtest/gtest.h>
@@ -28,6 +29,20 @@ class RecordingPlatform : public Platform {
   private:
     std::shared_ptr<std::vector<std::string>> captures_;
     bool succeeds_;
+};
+
+class RecordingBackend : public Platform {
+  public:
+    explicit RecordingBackend(std::shared_ptr<std::vector<std::string>> captures)
+        : Platform(Role::Backend), captures_(std::move(captures)) {}
+
+    bool CaptureFrame(const std::filesystem::path& path) override {
+        captures_->push_back(path.string());
+        return true;
+    }
+
+  private:
+    std::shared_ptr<std::vector<std::string>> captures_;
 };
 
 class PlatformTest : public ::testing::Test {
@@ -61,6 +76,20 @@ TEST_F(PlatformTest, TheInstalledPlatformTakesEveryCaptureUntilReplaced) {
     EXPECT_FALSE(Screenshot::Capture("c.png"));
     EXPECT_EQ(second->size(), 1u);
     EXPECT_TRUE(LogBuffer::Lines().back().starts_with("screenshot c.png: "));
+}
+
+TEST_F(PlatformTest, ARunningBackendTakesTheCapturesOverTheInstalledPlatformUntilItEnds) {
+    auto installed = std::make_shared<std::vector<std::string>>();
+    auto backend = std::make_shared<std::vector<std::string>>();
+    Platform::Install(std::make_unique<RecordingPlatform>(installed, true));
+    {
+        RecordingBackend running(backend);
+        EXPECT_EQ(&Platform::Current(), &running);
+        EXPECT_TRUE(Screenshot::Capture("a.png"));
+    }
+    EXPECT_TRUE(Screenshot::Capture("b.png"));
+    EXPECT_EQ(*backend, std::vector<std::string>{"a.png"});
+    EXPECT_EQ(*installed, std::vector<std::string>{"b.png"});
 }
 
 }  // namespace

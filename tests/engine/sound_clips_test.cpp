@@ -23,13 +23,14 @@ TEST(SoundClips, AnEffectRecipeGivesAClipOfItsLengthThatIsHeard) {
     const auto result = SynthesizeClip(
         R"({"wave":"square","attack":0.01,"sustain":0.1,"decay":0.09,"frequency":440})",
         "coin.json", kRate);
-    ASSERT_TRUE(result.clip) << result.error;
-    EXPECT_EQ(result.clip->name, "coin");
-    EXPECT_NEAR(result.clip->length(), 0.2f, 1.0f / kRate);
-    result.clip->Prepare();
-    ASSERT_TRUE(result.clip->samples());
-    EXPECT_EQ(result.clip->samples()->size(), static_cast<size_t>(result.clip->frameCount()));
-    EXPECT_GT(Peak(*result.clip->samples()), 0.1f);
+    ASSERT_TRUE(result && *result.value) << result.error;
+    const std::shared_ptr<AudioClip>& clip = *result.value;
+    EXPECT_EQ(clip->name, "coin");
+    EXPECT_NEAR(clip->length(), 0.2f, 1.0f / kRate);
+    clip->Prepare();
+    ASSERT_TRUE(clip->samples());
+    EXPECT_EQ(clip->samples()->size(), static_cast<size_t>(clip->frameCount()));
+    EXPECT_GT(Peak(*clip->samples()), 0.1f);
 }
 
 TEST(SoundClips, ATuneRecipeLastsItsBeats) {
@@ -37,14 +38,15 @@ TEST(SoundClips, ATuneRecipeLastsItsBeats) {
     const auto result = SynthesizeClip(
         R"({"tempo":120,"voices":[{"instrument":{"wave":"sine","attack":0.01,"decay":0.1},"notes":"C4 E4"}]})",
         "theme.json", kRate);
-    ASSERT_TRUE(result.clip) << result.error;
-    EXPECT_NEAR(result.clip->length(), 1.0f, 0.01f);
+    ASSERT_TRUE(result && *result.value) << result.error;
+    const std::shared_ptr<AudioClip>& clip = *result.value;
+    EXPECT_NEAR(clip->length(), 1.0f, 0.01f);
     // Made when a mixer asks for it, at the length it promised.
-    EXPECT_FALSE(result.clip->samples());
+    EXPECT_FALSE(clip->samples());
     AudioClip::PrepareWaiting();
-    ASSERT_TRUE(result.clip->samples());
-    EXPECT_EQ(result.clip->samples()->size(), static_cast<size_t>(result.clip->frameCount()));
-    EXPECT_GT(Peak(*result.clip->samples()), 0.05f);
+    ASSERT_TRUE(clip->samples());
+    EXPECT_EQ(clip->samples()->size(), static_cast<size_t>(clip->frameCount()));
+    EXPECT_GT(Peak(*clip->samples()), 0.05f);
 }
 
 TEST(SoundClips, ABadRecipeIsAnErrorNamingTheFile) {
@@ -65,7 +67,7 @@ TEST(SoundClips, ABadRecipeIsAnErrorNamingTheFile) {
     };
     for (const auto& c : cases) {
         const auto result = SynthesizeClip(c.json, "bad.json", kRate);
-        EXPECT_FALSE(result.clip) << c.json;
+        EXPECT_FALSE(result) << c.json;
         EXPECT_EQ(result.error.rfind("bad.json: ", 0), 0u) << result.error;
         EXPECT_NE(result.error.find(c.fault), std::string::npos) << result.error;
     }
@@ -73,7 +75,7 @@ TEST(SoundClips, ABadRecipeIsAnErrorNamingTheFile) {
 
 TEST(SoundClips, AMissingFileIsAnError) {
     const auto result = LoadSoundClip("no/such/sound.json");
-    EXPECT_FALSE(result.clip);
+    EXPECT_FALSE(result);
     EXPECT_NE(result.error.find("sound.json"), std::string::npos);
 }
 

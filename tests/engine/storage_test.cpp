@@ -73,10 +73,10 @@ TEST_F(StorageTest, ReadWriteExistsDelete) {
 
 TEST_F(StorageTest, AtomicWriteReplacesContentAndLeavesNoTempFile) {
     const fs::path file = folder_ / "save.json";
-    std::string error;
-    ASSERT_TRUE(files::WriteFileAtomic(file, "first", &error)) << error;
-    ASSERT_TRUE(files::WriteFileAtomic(file, "second, longer", &error)) << error;
-    ASSERT_TRUE(files::WriteFileAtomic(file, "", &error)) << error;
+    for (const char* contents : {"first", "second, longer", ""}) {
+        const engine::Result<void> written = files::WriteFileAtomic(file, contents);
+        ASSERT_TRUE(written) << written.error;
+    }
     EXPECT_EQ(files::ReadText(file), "");
     ASSERT_TRUE(files::WriteFileAtomic(file, "last"));
     EXPECT_EQ(files::ReadText(file), "last");
@@ -130,9 +130,9 @@ TEST_F(StorageTest, FailedAtomicWriteKeepsTheOldFileWhole) {
         const fs::path target = c.arrange();
         const Names before = Entries();
 
-        std::string error;
-        EXPECT_FALSE(files::WriteFileAtomic(target, "new", &error));
-        EXPECT_FALSE(error.empty());
+        const engine::Result<void> written = files::WriteFileAtomic(target, "new");
+        EXPECT_FALSE(written);
+        EXPECT_FALSE(written.error.empty());
         fs::permissions(folder_, fs::perms::owner_all, fs::perm_options::add);
         EXPECT_EQ(files::ReadText(file), "old and whole");
         EXPECT_EQ(Entries(), before);
@@ -149,16 +149,18 @@ TEST_F(StorageTest, FailedFolderSyncIsReportedWithTheNewFileInPlace) {
     const fs::path file = folder_ / "save.json";
     ASSERT_TRUE(files::WriteFileAtomic(file, "old"));
     files::testing::FailNext(Operation::SyncFolder, EIO);
-    std::string error;
-    EXPECT_FALSE(files::WriteFileAtomic(file, "new", &error));
-    EXPECT_NE(error.find("folder"), std::string::npos) << error;
+    const engine::Result<void> written = files::WriteFileAtomic(file, "new");
+    EXPECT_FALSE(written);
+    EXPECT_NE(written.error.find("folder"), std::string::npos) << written.error;
     EXPECT_EQ(files::ReadText(file), "new");
     EXPECT_EQ(Entries(), Names{"save.json"});
     EXPECT_TRUE(files::WriteFileAtomic(file, "newer"));
     EXPECT_EQ(files::ReadText(file), "newer");
 }
 
-TEST_F(StorageTest, ReadsTellMissingRefusedAndUnreadableApart) {
+// Native only: a FIFO is a desktop file system's (node blocks on one; a browser's storage has
+// none).
+TEST_F(StorageTest, NativeOnlyReadsTellMissingRefusedAndUnreadableApart) {
     const fs::path file = folder_ / "a.txt";
     ASSERT_TRUE(files::WriteText(file, "text"));
     ASSERT_EQ(::mkfifo((folder_ / "fifo").c_str(), 0600), 0);
@@ -209,7 +211,9 @@ TEST_F(StorageTest, ReadsTellMissingRefusedAndUnreadableApart) {
     EXPECT_EQ(files::ReadFile(at_limit).text.size(), files::kMaxReadBytes);
 }
 
-TEST_F(StorageTest, AFifoInPlaceOfAFileNeverBlocks) {
+// Native only: a FIFO is a desktop file system's (node blocks on one; a browser's storage has
+// none).
+TEST_F(StorageTest, NativeOnlyAFifoInPlaceOfAFileNeverBlocks) {
     const fs::path fifo = folder_ / "prefs.json";
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     auto reading = std::async(std::launch::async, [&] {
@@ -256,7 +260,9 @@ TEST_F(StorageTest, StartRemovesOnlyTheTempFilesOfInterruptedWrites) {
     EXPECT_EQ(engine::LogBuffer::Lines().size(), 1u);
 }
 
-TEST_F(StorageTest, TempFilesAreLeftAloneWhileAnotherGameRunsOverTheFolder) {
+// Native only: there are no folder locks in a browser (flock always succeeds there); a page is
+// one game over its own copy of the data folder.
+TEST_F(StorageTest, NativeOnlyTempFilesAreLeftAloneWhileAnotherGameRunsOverTheFolder) {
     const fs::path temp = folder_ / "data.dat.tmp-123-0";
     ASSERT_TRUE(files::WriteText(temp, "a write in flight"));
     // Another game over the folder holds it locked, as DataFolder::Set leaves it.

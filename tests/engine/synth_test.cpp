@@ -111,9 +111,9 @@ TEST(Synth, BadRecipesAreReportedAndStillPlaySafely) {
 }
 
 TEST(Synth, ParsesNotes) {
-    std::vector<Note> notes;
-    std::string error;
-    ASSERT_TRUE(ParseNotes(" A4 C4:2\tr:0.5 F#3 Bb2 ", notes, error)) << error;
+    const Result<std::vector<Note>> parsed = ParseNotes(" A4 C4:2\tr:0.5 F#3 Bb2 ");
+    ASSERT_TRUE(parsed) << parsed.error;
+    const std::vector<Note>& notes = *parsed.value;
     ASSERT_EQ(notes.size(), 5u);
     EXPECT_FLOAT_EQ(notes[0].frequency, 440);
     EXPECT_NEAR(notes[1].frequency, 261.63f, 0.01f);
@@ -125,10 +125,9 @@ TEST(Synth, ParsesNotes) {
 
     for (const std::string bad :
          {"H4", "C9", "C", "C#", "c4", "C4:0", "C4:x", "C4:", "r:-1", "C44"}) {
-        std::vector<Note> untouched(1);
-        EXPECT_FALSE(ParseNotes("A4 " + bad, untouched, error)) << bad;
-        EXPECT_EQ(error, "bad note '" + bad + "'");
-        EXPECT_EQ(untouched.size(), 1u);
+        const Result<std::vector<Note>> refused = ParseNotes("A4 " + bad);
+        EXPECT_FALSE(refused.value) << bad;
+        EXPECT_EQ(refused.error, "bad note '" + bad + "'");
     }
 }
 

@@ -59,7 +59,7 @@ class UITest : public ::testing::Test {
     Button& MakeButton(const std::string& name, GameObject& parent, Vector2 centre,
                        Vector2 size = {2, 1}) {
         Button& button = MakeImage(name, parent, centre, size).AddComponent<Button>();
-        button.onClick.AddListener([this, name] { clicks.push_back(name); });
+        button.onClick.AddListener([this, name] { clicks.push_back(name); }).Detach();
         return button;
     }
 
@@ -231,7 +231,8 @@ TEST_F(UITest, ButtonClicksOnlyWhenReleasedOverTheButtonItWasPressedOn) {
 TEST_F(UITest, AClickListenerThatThrowsIsLoggedAndTheNextClickStillWorks) {
     GameObject& canvas = MakeCanvas(0);
     Button& broken = MakeButton("Broken", canvas, {0, 0});
-    broken.onClick.AddListener([] { throw std::runtime_error("no shop"); });
+    const engine::Subscription throwing =
+        broken.onClick.AddListener([] { throw std::runtime_error("no shop"); });
     MakeButton("fine", canvas, {0, 3});
     Tap({0, 0});
     Tap({0, 3});
@@ -379,7 +380,8 @@ TEST_F(UITest, SliderDragSetsTheValueAlongItsWidth) {
         slider.wholeNumbers = c.whole;
         slider.fillRect = &fill;
         std::vector<float> heard;
-        slider.onValueChanged.AddListener([&](float v) { heard.push_back(v); });
+        const engine::Subscription hearing =
+            slider.onValueChanged.AddListener([&](float v) { heard.push_back(v); });
         world_.Tick(kStep);
 
         Press({1.5f, 0});
@@ -402,7 +404,7 @@ TEST_F(UITest, SliderValueIsConstrainedAndOnlyAChangeIsHeard) {
     slider.maxValue = 3;
     slider.wholeNumbers = true;
     int heard = 0;
-    slider.onValueChanged.AddListener([&](float) { ++heard; });
+    const engine::Subscription hearing = slider.onValueChanged.AddListener([&](float) { ++heard; });
     slider.set_value(1.6f);
     EXPECT_EQ(slider.value(), 2);
     slider.set_value(2.2f);  // rounds to the same value: nothing to hear

@@ -11,7 +11,7 @@
 namespace engine {
 
 HeadlessApp::HeadlessApp(World& world, int width, int height)
-    : world_(world), width_(width), height_(height) {
+    : Platform(Role::Backend), world_(world), width_(width), height_(height) {
     Screen::SetSize(width, height);
 }
 

@@ -5,14 +5,14 @@
 #include <filesystem>
 #include <memory>
 
-#include "engine/backend/backend.h"
+#include "engine/platform/platform.h"
 
 namespace engine {
 
 class SoftwareCanvas;
 class World;
 
-class HeadlessApp : public Backend {
+class HeadlessApp : public Platform {
   public:
     // The picture size of screenshots; the game's screen is set to it.
     explicit HeadlessApp(World& world, int width = 540, int height = 960);

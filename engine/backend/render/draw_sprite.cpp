@@ -90,8 +90,8 @@ void Copy(const DrawContext& context, const std::shared_ptr<Texture>& image, boo
 
 void ReadMaterial(const Material* material, SpriteDraw& draw) {
     if (!material) return;
-    static const int kFlashId = Shader::PropertyToID("_FlashAmount");
-    static const int kFillId = Shader::PropertyToID("_FillAmount");
+    static const int kFlashId = Shader::PropertyToID(kFlashAmount);
+    static const int kFillId = Shader::PropertyToID(kFillAmount);
     if (material->HasProperty(kFlashId)) draw.flash = material->GetFloat(kFlashId);
     if (material->HasProperty(kFillId)) draw.fill = material->GetFloat(kFillId);
 }

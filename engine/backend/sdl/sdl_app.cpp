@@ -116,7 +116,8 @@ SDL_Renderer* MakeRenderer(SDL_Window* window, SdlApp::Renderer choice) {
 
 }  // namespace
 
-SdlApp::SdlApp(World& world, Options options) : world_(world), options_(options) {
+SdlApp::SdlApp(World& world, Options options)
+    : Platform(Role::Backend), world_(world), options_(options) {
     // The game asks for one pointer: touches are read as fingers below, not as a second mouse.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
@@ -248,6 +249,10 @@ void SdlApp::SetIcon(const Bitmap& icon) {
     }
     SDL_SetWindowIcon(window_, surface);
     SDL_FreeSurface(surface);
+}
+
+bool SdlApp::OpenURL(std::string_view url) {
+    return Application::OpenURL(url);
 }
 
 bool SdlApp::SetFullscreen(bool fullscreen) {

@@ -7,8 +7,8 @@
 #include <functional>
 #include <memory>
 
-#include "engine/backend/backend.h"
 #include "engine/backend/render/view.h"
+#include "engine/platform/platform.h"
 #include "engine/render/bitmap.h"
 
 struct SDL_Window;
@@ -21,7 +21,7 @@ class SceneRenderer;
 class SdlAudio;
 class World;
 
-class SdlApp : public Backend {
+class SdlApp : public Platform {
   public:
     // Auto: the GPU's renderer, unless it draws on the CPU itself (llvmpipe and the like),
     // where SDL's own software renderer does the same frame for less.
@@ -52,7 +52,8 @@ class SdlApp : public Backend {
 
     // Draws the current frame again and reads it back from the window.
     bool CaptureFrame(const std::filesystem::path& path) override;
-    bool OpensWebPages() const override { return true; }
+    // Hands the address to the desktop.
+    bool OpenURL(std::string_view url) override;
     // Fullscreen at the desktop's own resolution: no mode change, the letterbox fills it.
     bool SetFullscreen(bool fullscreen) override;
 

@@ -9,10 +9,10 @@
 #include "game/battle/loop/game_manager.h"
 
 void DeathInterstitial::Listen(GameManager& battle) {
-    on_hero_spawned_ =
-        battle.on_hero_spawned.Subscribe(Callback<>::Bind(this, &DeathInterstitial::OnHeroSpawned));
-    on_hero_died_ =
-        battle.on_hero_died.Subscribe(Callback<>::Bind(this, &DeathInterstitial::OnHeroDied));
+    on_hero_spawned_ = battle.on_hero_spawned.Subscribe(
+        engine::Callback<>::Bind(this, &DeathInterstitial::OnHeroSpawned));
+    on_hero_died_ = battle.on_hero_died.Subscribe(
+        engine::Callback<>::Bind(this, &DeathInterstitial::OnHeroDied));
 }
 
 void DeathInterstitial::OnHeroSpawned() {

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/core/component.h"
-#include "game/framework/events/subscription.h"
+#include "engine/core/subscription.h"
 
 class GameManager;
 
@@ -27,5 +27,5 @@ class DeathInterstitial : public engine::Behaviour {
     void OnHeroDied();
     void ReplaceAdHolder();
 
-    Subscription on_hero_spawned_, on_hero_died_;
+    engine::Subscription on_hero_spawned_, on_hero_died_;
 };

@@ -195,13 +195,12 @@ void LocalVideoAds::Initialize(std::string_view, bool) {
     }
 }
 
-int LocalVideoAds::AddListener(VideoAdListener listener) {
-    state_->listeners.emplace(++state_->next_handle, std::move(listener));
-    return state_->next_handle;
-}
-
-void LocalVideoAds::RemoveListener(int handle) {
-    state_->listeners.erase(handle);
+engine::Subscription LocalVideoAds::AddListener(VideoAdListener listener) {
+    const int handle = ++state_->next_handle;
+    state_->listeners.emplace(handle, std::move(listener));
+    return engine::Subscription([weak = std::weak_ptr<State>(state_), handle] {
+        if (auto state = weak.lock()) state->listeners.erase(handle);
+    });
 }
 
 bool LocalVideoAds::IsReady(std::string_view placement) const {

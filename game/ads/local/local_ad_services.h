@@ -32,8 +32,7 @@ class LocalVideoAds : public VideoAdService {
     explicit LocalVideoAds(std::shared_ptr<LocalAdStage> stage);
 
     void Initialize(std::string_view game_id, bool test_mode) override;
-    int AddListener(VideoAdListener listener) override;
-    void RemoveListener(int handle) override;
+    engine::Subscription AddListener(VideoAdListener listener) override;
     bool IsReady(std::string_view placement) const override;
     void Show(std::string_view placement) override;
     std::optional<std::string> Showing() const override;

@@ -17,6 +17,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/subscription.h"
+
 namespace ads {
 
 // A request with no extra options; the game never asks for more.
@@ -110,9 +112,8 @@ class VideoAdService {
     virtual ~VideoAdService() = default;
 
     virtual void Initialize(std::string_view game_id, bool test_mode) = 0;
-    // The handle names the listener for RemoveListener.
-    virtual int AddListener(VideoAdListener listener) = 0;
-    virtual void RemoveListener(int handle) = 0;
+    // Told until the handle is dropped.
+    virtual engine::Subscription AddListener(VideoAdListener listener) = 0;
     virtual bool IsReady(std::string_view placement) const = 0;
     virtual void Show(std::string_view placement) = 0;
 

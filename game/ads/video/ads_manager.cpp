@@ -32,7 +32,7 @@ void AdsManager::OnApplicationPause(bool /*paused*/) {
 }
 
 void AdsManager::OnDestroy() {
-    RemoveListener();
+    listener_.Cancel();
     Singleton<AdsManager>::OnDestroy();
 }
 
@@ -41,18 +41,12 @@ void AdsManager::Init() {
     ads::VideoAdService* service = ads::AdServices::video();
     const std::string& game_id = AdSettings::Instance.video_game_id;
     if (!service || game_id.empty()) return;
-    RemoveListener();
+    listener_.Cancel();
     ads::VideoAdListener listener;
     listener.OnFinished = engine::Guarded(this, &AdsManager::OnPlacementFinished);
     listener_ = service->AddListener(std::move(listener));
     service->Initialize(game_id, isDebug);
     isInit = true;
-}
-
-void AdsManager::RemoveListener() {
-    if (listener_ < 0) return;
-    if (ads::VideoAdService* service = ads::AdServices::video()) service->RemoveListener(listener_);
-    listener_ = -1;
 }
 
 bool AdsManager::IsReady(std::string_view placement) {

@@ -5,8 +5,8 @@
 #include <functional>
 #include <string_view>
 
+#include "engine/core/subscription.h"
 #include "game/ads/service/ad_service.h"
-#include "game/framework/events/subscription.h"
 #include "game/framework/singleton.h"
 
 class AdsManager : public Singleton<AdsManager> {
@@ -42,9 +42,8 @@ class AdsManager : public Singleton<AdsManager> {
 
   private:
     void Init();
-    void RemoveListener();
     static bool IsReady(std::string_view placement);
 
-    int listener_ = -1;
-    Subscription wallet_payer_;
+    engine::Subscription listener_;
+    engine::Subscription wallet_payer_;
 };

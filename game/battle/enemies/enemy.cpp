@@ -52,7 +52,7 @@ void Enemy::InitParameter() {
     spd = enemyData.SpeedAttack;
     player_tag = TagEnum::GetKey(TagEnum::TagId::Player);
     material = render ? render->material : nullptr;
-    id_flash = engine::Shader::PropertyToID("_FlashAmount");
+    id_flash = engine::Shader::PropertyToID(engine::kFlashAmount);
     transform_render = render ? &render->gameObject() : nullptr;
 }
 

@@ -9,13 +9,13 @@
 #include <string_view>
 
 #include "engine/animation/animation.h"
+#include "engine/core/callback.h"
 #include "engine/physics/collider_2d.h"
 #include "engine/render/material.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/routine/routine.h"
 #include "game/battle/enemies/i_enemies.h"
 #include "game/battle/hud/hp_view.h"
-#include "game/framework/events/callback.h"
 
 class Player;
 
@@ -83,7 +83,7 @@ class Enemy : public IEnemies {
     void ApplyScaledStats(const EnemyStatsBonusLevelUp& bonus, float steps);
 
   private:
-    using Completion = Callback<>;
+    using Completion = engine::Callback<>;
     void PlayAnimation(std::string_view animation_name, Completion OnCompleted,
                        bool is_check_end_animation);
     engine::Routine AnimationRoutine(std::string animation_name, Completion OnCompleted,

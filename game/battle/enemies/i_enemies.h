@@ -4,16 +4,16 @@
 
 #include <cstdint>
 
+#include "engine/core/callback_chain.h"
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
 #include "engine/core/math.h"
 #include "game/core/data/enemy_data.h"
-#include "game/framework/events/callback_chain.h"
 
 class IEnemies : public engine::Behaviour {
   public:
     // Its death, once the death's own effects (coins, smoke, sound) are out.
-    CallbackChain<IEnemies&> on_died;
+    engine::CallbackChain<IEnemies&> on_died;
 
     virtual void Init(const EnemyData& data) = 0;
     virtual void ReturnToPool() = 0;

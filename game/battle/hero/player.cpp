@@ -85,7 +85,7 @@ void Player::Init() {
         int_key_die = engine::Animator::StringToHash(key_die);
         tag_enemy = TagEnum::GetKey(TagEnum::TagId::Enemy);
         material = sprite_renderer ? sprite_renderer->material : nullptr;
-        id_flash = engine::Shader::PropertyToID("_FlashAmount");
+        id_flash = engine::Shader::PropertyToID(engine::kFlashAmount);
         time_disable_hp_bar = 3;
         is_init = true;
     }

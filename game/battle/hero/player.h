@@ -9,8 +9,10 @@
 #include <string>
 
 #include "engine/animation/animation.h"
+#include "engine/core/callback_chain.h"
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
+#include "engine/core/subscription.h"
 #include "engine/physics/collider_2d.h"
 #include "engine/render/material.h"
 #include "engine/render/sprite_renderer.h"
@@ -20,8 +22,6 @@
 #include "game/core/data/tab_inventory_id.h"
 #include "game/core/rules/character_stat.h"
 #include "game/framework/animation/animation_helper.h"
-#include "game/framework/events/callback_chain.h"
-#include "game/framework/events/subscription.h"
 #include "game/framework/pools/pool_enums.h"
 #include "game/framework/state_machine.h"
 
@@ -90,9 +90,9 @@ class Player : public engine::Behaviour {
 
     // Signals up, for the battle manager: he stops for the enemy he met (false) and walks on
     // past the dead (true); he dies; his fall is over (the die clip has ended).
-    CallbackChain<bool> on_walk;
-    CallbackChain<> on_died;
-    CallbackChain<> on_fallen;
+    engine::CallbackChain<bool> on_walk;
+    engine::CallbackChain<> on_died;
+    engine::CallbackChain<> on_fallen;
 
     void Init();
     void InitData(const PlayerStats& playerStats);
@@ -153,5 +153,5 @@ class Player : public engine::Behaviour {
     void DoFlash();
     void FillHpBar();
 
-    Subscription on_equip_item_;
+    engine::Subscription on_equip_item_;
 };

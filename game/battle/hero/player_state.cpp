@@ -8,8 +8,8 @@ namespace {
 
 // A state is no engine object: its subscriptions are its own members, so they end with it.
 template <class State>
-Callback<> Handler(State* state, void (State::*method)()) {
-    return Callback<>::Unguarded(state, method);
+engine::Callback<> Handler(State* state, void (State::*method)()) {
+    return engine::Callback<>::Unguarded(state, method);
 }
 
 void PlayOn(Player& hero, int32_t hash) {

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "engine/core/object.h"
+#include "engine/core/subscription.h"
 #include "game/battle/hero/player.h"
-#include "game/framework/events/subscription.h"
 #include "game/framework/state_machine.h"
 
 class PlayerState : public IState<Player> {
@@ -46,7 +46,7 @@ class PlayerAttack final : public PlayerState {
     void OnActionAnimation();
     void OnEndAnimation();
 
-    Subscription on_start_, on_action_, on_end_;
+    engine::Subscription on_start_, on_action_, on_end_;
 };
 
 class PlayerDie final : public PlayerState {
@@ -60,5 +60,5 @@ class PlayerDie final : public PlayerState {
   private:
     void OnEndAnimation();
 
-    Subscription on_end_;
+    engine::Subscription on_end_;
 };

@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "engine/core/math.h"
-#include "game/framework/events/subscription.h"
+#include "engine/core/subscription.h"
 #include "game/framework/pools/pool_enums.h"
 #include "game/framework/singleton.h"
 
@@ -51,5 +51,5 @@ class BattleEffects : public Singleton<BattleEffects> {
     // The wallet's flier: a granted prize flies to its counter on the screen.
     void FlyToCounter(const Wallet::Flight& flight);
 
-    Subscription wallet_flier_;
+    engine::Subscription wallet_flier_;
 };

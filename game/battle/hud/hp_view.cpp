@@ -8,7 +8,7 @@
 
 void HpView::Init() {
     material = sprite_renderer ? sprite_renderer->material : nullptr;
-    id_fill = engine::Shader::PropertyToID("_FillAmount");
+    id_fill = engine::Shader::PropertyToID(engine::kFillAmount);
 }
 
 void HpView::Enable() {

@@ -12,7 +12,7 @@ engine::SpriteRenderer& MakeBody(engine::Transform& parent, std::shared_ptr<engi
     body.transform().localScale = {kCharacterScale, kCharacterScale, 1};
     auto& renderer = body.AddComponent<engine::SpriteRenderer>(std::move(pose));
     renderer.material = std::make_shared<engine::Material>();
-    renderer.material->SetFloat("_FlashAmount", 0);
+    renderer.material->SetFloat(engine::kFlashAmount, 0);
     renderer.sortingOrder = sorting_order;
     return renderer;
 }
@@ -36,7 +36,7 @@ HpView& MakeHpBar(engine::Transform& parent, float height) {
                                                  0};
     }
     fill.material = std::make_shared<engine::Material>();
-    fill.material->SetFloat("_FillAmount", 1);
+    fill.material->SetFloat(engine::kFillAmount, 1);
     fill.sortingOrder = SortingOrder::kHpBar + 1;
 
     auto& view = parent.gameObject().AddComponent<HpView>();

@@ -82,9 +82,11 @@ Player* GameManager::InitPlayer(int32_t id, engine::Vector3 position) {
     if (Player* old = player.get()) old->ReturnToPool();
 
     player = hero;
-    hero_walk_ = hero->on_walk.Subscribe(Callback<bool>::Bind(this, &GameManager::SetStateMove));
-    hero_died_ = hero->on_died.Subscribe(Callback<>::Bind(this, &GameManager::OnHeroDied));
-    hero_fallen_ = hero->on_fallen.Subscribe(Callback<>::Bind(this, &GameManager::OnHeroFallen));
+    hero_walk_ =
+        hero->on_walk.Subscribe(engine::Callback<bool>::Bind(this, &GameManager::SetStateMove));
+    hero_died_ = hero->on_died.Subscribe(engine::Callback<>::Bind(this, &GameManager::OnHeroDied));
+    hero_fallen_ =
+        hero->on_fallen.Subscribe(engine::Callback<>::Bind(this, &GameManager::OnHeroFallen));
     hero->Init();
     hero->InitData(AppManager::GetPlayerStats(id));
     hero->InitHeroSkillValue();
@@ -164,8 +166,8 @@ void GameManager::OnEnemyLoaded(engine::GameObject* copy, engine::Vector3 positi
         return;
     }
     enemy = loaded;
-    enemy_died_ =
-        loaded->on_died.Subscribe(Callback<IEnemies&>::Bind(this, &GameManager::OnEnemyDied));
+    enemy_died_ = loaded->on_died.Subscribe(
+        engine::Callback<IEnemies&>::Bind(this, &GameManager::OnEnemyDied));
     copy->transform().SetPosition(position);
     position_enemies = position;
     isWaitingToFillEnemy = false;

@@ -8,13 +8,14 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/core/callback_chain.h"
 #include "engine/core/game_object.h"
 #include "engine/core/math.h"
 #include "engine/core/object.h"
+#include "engine/core/subscription.h"
 #include "engine/routine/routine.h"
 #include "game/battle/enemies/i_enemies.h"
-#include "game/framework/events/callback_chain.h"
-#include "game/framework/events/subscription.h"
+#include "game/framework/pools/pool_enums.h"
 #include "game/framework/singleton.h"
 
 class Player;
@@ -42,13 +43,15 @@ class GameManager : public Singleton<GameManager> {
 
     // Signals up. Listeners subscribe before the manager wakes (the scene builder connects
     // them), so they also hear the first set-up.
-    CallbackChain<> on_started;                        // once, as the first battle is set up
-    CallbackChain<int32_t> on_level_changed;           // the level now fought
-    CallbackChain<int32_t, int32_t> on_kills_changed;  // kills towards the quota, the quota
-    CallbackChain<bool> on_boss_ready;  // true: the quota is full and the boss waits to be called
-    CallbackChain<> on_hero_spawned;    // a new hero has woken, before he is set up; once a life
-    CallbackChain<> on_hero_died;
-    CallbackChain<bool> on_enemy_died;  // is_boss; after the kill is counted
+    engine::CallbackChain<> on_started;               // once, as the first battle is set up
+    engine::CallbackChain<int32_t> on_level_changed;  // the level now fought
+    engine::CallbackChain<int32_t, int32_t> on_kills_changed;  // kills towards the quota, the quota
+    engine::CallbackChain<bool>
+        on_boss_ready;  // true: the quota is full and the boss waits to be called
+    engine::CallbackChain<>
+        on_hero_spawned;  // a new hero has woken, before he is set up; once a life
+    engine::CallbackChain<> on_hero_died;
+    engine::CallbackChain<bool> on_enemy_died;  // is_boss; after the kill is counted
 
     void InitGame();
     void InitEnemies(engine::Vector3 _position);
@@ -93,8 +96,8 @@ class GameManager : public Singleton<GameManager> {
     // mistake the old landscape for the new one.
     bool is_next_bg_requested_ = false;
     bool is_boss_ready_ = false;
-    Subscription on_refresh_ability_;
+    engine::Subscription on_refresh_ability_;
     // The hero's and the enemy's reports, replaced with each of them.
-    Subscription hero_walk_, hero_died_, hero_fallen_;
-    Subscription enemy_died_;
+    engine::Subscription hero_walk_, hero_died_, hero_fallen_;
+    engine::Subscription enemy_died_;
 };

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/result.h"
 #include "game/core/data/enemy_data.h"
 #include "game/core/data/equipment_data.h"
 #include "game/core/data/game_config.h"
@@ -17,7 +18,8 @@
 #include "game/core/data/tab_inventory_id.h"
 #include "game/core/data/upgrade_data.h"
 
-struct GameDataResult;
+struct GameData;
+using GameDataResult = engine::Result<GameData>;
 
 struct GameData {
     std::vector<PlayerStats> player_stats;
@@ -83,9 +85,4 @@ struct GameData {
     const std::string* GetIconGear(int32_t id) const { return gear_image.GetIcon(id); }
     const std::string* GetBoostIcon(int32_t id) const { return boost_icon.GetIcon(id); }
     const EquipmentIcon* GetEquipmentIcon(TabInventoryId kind) const;
-};
-
-struct GameDataResult {
-    std::optional<GameData> value;
-    std::string error;
 };

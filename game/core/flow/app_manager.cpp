@@ -18,9 +18,9 @@ const GameData kNoData{};
 
 std::optional<GameData>& AppManager::data_ = game_state.data;
 
-std::string AppManager::LoadGameData(const std::string& folder) {
+engine::Result<void> AppManager::LoadGameData(const std::string& folder) {
     GameDataResult loaded = GameData::Load(folder);
-    if (!loaded.value) return loaded.error;
+    if (!loaded.value) return {loaded.error};
     GameConfig config = GameConfig::Read(folder + "/config.json");
     loaded.value->ApplyItemLevelCaps(config);
     GameConfig::Instance = config;
@@ -38,8 +38,8 @@ void AppManager::Awake() {
     // The executable loads the content before any scene so that a broken table can stop it
     // cleanly; a scene built without that (a test, a tool) reads it here.
     if (!IsGameDataLoaded()) {
-        const std::string error = LoadGameData(content_folder);
-        if (!error.empty()) engine::Log(error);
+        if (const engine::Result<void> loaded = LoadGameData(content_folder); !loaded)
+            engine::Log(loaded.error);
     }
     // One finger plays the game: a second touch must not start a second drag.
     engine::Input::multiTouchEnabled = false;

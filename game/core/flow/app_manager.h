@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/result.h"
 #include "engine/routine/routine.h"
 #include "game/core/data/game_data.h"
 #include "game/core/rules/currency.h"
@@ -21,7 +22,7 @@ class AppManager : public Singleton<AppManager> {
     // Reads the configuration and every table of `folder` and makes them the game's data
     // (GameConfig::Instance included, with the item level caps applied). Answers the error,
     // naming the file and the element at fault, or empty; on error nothing changes.
-    static std::string LoadGameData(const std::string& folder);
+    static engine::Result<void> LoadGameData(const std::string& folder);
     static bool IsGameDataLoaded() { return data_.has_value(); }
     // The loaded tables; empty ones before any load.
     static const GameData& Data();

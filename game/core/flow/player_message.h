@@ -5,11 +5,11 @@
 
 #include <string_view>
 
-#include "game/framework/events/callback.h"
+#include "engine/core/callback.h"
 
 struct PlayerMessage {
     static void Say(std::string_view text) { display(text); }
 
     // Set by the message display as it wakes; it falls silent when the display dies.
-    static inline Callback<std::string_view> display;
+    static inline engine::Callback<std::string_view> display;
 };

@@ -93,17 +93,17 @@ bool SaveGame::Save() {
     }
     const std::string text = engine::json::Write(UserData::Instance);
     Tell(Report::Writing, text);
-    std::string error;
     // Every step is a whole-file atomic write, so a crash between them leaves either the
     // previous save in place or the backup of it. The backup is a second line only: when it
     // cannot be written the save itself still goes ahead.
     if (std::optional<std::string> previous = ReadableSaveText(file_path)) {
-        if (!engine::files::WriteFileAtomic(BackupPath(file_path), *previous, &error)) {
-            engine::Log("Error Saving Backup: " + error);
+        if (const auto backup = engine::files::WriteFileAtomic(BackupPath(file_path), *previous);
+            !backup) {
+            engine::Log("Error Saving Backup: " + backup.error);
         }
     }
-    if (!engine::files::WriteFileAtomic(file_path, text, &error)) {
-        engine::Log("Error Saving Data: " + error);
+    if (const auto written = engine::files::WriteFileAtomic(file_path, text); !written) {
+        engine::Log("Error Saving Data: " + written.error);
         PlayerMessage::Say(AppLanguages::Text_Save_Failed);
         return false;
     }

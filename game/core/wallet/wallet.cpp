@@ -22,10 +22,10 @@ Slot<Flier> flier;
 uint64_t next_token = 0;
 
 template <class Hook>
-Subscription Install(Slot<Hook>& slot, const Hook& hook) {
+engine::Subscription Install(Slot<Hook>& slot, const Hook& hook) {
     const uint64_t token = ++next_token;
     slot = {hook, token};
-    return Subscription([&slot, token] {
+    return engine::Subscription([&slot, token] {
         if (slot.token == token) slot = {};
     });
 }
@@ -114,11 +114,11 @@ bool Exchange(Currency::CurrencyId id, int32_t price, const Prize& prize) {
     return PayFromPurse(id, price, &prize);
 }
 
-Subscription InstallAdPayer(const AdPayer& payer) {
+engine::Subscription InstallAdPayer(const AdPayer& payer) {
     return Install(ad_payer, payer);
 }
 
-Subscription InstallFlier(const Flier& flier_hook) {
+engine::Subscription InstallFlier(const Flier& flier_hook) {
     return Install(flier, flier_hook);
 }
 

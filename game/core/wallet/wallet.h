@@ -8,10 +8,10 @@
 #include <cstdint>
 #include <functional>
 
+#include "engine/core/callback.h"
 #include "engine/core/math.h"
+#include "engine/core/subscription.h"
 #include "game/core/rules/currency.h"
-#include "game/framework/events/callback.h"
-#include "game/framework/events/subscription.h"
 
 namespace Wallet {
 
@@ -43,8 +43,8 @@ struct Flight {
 
 // Shows an advertisement as a price: calls the first when it was watched, the second when
 // none could be shown or it was not watched to the end.
-using AdPayer = Callback<const std::function<void()>&, const std::function<void()>&>;
-using Flier = Callback<const Flight&>;
+using AdPayer = engine::Callback<const std::function<void()>&, const std::function<void()>&>;
+using Flier = engine::Callback<const Flight&>;
 
 // Pays a price. Coins and gems: the balance, the save, the refresh event, then OnPaid, so a
 // listener of the event already finds the new balance on disk and the buyer's action runs once
@@ -66,7 +66,7 @@ bool Exchange(Currency::CurrencyId id, int32_t price, const Prize& prize);
 
 // Each installed hook replaces the one before; dropping the handle removes it, unless another
 // has replaced it since. The installer keeps the handle as a member, so it ends with it.
-Subscription InstallAdPayer(const AdPayer& payer);
-Subscription InstallFlier(const Flier& flier);
+engine::Subscription InstallAdPayer(const AdPayer& payer);
+engine::Subscription InstallFlier(const Flier& flier);
 
 }  // namespace Wallet

@@ -7,16 +7,16 @@
 
 #include "engine/animation/animation_event_receiver.h"
 #include "engine/animation/animator.h"
+#include "engine/core/callback_chain.h"
 #include "engine/core/component.h"
-#include "game/framework/events/callback_chain.h"
 
 class AnimationHelper : public engine::Behaviour, public engine::AnimationEventReceiver {
   public:
     engine::Ref<engine::Animator> controller;
 
-    CallbackChain<> OnActionAnimation;
-    CallbackChain<> OnEndAnimation;
-    CallbackChain<> OnStartAnimation;
+    engine::CallbackChain<> OnActionAnimation;
+    engine::CallbackChain<> OnEndAnimation;
+    engine::CallbackChain<> OnStartAnimation;
 
     void SetSpeed(float value);
     void PlayAnimation(int32_t animation_hash_key, int32_t layer);

@@ -1,8 +1,8 @@
 // The event table's operations and the null-safe entry points to it.
 #include "game/framework/events/action_event_dispatcher.h"
 
-Subscription ActionEventDispatcher::RegisterEvent(ActionEnums::ActionID actionID,
-                                                  const ActionCallback& action) {
+engine::Subscription ActionEventDispatcher::RegisterEvent(ActionEnums::ActionID actionID,
+                                                          const ActionCallback& action) {
     return _PoolEvent[actionID].Subscribe(action);
 }
 
@@ -30,10 +30,10 @@ ActionEventDispatcher& ActionEventDispatcher::Clear() {
     return *this;
 }
 
-Subscription ActionExtension::RegisterActionEvent(ActionEnums::ActionID actionID,
-                                                  const ActionCallback& callback) {
+engine::Subscription ActionExtension::RegisterActionEvent(ActionEnums::ActionID actionID,
+                                                          const ActionCallback& callback) {
     ActionEventDispatcher* dispatcher = ActionEventDispatcher::InstanceAwake();
-    return dispatcher ? dispatcher->RegisterEvent(actionID, callback) : Subscription{};
+    return dispatcher ? dispatcher->RegisterEvent(actionID, callback) : engine::Subscription{};
 }
 
 ActionEventDispatcher* ActionExtension::RemoveActionEvent(ActionEnums::ActionID actionID,

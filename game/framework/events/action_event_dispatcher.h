@@ -6,16 +6,17 @@
 #include <any>
 #include <unordered_map>
 
+#include "engine/core/callback_chain.h"
 #include "game/framework/events/action_enums.h"
-#include "game/framework/events/callback_chain.h"
 #include "game/framework/singleton.h"
 
-using ActionCallback = Callback<const std::any&>;
-using ActionChain = CallbackChain<const std::any&>;
+using ActionCallback = engine::Callback<const std::any&>;
+using ActionChain = engine::CallbackChain<const std::any&>;
 
 class ActionEventDispatcher : public Singleton<ActionEventDispatcher> {
   public:
-    Subscription RegisterEvent(ActionEnums::ActionID actionID, const ActionCallback& action);
+    engine::Subscription RegisterEvent(ActionEnums::ActionID actionID,
+                                       const ActionCallback& action);
     // Removes the last equal registration before its handle does. The identifier keeps its
     // entry even when its chain becomes empty.
     ActionEventDispatcher& RemoveEvent(ActionEnums::ActionID actionID,
@@ -34,8 +35,8 @@ class ActionEventDispatcher : public Singleton<ActionEventDispatcher> {
 // The way the rest of the game reaches the dispatcher: without one, each call does nothing
 // and answers null (an empty handle for a registration).
 struct ActionExtension {
-    static Subscription RegisterActionEvent(ActionEnums::ActionID actionID,
-                                            const ActionCallback& callback);
+    static engine::Subscription RegisterActionEvent(ActionEnums::ActionID actionID,
+                                                    const ActionCallback& callback);
     static ActionEventDispatcher* RemoveActionEvent(ActionEnums::ActionID actionID,
                                                     const ActionCallback& callback);
     static ActionEventDispatcher* PostActionEvent(ActionEnums::ActionID actionID,

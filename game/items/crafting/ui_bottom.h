@@ -7,9 +7,9 @@
 
 #include "engine/core/component.h"
 #include "engine/core/math.h"
+#include "engine/core/subscription.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "game/framework/events/subscription.h"
 
 class UIBottom : public engine::Behaviour {
   public:
@@ -42,5 +42,5 @@ class UIBottom : public engine::Behaviour {
   private:
     void ShowCharges();
     void ApplyCooldownGear();
-    Subscription on_refresh_gear_;
+    engine::Subscription on_refresh_gear_;
 };

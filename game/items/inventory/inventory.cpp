@@ -227,7 +227,7 @@ INode* Inventory::InstanceBox(int32_t level, TabInventoryId id, engine::Vector3 
     if (!node) return nullptr;
     if (auto* box = dynamic_cast<GiftBox*>(node)) {
         box->SetTab(id);
-        box->on_open = Callback<GiftBox&>::Bind(this, &Inventory::OpenBox);
+        box->on_open = engine::Callback<GiftBox&>::Bind(this, &Inventory::OpenBox);
     }
     node->SetBusy(true);
     if (!is_load) node->FxInit();

@@ -3,10 +3,10 @@
 // rule that fits. It owns the drag state and tells what lies above the inventory of presses.
 #pragma once
 
+#include "engine/core/callback_chain.h"
 #include "engine/core/math.h"
 #include "engine/core/object.h"
 #include "game/core/data/tab_inventory_id.h"
-#include "game/framework/events/callback_chain.h"
 #include "game/framework/singleton.h"
 #include "game/items/inventory/inode.h"
 #include "game/items/inventory/inventory_press.h"
@@ -41,9 +41,9 @@ class InventoryTouch : public Singleton<InventoryTouch> {
     engine::Vector3 offset_position;
 
     // Every press, before it is handled.
-    CallbackChain<InventoryPress&> on_press;
+    engine::CallbackChain<InventoryPress&> on_press;
     // A press was heard; one that opened a box is not counted.
-    CallbackChain<> on_tap;
+    engine::CallbackChain<> on_tap;
 
     // The kind of the item held (a box is no item), or None while nothing is.
     TabInventoryId HeldItemKind() const;

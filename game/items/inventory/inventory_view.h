@@ -7,11 +7,11 @@
 #include <string>
 
 #include "engine/core/component.h"
+#include "engine/core/subscription.h"
 #include "engine/render/sprite_atlas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/core/data/tab_inventory_id.h"
-#include "game/framework/events/subscription.h"
 
 class UIInventory : public engine::Behaviour {
   public:
@@ -53,5 +53,5 @@ class UIInventory : public engine::Behaviour {
     void MarkCurrent(engine::Image* button);
     void InteractTab(TabInventoryId id);
     void RedrawTab(TabInventoryId id);
-    Subscription on_refresh_inventory_, on_refresh_gear_;
+    engine::Subscription on_refresh_inventory_, on_refresh_gear_;
 };

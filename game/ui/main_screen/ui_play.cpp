@@ -18,12 +18,12 @@ void UIPlay::Awake() {
 }
 
 void UIPlay::Listen(GameManager& battle) {
-    on_level_changed_ =
-        battle.on_level_changed.Subscribe(Callback<int32_t>::Bind(this, &UIPlay::UpdateLevel));
+    on_level_changed_ = battle.on_level_changed.Subscribe(
+        engine::Callback<int32_t>::Bind(this, &UIPlay::UpdateLevel));
     on_kills_changed_ = battle.on_kills_changed.Subscribe(
-        Callback<int32_t, int32_t>::Bind(this, &UIPlay::ShowKills));
+        engine::Callback<int32_t, int32_t>::Bind(this, &UIPlay::ShowKills));
     on_boss_ready_ =
-        battle.on_boss_ready.Subscribe(Callback<bool>::Bind(this, &UIPlay::ShowBossNotice));
+        battle.on_boss_ready.Subscribe(engine::Callback<bool>::Bind(this, &UIPlay::ShowBossNotice));
 }
 
 void UIPlay::ShowKills(int32_t kills, int32_t quota) {

@@ -9,11 +9,11 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/object.h"
+#include "engine/core/subscription.h"
 #include "engine/render/sprite_atlas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/core/data/icon_tables.h"
-#include "game/framework/events/subscription.h"
 
 class GameManager;
 
@@ -56,6 +56,6 @@ class UIPlay : public engine::Behaviour {
     void RemoveBoostIcon(size_t index);
     void AddBoostIcon(int32_t id);
 
-    Subscription on_refresh_boost_;
-    Subscription on_level_changed_, on_kills_changed_, on_boss_ready_;
+    engine::Subscription on_refresh_boost_;
+    engine::Subscription on_level_changed_, on_kills_changed_, on_boss_ready_;
 };

@@ -7,9 +7,9 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/object.h"
+#include "engine/core/subscription.h"
 #include "engine/routine/routine.h"
 #include "engine/ui/text.h"
-#include "game/framework/events/subscription.h"
 
 class UITop : public engine::Behaviour {
   public:
@@ -51,5 +51,5 @@ class UITop : public engine::Behaviour {
 
     engine::RoutineHandle coin_routine;
     engine::RoutineHandle diamond_routine;
-    Subscription on_add_diamond_, on_add_coin_, on_refresh_coin_, on_refresh_diamond_;
+    engine::Subscription on_add_diamond_, on_add_coin_, on_refresh_coin_, on_refresh_diamond_;
 };

@@ -87,15 +87,17 @@ DialogBase& BuildSettingsDialog(engine::GameObject& holder, engine::Transform& p
                               engine::Guarded(&settings, &Settings::InteractMuteSound));
     settings.transform_check_sound = sound.mark;
     settings.slider_sound = sound.slider;
-    sound.slider->onValueChanged.AddListener(
-        engine::Guarded(&settings, [](Settings& self, float) { self.OnValueSoundChanged(); }));
+    const auto sound_changed =
+        engine::Guarded(&settings, [](Settings& self, float) { self.OnValueSoundChanged(); });
+    sound.slider->onValueChanged.AddListener(sound_changed).Detach();
 
     const Row music = MakeRow(panel, "Music", 0.7f, "button_music", AppLanguages::Text_music,
                               engine::Guarded(&settings, &Settings::InteractMuteMusic));
     settings.transform_check_music = music.mark;
     settings.slider_music = music.slider;
-    music.slider->onValueChanged.AddListener(
-        engine::Guarded(&settings, [](Settings& self, float) { self.OnValueMusicChanged(); }));
+    const auto music_changed =
+        engine::Guarded(&settings, [](Settings& self, float) { self.OnValueMusicChanged(); });
+    music.slider->onValueChanged.AddListener(music_changed).Detach();
 
     UIBuild::MakeButton("InteractFacebook", panel, {-0.7f, -0.6f}, {1.0f, 1.0f},
                         ArtLibrary::GetSprite("button_fan_page"),

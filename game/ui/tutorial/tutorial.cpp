@@ -54,9 +54,9 @@ void Tutorial::InitSystem() {
 
 void Tutorial::Listen(GameManager& battle) {
     on_battle_started_ =
-        battle.on_started.Subscribe(Callback<>::Bind(this, &Tutorial::OnBattleStarted));
+        battle.on_started.Subscribe(engine::Callback<>::Bind(this, &Tutorial::OnBattleStarted));
     on_boss_ready_ =
-        battle.on_boss_ready.Subscribe(Callback<bool>::Bind(this, &Tutorial::OnBossReady));
+        battle.on_boss_ready.Subscribe(engine::Callback<bool>::Bind(this, &Tutorial::OnBossReady));
 }
 
 void Tutorial::OnBattleStarted() {
@@ -110,10 +110,11 @@ void Tutorial::OnCompletedTutorial() {
     SaveGame::Save();
 }
 
-void Tutorial::HearInventory(CallbackChain<InventoryPress&>& presses, CallbackChain<>& taps) {
-    on_inventory_press_ =
-        presses.Subscribe(Callback<InventoryPress&>::Bind(this, &Tutorial::TakePressUnderBubble));
-    on_inventory_tap_ = taps.Subscribe(Callback<>::Bind(this, &Tutorial::PostTapAnyWhere));
+void Tutorial::HearInventory(engine::CallbackChain<InventoryPress&>& presses,
+                             engine::CallbackChain<>& taps) {
+    on_inventory_press_ = presses.Subscribe(
+        engine::Callback<InventoryPress&>::Bind(this, &Tutorial::TakePressUnderBubble));
+    on_inventory_tap_ = taps.Subscribe(engine::Callback<>::Bind(this, &Tutorial::PostTapAnyWhere));
 }
 
 // A press over the inventory while a bubble shows is the bubble's.

@@ -9,14 +9,14 @@
 #include <vector>
 
 #include "engine/animation/animation.h"
+#include "engine/core/callback_chain.h"
 #include "engine/core/game_object.h"
 #include "engine/core/math.h"
 #include "engine/core/object.h"
+#include "engine/core/subscription.h"
 #include "engine/routine/routine.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/text.h"
-#include "game/framework/events/callback_chain.h"
-#include "game/framework/events/subscription.h"
 #include "game/framework/singleton.h"
 #include "game/items/inventory/inventory_press.h"
 #include "game/ui/tutorial/tutorial_manager_extension.h"
@@ -62,7 +62,8 @@ class Tutorial : public Singleton<Tutorial> {
     void DisableHand();
     void PostTapAnyWhere();
     // The inventory's presses: a bubble takes them while it shows, and each one heard is a tap.
-    void HearInventory(CallbackChain<InventoryPress&>& presses, CallbackChain<>& taps);
+    void HearInventory(engine::CallbackChain<InventoryPress&>& presses,
+                       engine::CallbackChain<>& taps);
     void OnCompletedTutorial();
     void InitSystem();
     // From now on the battle's first set-up starts the first-play tutorial and the boss's first
@@ -101,6 +102,6 @@ class Tutorial : public Singleton<Tutorial> {
     bool waiting_tap_ = false;
     bool hand_moving_ = false;
     engine::Vector3 hand_end_;
-    Subscription on_inventory_press_, on_inventory_tap_;
-    Subscription on_battle_started_, on_boss_ready_;
+    engine::Subscription on_inventory_press_, on_inventory_tap_;
+    engine::Subscription on_battle_started_, on_boss_ready_;
 };

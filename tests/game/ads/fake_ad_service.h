@@ -132,11 +132,13 @@ class Advertising : public ads::AdvertisingService {
 class Video : public ads::VideoAdService {
   public:
     void Initialize(std::string_view game_id, bool) override { game_id_ = game_id; }
-    int AddListener(ads::VideoAdListener listener) override {
-        listeners_[next_] = std::move(listener);
-        return next_++;
+    engine::Subscription AddListener(ads::VideoAdListener listener) override {
+        const int handle = next_++;
+        (*listeners_)[handle] = std::move(listener);
+        return engine::Subscription([weak = std::weak_ptr(listeners_), handle] {
+            if (auto listeners = weak.lock()) listeners->erase(handle);
+        });
     }
-    void RemoveListener(int handle) override { listeners_.erase(handle); }
     bool IsReady(std::string_view placement) const override {
         return !game_id_.empty() && ready_.count(std::string(placement)) > 0;
     }
@@ -145,17 +147,19 @@ class Video : public ads::VideoAdService {
 
     void SetReady(const std::string& placement) { ready_[placement] = true; }
     void Finish(std::string_view placement, ads::ShowResult result) {
-        for (auto& [handle, listener] : listeners_)
+        for (auto& [handle, listener] : *listeners_)
             if (listener.OnFinished) listener.OnFinished(placement, result);
     }
-    size_t listeners() const { return listeners_.size(); }
+    size_t listeners() const { return listeners_->size(); }
 
     std::vector<std::string> shown;
 
   private:
     std::string game_id_;
     std::map<std::string, bool> ready_;
-    std::map<int, ads::VideoAdListener> listeners_;
+    // Shared with the handles, which may outlive the fake.
+    std::shared_ptr<std::map<int, ads::VideoAdListener>> listeners_ =
+        std::make_shared<std::map<int, ads::VideoAdListener>>();
     int next_ = 0;
 };
 

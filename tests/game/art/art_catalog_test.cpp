@@ -176,8 +176,8 @@ TEST(ItemIcons, TiersMustCoverEveryLevelOnce) {
     recipes.kinds[0].tiers = {{1, kMaxItemIcons, "blade", "wood", false,
                                std::vector<std::string>(kMaxItemIcons, "iron")}};
     const ItemIconsResult most = PaintItemIcons(recipes, read);
-    EXPECT_EQ(most.error, "");
-    EXPECT_EQ(most.icons.size(), static_cast<size_t>(kMaxItemIcons));
+    ASSERT_EQ(most.error, "");
+    EXPECT_EQ(most.value->icons.size(), static_cast<size_t>(kMaxItemIcons));
     recipes.kinds.push_back({"armor_", 1, {{1, 1, "blade", "wood", false, {"iron"}}}});
     EXPECT_EQ(PaintItemIcons(recipes, read).error,
               "items.json: 513 item levels in all, more than 512");
@@ -209,9 +209,9 @@ TEST(BossLooks, OverlaySitsOnTheBodyInEveryFrame) {
     };
     const BossLookResult look = PaintBossLook({"blob", "hat", 2, 1, 0, {}}, read);
     ASSERT_EQ(look.error, "");
-    const std::vector<engine::Bitmap>& frames = *look.value.Clip("idle");
+    const std::vector<engine::Bitmap>& frames = *look.value->Clip("idle");
     ASSERT_EQ(frames.size(), 2u);
-    EXPECT_FLOAT_EQ(look.value.pixels_per_unit, 8);
+    EXPECT_FLOAT_EQ(look.value->pixels_per_unit, 8);
     for (int i = 0; i < 2; ++i) {
         const int hat_row = 2 + i;  // the frame grew by one row; the hat sits on the body
         EXPECT_EQ(engine::UnpackPixel(frames[i].At(1, hat_row - 1)).a, 0) << i;

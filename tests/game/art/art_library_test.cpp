@@ -22,7 +22,7 @@ namespace {
 
 class ArtLibraryTest : public testing::Test {
   protected:
-    static void SetUpTestSuite() { error_ = ArtLibrary::Load(BRINDLEMOOR_CONTENT_DIR); }
+    static void SetUpTestSuite() { error_ = ArtLibrary::Load(BRINDLEMOOR_CONTENT_DIR).error; }
     static inline std::string error_;
 };
 

@@ -10,7 +10,7 @@
 namespace {
 
 TEST(WindowIcon, IsTheHerosPortraitEnlargedByWholePixels) {
-    ASSERT_EQ(ArtLibrary::Load(BRINDLEMOOR_CONTENT_DIR), "");
+    ASSERT_EQ(ArtLibrary::Load(BRINDLEMOOR_CONTENT_DIR).error, "");
     const auto portrait = ArtLibrary::GetSprite("button_character");
     ASSERT_TRUE(portrait);
     const engine::Bitmap& sheet = *portrait->texture->pixels();

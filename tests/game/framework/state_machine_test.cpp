@@ -31,14 +31,14 @@ class StateMachineTest : public ::testing::Test {
     void SetUp() override {
         machine.AddState(std::make_shared<A>());
         machine.AddState(std::make_shared<B>());
-        on_changed =
-            machine.OnStateChanged.Subscribe(Callback<>::Unguarded(&owner, &Owner::Changed));
+        on_changed = machine.OnStateChanged.Subscribe(
+            engine::Callback<>::Unguarded(&owner, &Owner::Changed));
         owner.calls.clear();
     }
     std::vector<std::string> Take() { return std::exchange(owner.calls, {}); }
     Owner owner;
     StateMachine<Owner> machine{&owner};
-    Subscription on_changed;
+    engine::Subscription on_changed;
 };
 
 TEST_F(StateMachineTest, ChangeStateEndsTheOldEntersTheNewThenNotifies) {

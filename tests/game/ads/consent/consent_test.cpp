@@ -42,7 +42,7 @@ struct ConsentCase {
 class ConsentTest : public GameStateTest, public ::testing::WithParamInterface<ConsentCase> {
   protected:
     void SetUp() override {
-        ASSERT_EQ(ArtLibrary::Load(BRINDLEMOOR_CONTENT_DIR), "");
+        ASSERT_EQ(ArtLibrary::Load(BRINDLEMOOR_CONTENT_DIR).error, "");
         store_.emplace(folder_ / "prefs.json");
         engine::PlayerPrefs::Bind(&*store_);
     }

@@ -22,7 +22,7 @@ constexpr const char* kHolderTag = "test_holder";
 class DeathInterstitialTest : public GameStateTest {
   protected:
     void SetUp() override {
-        ASSERT_EQ(AppManager::LoadGameData(BRINDLEMOOR_CONTENT_DIR "/data"), "");
+        ASSERT_EQ(AppManager::LoadGameData(BRINDLEMOOR_CONTENT_DIR "/data").error, "");
         engine::Templates::Register(
             "test_hero", [](engine::Transform* parent) -> engine::GameObject& {
                 engine::GameObject& object = engine::CreateGameObject("hero", parent);

@@ -78,7 +78,7 @@ class LocalAdsTest : public GameStateTest {
                                                       : result == ShowResult::Skipped ? " skipped"
                                                                                       : " failed"));
         };
-        Video().AddListener(std::move(listener));
+        listening = Video().AddListener(std::move(listener));
         Video().Initialize("game", true);
         Run(kLoad + 0.1f);
     }
@@ -87,6 +87,7 @@ class LocalAdsTest : public GameStateTest {
     engine::World world{engine::WorldOptions{.seed = 1, .data_dir = {}, .echo_log = false}};
     std::shared_ptr<ads::local::LocalAdStage> stage;
     std::vector<std::string> heard;
+    engine::Subscription listening;
 };
 
 TEST_F(LocalAdsTest, EveryKindLoadsAfterItsDelayOfGameTimeAndAShownOneIsUsedUp) {
@@ -196,6 +197,21 @@ TEST_F(LocalAdsTest, VideoPlacementsEndAsTheyAreAnswered) {
         Run(kLoad + 0.1f);
         EXPECT_TRUE(Video().IsReady(c.placement));
     }
+}
+
+TEST_F(LocalAdsTest, ADroppedListenerIsToldNothingMoreAndAHandleMayOutliveTheService) {
+    Install();
+    ListenToVideo();
+    Video().Show("video");
+    Run(kFrame);
+    listening = {};
+    EXPECT_TRUE(stage->Answer(AdEnd::Finished));
+    Run(kFrame);
+    EXPECT_TRUE(heard.empty());
+
+    listening = Video().AddListener({});
+    ads::AdServices::Uninstall();
+    listening = {};  // the service is gone: nothing to remove, nothing touched
 }
 
 TEST_F(LocalAdsTest, AnUnansweredAdClosesItselfWatchedOnlyInAnUnattendedRun) {

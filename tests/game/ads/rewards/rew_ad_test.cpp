@@ -58,8 +58,8 @@ std::multiset<int32_t> Shares(int32_t count, int32_t share, int32_t rest) {
 class RewAdTest : public GameStateTest {
   protected:
     void SetUp() override {
-        ASSERT_EQ(ArtLibrary::Load(BRINDLEMOOR_CONTENT_DIR), "");
-        ASSERT_EQ(AppManager::LoadGameData(BRINDLEMOOR_CONTENT_DIR "/data"), "");
+        ASSERT_EQ(ArtLibrary::Load(BRINDLEMOOR_CONTENT_DIR).error, "");
+        ASSERT_EQ(AppManager::LoadGameData(BRINDLEMOOR_CONTENT_DIR "/data").error, "");
         StartSaveFolder(folder_);
         RegisterEffectTemplates();
         engine::World::BuildScope scope(world_);
@@ -96,7 +96,7 @@ class RewAdTest : public GameStateTest {
     engine::World world_{engine::WorldOptions{.seed = 1, .data_dir = {}, .echo_log = false}};
     ShareTrace* trace_ = nullptr;
     RewAd* ad_ = nullptr;
-    Subscription on_coin_, on_gem_;
+    engine::Subscription on_coin_, on_gem_;
 };
 
 struct PrizeCase {

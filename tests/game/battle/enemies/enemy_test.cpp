@@ -103,7 +103,7 @@ class BattleEnemyTest : public GameStateTest {
         std::string bosses = "[";
         for (int i = 0; i < 5; ++i) bosses += std::string(i ? "," : "") + kRecord;
         Put("bosses.json", (bosses + "]").c_str());
-        ASSERT_EQ(AppManager::LoadGameData(content_.string()), "");
+        ASSERT_EQ(AppManager::LoadGameData(content_.string()).error, "");
         GameConfig::Instance.min_gold_drop = 10;
         GameConfig::Instance.max_gold_drop = 20;
     }

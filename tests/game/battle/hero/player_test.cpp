@@ -87,7 +87,7 @@ class BattlePlayerTest : public GameStateTest {
         Put("armor.json", kArmor);
         Put("shields.json", kShields);
         Put("trinkets.json", kTrinkets);
-        ASSERT_EQ(AppManager::LoadGameData(content_.string()), "");
+        ASSERT_EQ(AppManager::LoadGameData(content_.string()).error, "");
     }
     void Put(const char* file, const char* text) const { std::ofstream(content_ / file) << text; }
 

@@ -31,7 +31,7 @@ class CoinCounter : public engine::Behaviour {
 class BattleEffectsTest : public GameStateTest {
   protected:
     void SetUp() override {
-        ASSERT_EQ(AppManager::LoadGameData(BRINDLEMOOR_CONTENT_DIR "/data"), "");
+        ASSERT_EQ(AppManager::LoadGameData(BRINDLEMOOR_CONTENT_DIR "/data").error, "");
         engine::Templates::Register(
             "test_coin", [](engine::Transform* parent) -> engine::GameObject& {
                 engine::GameObject& object = engine::CreateGameObject("coin", parent);
@@ -58,7 +58,7 @@ class BattleEffectsTest : public GameStateTest {
 
 TEST_F(BattleEffectsTest, CoinsFlyInSharesThatAddUpToTheValue) {
     CoinCounter& counter = engine::CreateGameObject("counter").AddComponent<CoinCounter>();
-    Subscription coins = ActionExtension::RegisterActionEvent(
+    engine::Subscription coins = ActionExtension::RegisterActionEvent(
         ActionEnums::ActionID::AddCoinUI, ActionCallback::Bind(&counter, &CoinCounter::OnCoin));
     struct Case {
         int32_t value, size;

@@ -70,15 +70,16 @@ class SignalTrace : public engine::Behaviour {
     void OnEnemyDied(bool is_boss) { enemy_deaths.push_back(is_boss); }
 
     void Listen(GameManager& battle) {
-        spawned_ =
-            battle.on_hero_spawned.Subscribe(Callback<>::Bind(this, &SignalTrace::OnHeroSpawned));
-        died_ = battle.on_hero_died.Subscribe(Callback<>::Bind(this, &SignalTrace::OnHeroDied));
-        enemy_died_ =
-            battle.on_enemy_died.Subscribe(Callback<bool>::Bind(this, &SignalTrace::OnEnemyDied));
+        spawned_ = battle.on_hero_spawned.Subscribe(
+            engine::Callback<>::Bind(this, &SignalTrace::OnHeroSpawned));
+        died_ =
+            battle.on_hero_died.Subscribe(engine::Callback<>::Bind(this, &SignalTrace::OnHeroDied));
+        enemy_died_ = battle.on_enemy_died.Subscribe(
+            engine::Callback<bool>::Bind(this, &SignalTrace::OnEnemyDied));
     }
 
   private:
-    Subscription spawned_, died_, enemy_died_;
+    engine::Subscription spawned_, died_, enemy_died_;
 };
 
 void RegisterStubEnemy(const std::string& key, bool is_boss) {
@@ -93,7 +94,7 @@ void RegisterStubEnemy(const std::string& key, bool is_boss) {
 class GameManagerTest : public GameStateTest {
   protected:
     void SetUp() override {
-        ASSERT_EQ(AppManager::LoadGameData(BRINDLEMOOR_CONTENT_DIR "/data"), "");
+        ASSERT_EQ(AppManager::LoadGameData(BRINDLEMOOR_CONTENT_DIR "/data").error, "");
         SaveGame::Clean(dir_.path().string());
         engine::LogBuffer::Clear();
 

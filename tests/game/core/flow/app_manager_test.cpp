@@ -97,7 +97,7 @@ TEST_F(AppManagerTest, CreationReadsTheContentAndAnswersItsLookups) {
 }
 
 TEST_F(AppManagerTest, ContentLoadedBeforeTheSceneIsKept) {
-    ASSERT_EQ(AppManager::LoadGameData(content_.string()), "");
+    ASSERT_EQ(AppManager::LoadGameData(content_.string()).error, "");
     Put("weapons.json", "broken");  // would fail if it were read again
     MakeManager();
     EXPECT_EQ(GameConfig::Instance.max_weapons_level, 30);
@@ -106,7 +106,7 @@ TEST_F(AppManagerTest, ContentLoadedBeforeTheSceneIsKept) {
 
 TEST_F(AppManagerTest, ABrokenTableIsNamedAndChangesNothing) {
     Put("weapons.json", R"([{"lvl":1},{"lvl":"two"}])");
-    EXPECT_EQ(AppManager::LoadGameData(content_.string()),
+    EXPECT_EQ(AppManager::LoadGameData(content_.string()).error,
               "weapons.json: element 1: field 'lvl': expected an integer");
     EXPECT_FALSE(AppManager::IsGameDataLoaded());
     EXPECT_EQ(GameConfig::Instance.max_weapons_level, 30);
@@ -114,9 +114,9 @@ TEST_F(AppManagerTest, ABrokenTableIsNamedAndChangesNothing) {
     EXPECT_TRUE(fs::is_empty(data_));  // neither a save nor preferences
 
     Put("weapons.json", WeaponTable(3));
-    ASSERT_EQ(AppManager::LoadGameData(content_.string()), "");
+    ASSERT_EQ(AppManager::LoadGameData(content_.string()).error, "");
     fs::remove(content_ / "armor.json");
-    EXPECT_EQ(AppManager::LoadGameData(content_.string()), "armor.json: cannot be read");
+    EXPECT_EQ(AppManager::LoadGameData(content_.string()).error, "armor.json: cannot be read");
     EXPECT_EQ(GameConfig::Instance.max_weapons_level, 3);
     EXPECT_NE(AppManager::GetDataArmor(1), nullptr);
 }

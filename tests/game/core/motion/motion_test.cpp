@@ -38,7 +38,7 @@ class MotionTest : public GameStateTest {
         return frames;
     }
     void MakeAppManager() {
-        ASSERT_EQ(AppManager::LoadGameData(BRINDLEMOOR_CONTENT_DIR "/data"), "");
+        ASSERT_EQ(AppManager::LoadGameData(BRINDLEMOOR_CONTENT_DIR "/data").error, "");
         engine::CreateGameObject("app").AddComponent<AppManager>();
     }
 

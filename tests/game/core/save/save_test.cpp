@@ -463,7 +463,9 @@ TEST_F(SaveFolder, ABackupThatCannotBeWrittenNeverStopsTheSave) {
     }
 }
 
-TEST_F(SaveFolder, ASaveThatIsNoFileOrTooLargeNeverBlocksAndIsSetAside) {
+// Native only: a FIFO is a desktop file system's (node blocks on one; a browser's storage has
+// none).
+TEST_F(SaveFolder, NativeOnlyASaveThatIsNoFileOrTooLargeNeverBlocksAndIsSetAside) {
     const struct {
         const char* name;
         std::function<void()> arrange;

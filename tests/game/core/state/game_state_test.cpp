@@ -55,7 +55,7 @@ const std::vector<Member>& Members() {
         {"GameConfig::Instance", [] { GameConfig::Instance.max_enemy_each_lvl = 3; },
          [](S s) { return engine::json::Write(s.config); }},
         {"AppManager::Data",
-         [] { ASSERT_EQ(AppManager::LoadGameData(BRINDLEMOOR_CONTENT_DIR "/data"), ""); },
+         [] { ASSERT_EQ(AppManager::LoadGameData(BRINDLEMOOR_CONTENT_DIR "/data").error, ""); },
          [](S s) { return std::to_string(s.data.has_value()); }},
         {"content folder", [] { SetSceneInitContentFolder("tables"); },
          [](S s) { return s.content_folder; }},
@@ -144,7 +144,7 @@ TEST_F(GameStateReset, TheStartOfAGameBeginsFromANewGame) {
         engine::World world{
             engine::WorldOptions{.seed = 1, .data_dir = folder.path(), .echo_log = false}};
         ChangeEveryMember();
-        ASSERT_EQ(StartGame(BRINDLEMOOR_CONTENT_DIR), "");
+        ASSERT_EQ(StartGame(BRINDLEMOOR_CONTENT_DIR).error, "");
         // What the start itself reads in: an empty save folder is a new game, and the tables.
         GameState expected;
         expected.save_path = (folder / "data.dat").string();

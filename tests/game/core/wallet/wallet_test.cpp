@@ -77,10 +77,10 @@ class WalletTest : public GameStateTest {
         UserData::Instance.Coin = coins;
         UserData::Instance.Diamond = gems;
     }
-    Subscription InstallFlier() {
+    engine::Subscription InstallFlier() {
         return Wallet::InstallFlier(Wallet::Flier::Bind(&trace_, &Trace::Fly));
     }
-    Subscription InstallAdPayer() {
+    engine::Subscription InstallAdPayer() {
         return Wallet::InstallAdPayer(Wallet::AdPayer::Bind(&trace_, &Trace::ShowAd));
     }
     std::string Message() const {
@@ -91,7 +91,7 @@ class WalletTest : public GameStateTest {
     ScratchFolder folder_{"wallet"};
     engine::World world_{engine::WorldOptions{.seed = 1, .data_dir = {}, .echo_log = false}};
     Trace& trace_ = engine::CreateGameObject("trace").AddComponent<Trace>();
-    Subscription on_coin_, on_diamond_;
+    engine::Subscription on_coin_, on_diamond_;
 };
 
 }  // namespace
@@ -178,7 +178,7 @@ TEST_P(AdPaymentTest, TheInstalledPayerShowsTheAdvertisement) {
     const AdCase& c = GetParam();
     SetBalances(10, 10);
     trace_.watched = c.watched;
-    Subscription payer = c.payer ? InstallAdPayer() : Subscription{};
+    engine::Subscription payer = c.payer ? InstallAdPayer() : engine::Subscription{};
     Pay(Id::Ads, 0);
     EXPECT_EQ(trace_.steps, c.steps);
     EXPECT_EQ(Message(), c.message);
@@ -197,8 +197,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(WalletTest, AHookGoesWithItsHandleButNotWithAStaleOne) {
-    Subscription first = InstallAdPayer();
-    Subscription second = InstallAdPayer();
+    engine::Subscription first = InstallAdPayer();
+    engine::Subscription second = InstallAdPayer();
     first.Cancel();  // replaced: it no longer owns the hook
     Pay(Id::Ads, 0);
     EXPECT_EQ(trace_.steps.size(), 2u);  // the advertisement, then the payment
@@ -220,7 +220,7 @@ class PrizeTest : public WalletTest, public ::testing::WithParamInterface<PrizeC
 TEST_P(PrizeTest, AddsSavesThenFliesOrTellsTheCounter) {
     const PrizeCase& c = GetParam();
     SetBalances(100, 10);
-    Subscription flier = c.flier ? InstallFlier() : Subscription{};
+    engine::Subscription flier = c.flier ? InstallFlier() : engine::Subscription{};
     Wallet::Grant(c.prize);
     EXPECT_EQ(trace_.steps, c.steps);
     EXPECT_EQ(UserData::Instance.Coin, c.coins);
@@ -288,7 +288,7 @@ class ExchangeTest : public WalletTest, public ::testing::WithParamInterface<Exc
 TEST_P(ExchangeTest, ThePriceAndThePrizeGoIntoOneSave) {
     const ExchangeCase& c = GetParam();
     SetBalances(7, c.gems);
-    Subscription flier = c.flier ? InstallFlier() : Subscription{};
+    engine::Subscription flier = c.flier ? InstallFlier() : engine::Subscription{};
     Wallet::Prize coins{Id::Coins, 500, {}, 15};
     coins.unflown = Wallet::Unflown::Nothing;
     EXPECT_EQ(Wallet::Exchange(Id::Gems, 10, coins), c.paid);

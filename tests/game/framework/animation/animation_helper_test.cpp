@@ -37,12 +37,12 @@ class AnimationHelperTest : public ::testing::Test {
         helper->controller = animator;
     }
     void Subscribe() {
+        handles.push_back(helper->OnStartAnimation.Subscribe(
+            engine::Callback<>::Unguarded(&hero, &Hero::Started)));
+        handles.push_back(helper->OnActionAnimation.Subscribe(
+            engine::Callback<>::Unguarded(&hero, &Hero::Acted)));
         handles.push_back(
-            helper->OnStartAnimation.Subscribe(Callback<>::Unguarded(&hero, &Hero::Started)));
-        handles.push_back(
-            helper->OnActionAnimation.Subscribe(Callback<>::Unguarded(&hero, &Hero::Acted)));
-        handles.push_back(
-            helper->OnEndAnimation.Subscribe(Callback<>::Unguarded(&hero, &Hero::Ended)));
+            helper->OnEndAnimation.Subscribe(engine::Callback<>::Unguarded(&hero, &Hero::Ended)));
     }
     void Run(float seconds) {
         for (int i = 0; i < static_cast<int>(seconds * 60 + 0.5f); ++i) world.Tick(1.0f / 60);
@@ -52,7 +52,7 @@ class AnimationHelperTest : public ::testing::Test {
     engine::Animator* animator = nullptr;
     AnimationHelper* helper = nullptr;
     Hero hero;
-    std::vector<Subscription> handles;
+    std::vector<engine::Subscription> handles;
 };
 
 TEST_F(AnimationHelperTest, TheClipsThreeEventsBecomeCallbacksInClipOrder) {
@@ -76,12 +76,12 @@ TEST_F(AnimationHelperTest, SpeedReachesTheAnimator) {
 
 TEST_F(AnimationHelperTest, TwiceSubscribedRunsTwiceAndAFreshCallbackUnsubscribes) {
     for (int i = 0; i < 2; ++i)
-        handles.push_back(
-            helper->OnActionAnimation.Subscribe(Callback<>::Unguarded(&hero, &Hero::Acted)));
+        handles.push_back(helper->OnActionAnimation.Subscribe(
+            engine::Callback<>::Unguarded(&hero, &Hero::Acted)));
     helper->ActionAnimation();
     EXPECT_EQ(hero.heard.size(), 2u);
-    helper->OnActionAnimation.Remove(Callback<>::Unguarded(&hero, &Hero::Acted));
-    helper->OnActionAnimation.Remove(Callback<>::Unguarded(&hero, &Hero::Acted));
+    helper->OnActionAnimation.Remove(engine::Callback<>::Unguarded(&hero, &Hero::Acted));
+    helper->OnActionAnimation.Remove(engine::Callback<>::Unguarded(&hero, &Hero::Acted));
     helper->ActionAnimation();
     helper->StartAnimation();  // no subscriber: nothing
     EXPECT_EQ(hero.heard.size(), 2u);

@@ -1,5 +1,5 @@
 // The event table: registration order, removal by equality, nested posts, the empty entry
-// dropped on post, and the entry points without a dispatcher.
+// dropped on post, the entry points without a dispatcher, and a handle that outlives it.
 #include "game/framework/events/action_event_dispatcher.h"
 
 #include <gtest/gtest.h>
@@ -36,9 +36,9 @@ class DispatcherTest : public ::testing::Test {
         return engine::CreateGameObject("events").AddComponent<ActionEventDispatcher>();
     }
     // Registers for the rest of the test.
-    void Keep(Subscription handle) { handles.push_back(std::move(handle)); }
+    void Keep(engine::Subscription handle) { handles.push_back(std::move(handle)); }
     engine::World world{engine::WorldOptions{.seed = 1, .data_dir = {}, .echo_log = false}};
-    std::vector<Subscription> handles;
+    std::vector<engine::Subscription> handles;
 };
 
 TEST_F(DispatcherTest, CallbacksRunInRegistrationOrderOncePerOccurrence) {
@@ -149,7 +149,8 @@ TEST_F(DispatcherTest, WithoutADispatcherTheEntryPointsDoNothingAndForgetRegistr
     ActionEventDispatcher& events = MakeDispatcher();
     EXPECT_EQ(ActionExtension::PostActionEvent(ID::RefreshCoin), &events);
     EXPECT_TRUE(calls.empty());
-    Subscription registered = ActionExtension::RegisterActionEvent(ID::RefreshCoin, a.Event());
+    engine::Subscription registered =
+        ActionExtension::RegisterActionEvent(ID::RefreshCoin, a.Event());
     EXPECT_TRUE(registered);
     ActionExtension::PostActionEvent(ID::RefreshCoin);
     EXPECT_EQ(calls, (std::vector<std::string>{"a"}));
@@ -173,6 +174,24 @@ TEST_F(DispatcherTest, ADestroyedListenerThatForgotToUnsubscribeIsNotCalled) {
     world.Tick(1.0f / 60);
     events.PostEvent(ID::AddCoinUI, int32_t{1});
     EXPECT_EQ(ListenerBehaviour::heard, 1);
+}
+
+TEST(DispatcherHandleTest, AHandleThatOutlivesItsDispatcherIsHarmless) {
+    struct Counter {
+        int calls = 0;
+        void HearEvent(const std::any&) { ++calls; }
+    } counter;
+    engine::Subscription from_dispatcher;
+    {
+        engine::World world{engine::WorldOptions{.seed = 1, .data_dir = {}, .echo_log = false}};
+        auto& events = engine::CreateGameObject("events").AddComponent<ActionEventDispatcher>();
+        from_dispatcher =
+            events.RegisterEvent(ActionEnums::ActionID::RefreshCoin,
+                                 ActionCallback::Unguarded(&counter, &Counter::HearEvent));
+        events.PostEvent(ActionEnums::ActionID::RefreshCoin);
+    }
+    from_dispatcher = {};
+    EXPECT_EQ(counter.calls, 1);
 }
 
 }  // namespace

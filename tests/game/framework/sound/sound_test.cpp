@@ -110,7 +110,7 @@ TEST_F(SoundTest, MusicRestartsOnlyWhenAskedAndPlaysAtFullVolume) {
     SoundManager& manager = MakeManager();
     manager.RegisterMusic({Music::Background, Clip("theme")});
     int starts = 0;
-    manager.OnMusicStart.AddListener([&] { ++starts; });
+    const engine::Subscription counting = manager.OnMusicStart.AddListener([&] { ++starts; });
     manager.PlayMusic(Music::Background, true, false, true);
     Run(1.2f);
     EXPECT_EQ(Count("theme"), 1);

@@ -53,8 +53,8 @@ struct RefreshTrace : engine::Behaviour {
 class BoostTest : public GameStateTest {
   protected:
     void SetUp() override {
-        ASSERT_EQ(ArtLibrary::Load(BRINDLEMOOR_CONTENT_DIR), "");
-        ASSERT_EQ(AppManager::LoadGameData(BRINDLEMOOR_CONTENT_DIR "/data"), "");
+        ASSERT_EQ(ArtLibrary::Load(BRINDLEMOOR_CONTENT_DIR).error, "");
+        ASSERT_EQ(AppManager::LoadGameData(BRINDLEMOOR_CONTENT_DIR "/data").error, "");
         StartSaveFolder(folder_);
         RegisterEffectTemplates();
     }
@@ -97,7 +97,7 @@ class BoostTest : public GameStateTest {
     engine::World world_{engine::WorldOptions{.seed = 1, .data_dir = {}, .echo_log = false}};
     UIPlay* play_ = nullptr;
     RefreshTrace* trace_ = nullptr;
-    Subscription on_refresh_;
+    engine::Subscription on_refresh_;
 };
 
 // A hero whose every blow is 10, with a defence of 5 and an earning stat of 1, and an enemy

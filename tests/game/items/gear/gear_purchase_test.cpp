@@ -155,7 +155,8 @@ class GearPurchaseTest : public GameStateTest, public ::testing::WithParamInterf
   protected:
     void SetUp() override {
         StartSaveFolder(folder_);
-        ASSERT_EQ(AppManager::LoadGameData(std::string(BRINDLEMOOR_CONTENT_DIR) + "/data"), "");
+        ASSERT_EQ(AppManager::LoadGameData(std::string(BRINDLEMOOR_CONTENT_DIR) + "/data").error,
+                  "");
     }
 
     // The craft bar and the inventory view, started with the gear bought before, and the row.

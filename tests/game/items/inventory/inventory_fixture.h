@@ -69,7 +69,7 @@ struct EventLog : engine::Behaviour {
             ActionExtension::RegisterActionEvent(ActionEnums::ActionID::RefreshInventoryCount,
                                                  ActionCallback::Bind(this, &EventLog::OnRefresh));
     }
-    Subscription on_equip, on_refresh;
+    engine::Subscription on_equip, on_refresh;
 };
 
 template <class Node>
@@ -92,7 +92,8 @@ class InventoryFixture : public GameStateTest {
   protected:
     void SetUp() override {
         engine::Screen::SetSize(1080, 1920);
-        ASSERT_EQ(AppManager::LoadGameData(std::string(BRINDLEMOOR_CONTENT_DIR) + "/data"), "");
+        ASSERT_EQ(AppManager::LoadGameData(std::string(BRINDLEMOOR_CONTENT_DIR) + "/data").error,
+                  "");
         RegisterNodeTemplate<EWeapons>("test_weapon");
         RegisterNodeTemplate<EArmor>("test_armor");
         RegisterNodeTemplate<EShield>("test_shield");

@@ -14,7 +14,7 @@ struct Listener : engine::Behaviour {
     int taps = 0;
     void OnPress(InventoryPress& press) { press.taken = take; }
     void OnTap() { ++taps; }
-    Subscription on_press, on_tap;
+    engine::Subscription on_press, on_tap;
 };
 
 struct PressCase {
@@ -37,9 +37,10 @@ TEST_P(InventoryPressTest, ATakenPressIsLeftAloneAndEveryHeardPressButABoxIsATap
     Arrange();
     auto& listener = engine::CreateGameObject("listener").AddComponent<Listener>();
     listener.take = c.taken;
-    listener.on_press =
-        touch->on_press.Subscribe(Callback<InventoryPress&>::Bind(&listener, &Listener::OnPress));
-    listener.on_tap = touch->on_tap.Subscribe(Callback<>::Bind(&listener, &Listener::OnTap));
+    listener.on_press = touch->on_press.Subscribe(
+        engine::Callback<InventoryPress&>::Bind(&listener, &Listener::OnPress));
+    listener.on_tap =
+        touch->on_tap.Subscribe(engine::Callback<>::Bind(&listener, &Listener::OnTap));
 
     Press(ArrangedAt(c.at));
     EXPECT_EQ(touch->node_hold != nullptr, c.holds);

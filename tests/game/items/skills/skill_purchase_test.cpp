@@ -155,7 +155,8 @@ class SkillPurchaseTest : public GameStateTest, public ::testing::WithParamInter
   protected:
     void SetUp() override {
         StartSaveFolder(folder_);
-        ASSERT_EQ(AppManager::LoadGameData(std::string(BRINDLEMOOR_CONTENT_DIR) + "/data"), "");
+        ASSERT_EQ(AppManager::LoadGameData(std::string(BRINDLEMOOR_CONTENT_DIR) + "/data").error,
+                  "");
     }
 
     // The battle's hero, the skill bought before, and the row.

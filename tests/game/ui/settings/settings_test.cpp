@@ -50,8 +50,8 @@ const Channel kChannels[] = {
 class SettingsTest : public GameStateTest, public testing::WithParamInterface<Channel> {
   protected:
     void SetUp() override {
-        ASSERT_EQ(ArtLibrary::Load(BRINDLEMOOR_CONTENT_DIR), "");
-        ASSERT_EQ(AppManager::LoadGameData(BRINDLEMOOR_CONTENT_DIR "/data"), "");
+        ASSERT_EQ(ArtLibrary::Load(BRINDLEMOOR_CONTENT_DIR).error, "");
+        ASSERT_EQ(AppManager::LoadGameData(BRINDLEMOOR_CONTENT_DIR "/data").error, "");
         Start();
     }
     void TearDown() override { world_.reset(); }

@@ -41,8 +41,8 @@ struct Landed : engine::Behaviour {
 class ShopTest : public GameStateTest {
   protected:
     void SetUp() override {
-        ASSERT_EQ(ArtLibrary::Load(BRINDLEMOOR_CONTENT_DIR), "");
-        ASSERT_EQ(AppManager::LoadGameData(BRINDLEMOOR_CONTENT_DIR "/data"), "");
+        ASSERT_EQ(ArtLibrary::Load(BRINDLEMOOR_CONTENT_DIR).error, "");
+        ASSERT_EQ(AppManager::LoadGameData(BRINDLEMOOR_CONTENT_DIR "/data").error, "");
         StartSaveFolder(folder_);
     }
 
@@ -80,7 +80,7 @@ class ShopTest : public GameStateTest {
     ScratchFolder folder_{"shop"};
     engine::World world_{engine::WorldOptions{.seed = 1, .data_dir = {}, .echo_log = false}};
     Landed* landed_ = nullptr;
-    Subscription on_coin_;
+    engine::Subscription on_coin_;
 };
 
 struct Purchase {

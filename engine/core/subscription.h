@@ -5,6 +5,8 @@
 #include <functional>
 #include <utility>
 
+namespace engine {
+
 class [[nodiscard]] Subscription {
   public:
     Subscription() = default;
@@ -25,8 +27,14 @@ class [[nodiscard]] Subscription {
     void Cancel() {
         if (auto cancel = std::exchange(cancel_, nullptr)) cancel();
     }
+    // Lets go of the handle without unsubscribing: the subscription then lasts as long as its
+    // source. Only for a guarded listener that belongs to what it listens to (a button's own
+    // click handler, added as the button is built).
+    void Detach() { cancel_ = nullptr; }
     explicit operator bool() const { return static_cast<bool>(cancel_); }
 
   private:
     std::function<void()> cancel_;
 };
+
+}  // namespace engine

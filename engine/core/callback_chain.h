@@ -6,8 +6,10 @@
 #include <memory>
 #include <vector>
 
-#include "game/framework/events/callback.h"
-#include "game/framework/events/subscription.h"
+#include "engine/core/callback.h"
+#include "engine/core/subscription.h"
+
+namespace engine {
 
 template <class... Args>
 class CallbackChain {
@@ -81,3 +83,5 @@ class CallbackChain {
     std::shared_ptr<CallbackChain*> anchor_;  // what the handles hold weakly
     uint64_t next_token_ = 1;
 };
+
+}  // namespace engine

@@ -13,6 +13,8 @@
 
 #include "engine/core/object.h"
 
+namespace engine {
+
 template <class... Args>
 class Callback {
   public:
@@ -20,7 +22,7 @@ class Callback {
 
     template <class C, class M>
     requires std::is_member_function_pointer_v<M> && std::is_invocable_v<M, C*, Args...> &&
-        std::is_base_of_v<engine::Object, C>
+        std::is_base_of_v<Object, C>
     static Callback Bind(C* target, M method) {
         Callback callback = Make(target, method);
         if (callback) callback.life_ = target->liveness();
@@ -68,5 +70,7 @@ class Callback {
     void* target_ = nullptr;
     MethodBytes method_{};
     Thunk thunk_ = nullptr;
-    std::shared_ptr<engine::detail::Liveness> life_;
+    std::shared_ptr<detail::Liveness> life_;
 };
+
+}  // namespace engine
