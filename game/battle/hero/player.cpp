@@ -1,5 +1,6 @@
 // The hero's set-up, statistics, equipment visuals, per-frame steps, blows and hits.
 #include "game/battle/hero/player.h"
+#include "game/core/events/action_events.h"
 
 #include <algorithm>
 
@@ -38,8 +39,7 @@ CharacterStat& Player::EARN_COIN = game_state.hero.EARN_COIN;
 float& Player::CURRENT_HP = game_state.hero.CURRENT_HP;
 
 void Player::Awake() {
-    on_equip_item_ = ActionExtension::RegisterActionEvent(
-        ActionEnums::ActionID::EquipItem, ActionCallback::Bind(this, &Player::OnEquipItem));
+    on_equip_item_ = ActionExtension::RegisterActionEvent(this, &Player::OnEquipItem);
     RefreshEquipmentVisual(TabInventoryId::Shield);
     RefreshEquipmentVisual(TabInventoryId::Weapons);
 }
@@ -49,9 +49,8 @@ void Player::OnDestroy() {
     if (player_state && player_state->GetCurrentState()) player_state->GetCurrentState()->End();
 }
 
-void Player::OnEquipItem(const std::any& param) {
-    if (const int32_t* id = std::any_cast<int32_t>(&param))
-        RefreshEquipmentVisual(static_cast<TabInventoryId>(*id));
+void Player::OnEquipItem(const ActionEvents::EquipItem& event) {
+    RefreshEquipmentVisual(event.slot);
 }
 
 void Player::RefreshEquipmentVisual(TabInventoryId id) {

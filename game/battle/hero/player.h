@@ -3,7 +3,6 @@
 // He tells the battle manager what he does through his signals, knowing nothing above him.
 #pragma once
 
-#include <any>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -20,6 +19,7 @@
 #include "game/battle/hud/hp_view.h"
 #include "game/core/data/equipment_data.h"
 #include "game/core/data/tab_inventory_id.h"
+#include "game/core/events/action_events.h"
 #include "game/core/rules/character_stat.h"
 #include "game/framework/animation/animation_helper.h"
 #include "game/framework/pools/pool_enums.h"
@@ -147,7 +147,7 @@ class Player : public engine::Behaviour {
     void OnTriggerEnter2D(engine::Collider2D& other) override;
 
   private:
-    void OnEquipItem(const std::any& param);
+    void OnEquipItem(const ActionEvents::EquipItem& event);
     void RefreshEquipmentVisual(TabInventoryId id);
     void UpdateHpBar();
     void DoFlash();

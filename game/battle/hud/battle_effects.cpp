@@ -1,8 +1,8 @@
 // Numbers and effects from the effect pool, and reward flights along the motion helper's arc.
 #include "game/battle/hud/battle_effects.h"
+#include "game/core/events/action_events.h"
 
 #include <algorithm>
-#include <any>
 
 #include "engine/core/random.h"
 #include "game/battle/hud/vfx_number_display.h"
@@ -16,15 +16,18 @@
 
 struct BattleEffects::RewardFx {
     PoolEnums::PoolFxId fx;
-    ActionEnums::ActionID event;
+    void (*arrived)(int32_t share);  // tells the counter what one arriving piece adds
     AudioEnums::SoundId sound;
 };
 
 const BattleEffects::RewardFx BattleEffects::kCoinFx{
-    PoolEnums::PoolFxId::fx_gold, ActionEnums::ActionID::AddCoinUI, AudioEnums::SoundId::Fx_Coin};
-const BattleEffects::RewardFx BattleEffects::kDiamondFx{PoolEnums::PoolFxId::fx_diamond,
-                                                        ActionEnums::ActionID::AddDiamondUI,
-                                                        AudioEnums::SoundId::Fx_Diamond};
+    PoolEnums::PoolFxId::fx_gold,
+    [](int32_t share) { ActionExtension::PostActionEvent(ActionEvents::AddCoinUI{share}); },
+    AudioEnums::SoundId::Fx_Coin};
+const BattleEffects::RewardFx BattleEffects::kDiamondFx{
+    PoolEnums::PoolFxId::fx_diamond,
+    [](int32_t share) { ActionExtension::PostActionEvent(ActionEvents::AddDiamondUI{share}); },
+    AudioEnums::SoundId::Fx_Diamond};
 
 void BattleEffects::InitDamageNumber(engine::Vector2 position, std::string_view value) {
     ShowNumber(PoolEnums::PoolFxId::fx_hit_damage_number, position, value);
@@ -111,10 +114,10 @@ void BattleEffects::FlyRewardShare(const RewardFx& reward, int32_t share,
     const engine::Vector3 start =
         from_position + engine::Vector3{engine::Random::Range(-kCoinSpread, kCoinSpread),
                                         engine::Random::Range(-kCoinSpread, kCoinSpread), 0};
-    const ActionEnums::ActionID event = reward.event;
+    void (*arrived)(int32_t) = reward.arrived;
     const AudioEnums::SoundId sound = reward.sound;
-    InitFx(reward.fx, start, target_position, [event, sound, share] {
-        ActionExtension::PostActionEvent(event, std::any(share));
+    InitFx(reward.fx, start, target_position, [arrived, sound, share] {
+        arrived(share);
         SoundManagerExtension::PlayAudioSound(sound);
     });
 }

@@ -1,6 +1,7 @@
 // The battle loop: hero, enemy slot, kills and levels, landscape change, rebuild after a death,
 // and the signals that tell the rest of the game.
 #include "game/battle/loop/game_manager.h"
+#include "game/core/events/action_events.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -29,9 +30,7 @@ void GameManager::Awake() {
     if (Instance.get() != this) return;  // a duplicate on its way out builds no battle
     InitParameter();
     InitGame();
-    on_refresh_ability_ = ActionExtension::RegisterActionEvent(
-        ActionEnums::ActionID::RefreshAbility,
-        ActionCallback::Bind(this, &GameManager::RefreshAbility));
+    on_refresh_ability_ = ActionExtension::RegisterActionEvent(this, &GameManager::RefreshAbility);
     InitStart();
 }
 
@@ -259,8 +258,6 @@ engine::Routine GameManager::RefreshAfterDeath(bool is_use_animation) {
     fade->DoTransition(engine::Guarded(this, &GameManager::InitGame));
 }
 
-void GameManager::RefreshAbility(const std::any& param) {
-    const auto* ability_id = std::any_cast<int32_t>(&param);
-    if (!ability_id) return;
-    if (Player* hero = player.get()) hero->RefreshHeroSkillValue(*ability_id);
+void GameManager::RefreshAbility(const ActionEvents::RefreshAbility& event) {
+    if (Player* hero = player.get()) hero->RefreshHeroSkillValue(event.ability_id);
 }

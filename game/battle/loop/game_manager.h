@@ -4,7 +4,6 @@
 // tutorial, the advertisements), knowing none of them.
 #pragma once
 
-#include <any>
 #include <cstdint>
 #include <string>
 
@@ -15,6 +14,7 @@
 #include "engine/core/subscription.h"
 #include "engine/routine/routine.h"
 #include "game/battle/enemies/i_enemies.h"
+#include "game/core/events/action_events.h"
 #include "game/framework/pools/pool_enums.h"
 #include "game/framework/singleton.h"
 
@@ -85,7 +85,7 @@ class GameManager : public Singleton<GameManager> {
     void OnHeroDied();
     void OnHeroFallen();
     void SetBossReady(bool ready);
-    void RefreshAbility(const std::any& param);
+    void RefreshAbility(const ActionEvents::RefreshAbility& event);
 
     engine::Routine LoadNextBackground();
     engine::Routine RefreshAfterDeath(bool is_use_animation);

@@ -1,5 +1,6 @@
 // Prices and prizes, and the two hooks the features above the core install.
 #include "game/core/wallet/wallet.h"
+#include "game/core/events/action_events.h"
 
 #include "game/core/flow/player_message.h"
 #include "game/core/save/save_game.h"
@@ -33,17 +34,22 @@ engine::Subscription Install(Slot<Hook>& slot, const Hook& hook) {
 // The coin or gem balance and the event that tells its counter; null for any other currency.
 struct Purse {
     int32_t* balance;
-    ActionEnums::ActionID refresh;
+    void (*refresh)();
 };
+
+template <class Event>
+void Tell() {
+    ActionExtension::PostActionEvent(Event{});
+}
 
 Purse PurseOf(Currency::CurrencyId id) {
     switch (id) {
         case Currency::CurrencyId::Coins:
-            return {&UserData::Instance.Coin, ActionEnums::ActionID::RefreshCoin};
+            return {&UserData::Instance.Coin, &Tell<ActionEvents::RefreshCoin>};
         case Currency::CurrencyId::Gems:
-            return {&UserData::Instance.Diamond, ActionEnums::ActionID::RefreshDiamond};
+            return {&UserData::Instance.Diamond, &Tell<ActionEvents::RefreshDiamond>};
         default:
-            return {nullptr, ActionEnums::ActionID::RefreshCoin};
+            return {nullptr, &Tell<ActionEvents::RefreshCoin>};
     }
 }
 
@@ -51,7 +57,7 @@ void Show(const Prize& prize, const Purse& purse) {
     if (flier.hook) {
         flier.hook({prize.currency, prize.amount, prize.from, prize.icons});
     } else if (prize.unflown == Unflown::Refresh) {
-        ActionExtension::PostActionEvent(purse.refresh);
+        purse.refresh();
     }
 }
 
@@ -67,7 +73,7 @@ bool PayFromPurse(Currency::CurrencyId id, int32_t price, const Prize* prize) {
     if (with_prize) Currency::Add(*prize_purse.balance, prize->amount);
     *purse.balance -= price;
     SaveGame::Save();
-    ActionExtension::PostActionEvent(purse.refresh);
+    purse.refresh();
     if (with_prize) Show(*prize, prize_purse);
     return true;
 }

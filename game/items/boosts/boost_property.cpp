@@ -1,6 +1,7 @@
 // A boost row: paying, then the active time and the cool-down on the boost clock.
 
 #include "game/items/boosts/boost_property.h"
+#include "game/core/events/action_events.h"
 
 #include "engine/core/guard.h"
 #include "game/ads/rewards/rewarded_ad_extension.h"
@@ -46,7 +47,7 @@ bool SwitchBoost(const BoostData& data, bool on) {
 }
 
 void PostRefresh(int32_t id) {
-    ActionExtension::PostActionEvent(ActionEnums::ActionID::RefreshBoost, id);
+    ActionExtension::PostActionEvent(ActionEvents::RefreshBoost{id});
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The bottom bar: craft charges on a cooldown, the craft button, and the dialog buttons.
 
 #include "game/items/crafting/ui_bottom.h"
+#include "game/core/events/action_events.h"
 
 #include <algorithm>
 #include <cmath>
@@ -31,8 +32,7 @@ void UIBottom::Start() {
     max_item_craft = GameConfig::Instance.maximum_item_craft;
     is_ready = true;
     ShowCharges();
-    on_refresh_gear_ = ActionExtension::RegisterActionEvent(
-        ActionEnums::ActionID::RefreshGear, ActionCallback::Bind(this, &UIBottom::RefreshGear));
+    on_refresh_gear_ = ActionExtension::RegisterActionEvent(this, &UIBottom::RefreshGear);
     ApplyCooldownGear();
 }
 
@@ -50,9 +50,8 @@ void UIBottom::LateUpdate() {
     ShowCharges();
 }
 
-void UIBottom::RefreshGear(const std::any& param) {
-    const int32_t* id = std::any_cast<int32_t>(&param);
-    if (id && *id == kCooldownGear) ApplyCooldownGear();
+void UIBottom::RefreshGear(const ActionEvents::RefreshGear& event) {
+    if (event.gear_id == kCooldownGear) ApplyCooldownGear();
 }
 
 void UIBottom::ApplyCooldownGear() {

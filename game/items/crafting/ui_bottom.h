@@ -2,7 +2,6 @@
 // time on a cooldown, and the buttons of the shop, gears, skills and boost dialogs.
 #pragma once
 
-#include <any>
 #include <cstdint>
 
 #include "engine/core/component.h"
@@ -10,6 +9,7 @@
 #include "engine/core/subscription.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/core/events/action_events.h"
 
 class UIBottom : public engine::Behaviour {
   public:
@@ -33,7 +33,7 @@ class UIBottom : public engine::Behaviour {
     engine::Vector3 GetPositionCraftBox() const;
 
     // Handler of RefreshGear: only the cooldown gear concerns the bar.
-    void RefreshGear(const std::any& param);
+    void RefreshGear(const ActionEvents::RefreshGear& event);
 
   protected:
     void Start() override;

@@ -1,4 +1,5 @@
 #include "game/items/gear/gear_property.h"
+#include "game/core/events/action_events.h"
 
 #include "engine/core/guard.h"
 #include "game/art/art_library.h"
@@ -35,7 +36,7 @@ void GearProperty::OnBuyCompleted() {
     previous_value_ability = value_ability;
     UserData::Instance.SetGear(gear_data.id, level, value_ability);
     SaveGame::Save();
-    ActionExtension::PostActionEvent(ActionEnums::ActionID::RefreshGear, gear_data.id);
+    ActionExtension::PostActionEvent(ActionEvents::RefreshGear{gear_data.id});
     ++level;
     LoadStep(AppManager::GetDataGearDetail(gear_data, level));
     Refresh();

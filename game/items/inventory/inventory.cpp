@@ -1,9 +1,9 @@
 // The inventory's tabs, node lists, counts and capacity, its start-up fill from the save, the
 // opening of boxes and the queries the tutorial, the craft button and the tab bar use.
 #include "game/items/inventory/inventory.h"
+#include "game/core/events/action_events.h"
 
 #include <algorithm>
-#include <any>
 #include <cmath>
 #include <iterator>
 #include <optional>
@@ -26,7 +26,7 @@ namespace {
 using NodeList = std::vector<engine::Ref<INode>>;
 
 void PostRefreshCount(TabInventoryId id) {
-    ActionExtension::PostActionEvent(ActionEnums::ActionID::RefreshInventoryCount, std::any(id));
+    ActionExtension::PostActionEvent(ActionEvents::RefreshInventoryCount{id});
 }
 
 // A tab's place in the tab arrays; none for `None` or an unknown id.

@@ -1,9 +1,9 @@
 // The inventory's one-finger handling: press, drag and the drop rules of a release, tried in
 // order (tap, tab switch, place, delete, equip, return, swap, top level, merge).
 #include "game/items/inventory/inventory_touch.h"
+#include "game/core/events/action_events.h"
 
 #include <algorithm>
-#include <any>
 #include <cmath>
 #include <vector>
 
@@ -34,12 +34,11 @@ engine::Vector3 Flat(engine::Vector3 p) {
 }
 
 void PostRefreshCount(TabInventoryId id) {
-    ActionExtension::PostActionEvent(ActionEnums::ActionID::RefreshInventoryCount, std::any(id));
+    ActionExtension::PostActionEvent(ActionEvents::RefreshInventoryCount{id});
 }
 
 void PostEquipItem(TabInventoryId id) {
-    ActionExtension::PostActionEvent(ActionEnums::ActionID::EquipItem,
-                                     std::any(static_cast<int32_t>(id)));
+    ActionExtension::PostActionEvent(ActionEvents::EquipItem{id});
 }
 
 // Where a node drawn under its tab container shows a world point; the merge motion works in

@@ -2,6 +2,7 @@
 // the slot gears add to each tab.
 
 #include "game/items/inventory/inventory_view.h"
+#include "game/core/events/action_events.h"
 
 #include <cmath>
 
@@ -36,12 +37,10 @@ void UIInventory::Start() {
                               TabInventoryId::Shield, TabInventoryId::Trinket})
         if (engine::Image* button = ButtonOf(id)) button->sprite = icon_tab_deactive;
 
-    on_refresh_inventory_ = ActionExtension::RegisterActionEvent(
-        ActionEnums::ActionID::RefreshInventoryCount,
-        ActionCallback::Bind(this, &UIInventory::RefreshInventory));
-    on_refresh_gear_ = ActionExtension::RegisterActionEvent(
-        ActionEnums::ActionID::RefreshGear, ActionCallback::Bind(this, &UIInventory::RefreshGear));
-    for (const SlotGear& gear : kSlotGears) RefreshGear(std::any{gear.gear_id});
+    on_refresh_inventory_ =
+        ActionExtension::RegisterActionEvent(this, &UIInventory::RefreshInventory);
+    on_refresh_gear_ = ActionExtension::RegisterActionEvent(this, &UIInventory::RefreshGear);
+    for (const SlotGear& gear : kSlotGears) RefreshGear({gear.gear_id});
 
     image_icon_tab = nullptr;
     MarkCurrent(ButtonOf(TabInventoryId::Weapons));
@@ -72,15 +71,13 @@ void UIInventory::InteractTab(TabInventoryId id) {
     SoundManagerExtension::PlayAudioSound(AudioEnums::SoundId::Fx_Touch_Button);
 }
 
-void UIInventory::RefreshInventory(const std::any& param) {
-    if (const TabInventoryId* id = std::any_cast<TabInventoryId>(&param)) RedrawTab(*id);
+void UIInventory::RefreshInventory(const ActionEvents::RefreshInventoryCount& event) {
+    RedrawTab(event.tab);
 }
 
-void UIInventory::RefreshGear(const std::any& param) {
-    const int32_t* id = std::any_cast<int32_t>(&param);
-    if (!id) return;
+void UIInventory::RefreshGear(const ActionEvents::RefreshGear& event) {
     for (const SlotGear& gear : kSlotGears) {
-        if (gear.gear_id != *id) continue;
+        if (gear.gear_id != event.gear_id) continue;
         // Cut toward zero; a value too large for a count is taken as no extra place.
         const float value = std::trunc(UserData::Instance.GetValueGear(gear.gear_id));
         *gear.added = (value >= 0 && value < 1e6f) ? static_cast<int32_t>(value) : 0;

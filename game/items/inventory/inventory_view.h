@@ -2,7 +2,6 @@
 // tab its node count against its capacity. It also turns the slot gears into extra places.
 #pragma once
 
-#include <any>
 #include <memory>
 #include <string>
 
@@ -12,6 +11,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/core/data/tab_inventory_id.h"
+#include "game/core/events/action_events.h"
 
 class UIInventory : public engine::Behaviour {
   public:
@@ -40,9 +40,9 @@ class UIInventory : public engine::Behaviour {
     void InteractTabTrinket();
 
     // Handler of RefreshInventoryCount (a TabInventoryId).
-    void RefreshInventory(const std::any& param);
+    void RefreshInventory(const ActionEvents::RefreshInventoryCount& event);
     // Handler of RefreshGear (an int32_t gear id): the slot gears add places to their tab.
-    void RefreshGear(const std::any& param);
+    void RefreshGear(const ActionEvents::RefreshGear& event);
 
   protected:
     void Start() override;

@@ -1,4 +1,5 @@
 #include "game/items/skills/skill_property.h"
+#include "game/core/events/action_events.h"
 
 #include "engine/core/guard.h"
 #include "game/ads/rewards/rewarded_ad_extension.h"
@@ -47,7 +48,7 @@ void SkillProperty::Grant() {
     previous_value_ability = value_ability;
     UserData::Instance.SetSkill(skill.id, level, value_ability);
     SaveGame::Save();
-    ActionExtension::PostActionEvent(ActionEnums::ActionID::RefreshAbility, skill.id);
+    ActionExtension::PostActionEvent(ActionEvents::RefreshAbility{skill.id});
     ++level;
     LoadStep(AppManager::GetDataSkillDetail(skill, level));
     Refresh();

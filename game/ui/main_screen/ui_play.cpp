@@ -1,5 +1,6 @@
 // The play overlay: level, kill progress, boss notice and running-boost icons.
 #include "game/ui/main_screen/ui_play.h"
+#include "game/core/events/action_events.h"
 
 #include "engine/tween/component_tweens.h"
 #include "game/battle/loop/game_manager.h"
@@ -13,8 +14,7 @@
 
 void UIPlay::Awake() {
     boost_display.clear();
-    on_refresh_boost_ = ActionExtension::RegisterActionEvent(
-        ActionEnums::ActionID::RefreshBoost, ActionCallback::Bind(this, &UIPlay::EventBoost));
+    on_refresh_boost_ = ActionExtension::RegisterActionEvent(this, &UIPlay::EventBoost);
 }
 
 void UIPlay::Listen(GameManager& battle) {
@@ -82,10 +82,8 @@ void UIPlay::InteractReleaseBoss() {
     SoundManagerExtension::PlayAudioSound(AudioEnums::SoundId::Fx_Touch_Button);
 }
 
-void UIPlay::EventBoost(const std::any& param) {
-    const int32_t* value = std::any_cast<int32_t>(&param);
-    if (!value) return;
-    const int32_t id = *value;
+void UIPlay::EventBoost(const ActionEvents::RefreshBoost& event) {
+    const int32_t id = event.boost_id;
     const bool on = Contains::isBoostOn(id);
     for (size_t i = 0; i < boost_display.size(); ++i) {
         if (boost_display[i].id != id) continue;

@@ -2,7 +2,6 @@
 // one icon per running boost. The first three follow the battle's signals.
 #pragma once
 
-#include <any>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -14,6 +13,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/core/data/icon_tables.h"
+#include "game/core/events/action_events.h"
 
 class GameManager;
 
@@ -44,7 +44,7 @@ class UIPlay : public engine::Behaviour {
     bool IsBossEnabled() const { return is_enabled_release_boss; }
     engine::Vector3 GetPositionIconBoss() const;
     void InteractReleaseBoss();
-    void EventBoost(const std::any& param);
+    void EventBoost(const ActionEvents::RefreshBoost& event);
     // Shows the battle's level, kills and boss notice from now on.
     void Listen(GameManager& battle);
 

@@ -1,6 +1,7 @@
 // The top bar's counters: shares of a reward count up to the saved balance in at most 20
 // steps, one per frame.
 #include "game/ui/main_screen/ui_top.h"
+#include "game/core/events/action_events.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -13,12 +14,6 @@
 #include "game/kit/dialogs/dialog.h"
 
 namespace {
-using Action = ActionEnums::ActionID;
-
-int32_t ShareOf(const std::any& param) {
-    const int32_t* value = std::any_cast<int32_t>(&param);
-    return value ? *value : 0;
-}
 
 // The new target, step count and step size of one counter after a share arrives.
 void PlanCountUp(int32_t shown, int32_t& target, int32_t saved, int32_t share, int32_t& times,
@@ -34,16 +29,12 @@ void PlanCountUp(int32_t shown, int32_t& target, int32_t saved, int32_t share, i
 void UITop::Awake() {
     InitParameter();
     CounterPositions::Register(*this, transform_coin, transform_diamond);
-    on_add_diamond_ = ActionExtension::RegisterActionEvent(
-        Action::AddDiamondUI, ActionCallback::Bind(this, &UITop::AddDiamondUI));
-    on_add_coin_ = ActionExtension::RegisterActionEvent(
-        Action::AddCoinUI, ActionCallback::Bind(this, &UITop::AddCoinUI));
-    on_refresh_coin_ = ActionExtension::RegisterActionEvent(
-        Action::RefreshCoin, ActionCallback::Bind(this, &UITop::RefreshUICoins));
-    on_refresh_diamond_ = ActionExtension::RegisterActionEvent(
-        Action::RefreshDiamond, ActionCallback::Bind(this, &UITop::RefreshUIDiamond));
-    RefreshUICoins({});
-    RefreshUIDiamond({});
+    on_add_diamond_ = ActionExtension::RegisterActionEvent(this, &UITop::AddDiamondUI);
+    on_add_coin_ = ActionExtension::RegisterActionEvent(this, &UITop::AddCoinUI);
+    on_refresh_coin_ = ActionExtension::RegisterActionEvent(this, &UITop::RefreshUICoins);
+    on_refresh_diamond_ = ActionExtension::RegisterActionEvent(this, &UITop::RefreshUIDiamond);
+    RefreshUICoins();
+    RefreshUIDiamond();
 }
 
 void UITop::InitParameter() {
@@ -51,8 +42,8 @@ void UITop::InitParameter() {
     is_diamond_animation_running = false;
 }
 
-void UITop::AddCoinUI(const std::any& param) {
-    PlanCountUp(temp_coin, temp_target_coin, UserData::Instance.Coin, ShareOf(param),
+void UITop::AddCoinUI(const ActionEvents::AddCoinUI& event) {
+    PlanCountUp(temp_coin, temp_target_coin, UserData::Instance.Coin, event.coins,
                 times_offset_coin, offset_value_coin);
     if (is_coin_animation_running) return;
     is_coin_animation_running = true;
@@ -61,8 +52,8 @@ void UITop::AddCoinUI(const std::any& param) {
     coin_routine = StartCoroutine(CountUpCoin());
 }
 
-void UITop::AddDiamondUI(const std::any& param) {
-    PlanCountUp(temp_diamond, temp_target_diamond, UserData::Instance.Diamond, ShareOf(param),
+void UITop::AddDiamondUI(const ActionEvents::AddDiamondUI& event) {
+    PlanCountUp(temp_diamond, temp_target_diamond, UserData::Instance.Diamond, event.gems,
                 times_offset_diamond, offset_value_diamond);
     if (is_diamond_animation_running) return;
     is_diamond_animation_running = true;
@@ -96,13 +87,13 @@ engine::Routine UITop::CountUpDiamond() {
     is_diamond_animation_running = false;
 }
 
-void UITop::RefreshUICoins(const std::any& /*param*/) {
+void UITop::RefreshUICoins(const ActionEvents::RefreshCoin&) {
     temp_coin = temp_target_coin = UserData::Instance.Coin;
     UpdateTextCoin(temp_coin);
     is_coin_animation_running = false;
 }
 
-void UITop::RefreshUIDiamond(const std::any& /*param*/) {
+void UITop::RefreshUIDiamond(const ActionEvents::RefreshDiamond&) {
     temp_diamond = temp_target_diamond = UserData::Instance.Diamond;
     UpdateTextDiamond(temp_diamond);
     is_diamond_animation_running = false;

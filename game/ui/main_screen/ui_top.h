@@ -2,7 +2,6 @@
 // shop when tapped. It registers where its counters stand (CounterPositions) as it wakes.
 #pragma once
 
-#include <any>
 #include <cstdint>
 
 #include "engine/core/game_object.h"
@@ -10,6 +9,7 @@
 #include "engine/core/subscription.h"
 #include "engine/routine/routine.h"
 #include "engine/ui/text.h"
+#include "game/core/events/action_events.h"
 
 class UITop : public engine::Behaviour {
   public:
@@ -30,10 +30,10 @@ class UITop : public engine::Behaviour {
 
     static constexpr int32_t kMaxCountSteps = 20;
 
-    void AddCoinUI(const std::any& param);
-    void AddDiamondUI(const std::any& param);
-    void RefreshUICoins(const std::any& param);
-    void RefreshUIDiamond(const std::any& param);
+    void AddCoinUI(const ActionEvents::AddCoinUI& event);
+    void AddDiamondUI(const ActionEvents::AddDiamondUI& event);
+    void RefreshUICoins(const ActionEvents::RefreshCoin& = {});
+    void RefreshUIDiamond(const ActionEvents::RefreshDiamond& = {});
     void UpdateTextCoin(int32_t value);
     void UpdateTextDiamond(int32_t value);
     engine::Vector3 GetGoldIconPosition() const;

@@ -21,6 +21,7 @@
 #include "game/battle/hud/battle_effects.h"
 #include "game/battle/hud/effect_templates.h"
 #include "game/battle/loop/game_manager.h"
+#include "game/core/events/action_events.h"
 #include "game/core/flow/app_manager.h"
 #include "game/core/save/save_game.h"
 #include "game/core/save/user_data.h"
@@ -44,8 +45,8 @@ constexpr float kFrame = 1.0f / 60;
 // The shares each counter was told of, smallest first: icons land in no set order.
 struct ShareTrace : engine::Behaviour {
     std::multiset<int32_t> coins, gems;
-    void OnCoin(const std::any& p) { coins.insert(std::any_cast<int32_t>(p)); }
-    void OnGem(const std::any& p) { gems.insert(std::any_cast<int32_t>(p)); }
+    void OnCoin(const ActionEvents::AddCoinUI& e) { coins.insert(e.coins); }
+    void OnGem(const ActionEvents::AddDiamondUI& e) { gems.insert(e.gems); }
 };
 
 std::multiset<int32_t> Shares(int32_t count, int32_t share, int32_t rest) {
@@ -72,9 +73,9 @@ class RewAdTest : public GameStateTest {
         BuildBoostClock();
         trace_ = &engine::CreateGameObject("trace").AddComponent<ShareTrace>();
         on_coin_ = ActionExtension::RegisterActionEvent(
-            ActionEnums::ActionID::AddCoinUI, ActionCallback::Bind(trace_, &ShareTrace::OnCoin));
+            ActionCallback<ActionEvents::AddCoinUI>::Bind(trace_, &ShareTrace::OnCoin));
         on_gem_ = ActionExtension::RegisterActionEvent(
-            ActionEnums::ActionID::AddDiamondUI, ActionCallback::Bind(trace_, &ShareTrace::OnGem));
+            ActionCallback<ActionEvents::AddDiamondUI>::Bind(trace_, &ShareTrace::OnGem));
         engine::GameObject& holder = engine::CreateGameObject("rewarded");
         holder.tag = RewAd::kTag;
         ad_ = &holder.AddComponent<RewAd>();

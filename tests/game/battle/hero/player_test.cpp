@@ -20,6 +20,7 @@
 #include "game/battle/hero/player_equipment.h"
 #include "game/battle/loop/game_bundle.h"
 #include "game/core/data/game_config.h"
+#include "game/core/events/action_events.h"
 #include "game/core/flow/app_manager.h"
 #include "game/core/save/user_data.h"
 #include "game/core/state/contains.h"
@@ -501,8 +502,7 @@ TEST_F(BattlePlayerTest, TheHandsFollowTheWornWeaponAndShield) {
         return node->transform().GetChild(0).gameObject().name;
     };
     const auto equip = [&](TabInventoryId id) {
-        ActionExtension::PostActionEvent(ActionEnums::ActionID::EquipItem,
-                                         std::any(static_cast<int32_t>(id)));
+        ActionExtension::PostActionEvent(ActionEvents::EquipItem{id});
         Run(0.1f);
     };
     Run(0.1f);

@@ -1,6 +1,7 @@
 // The battle's effect services: coins fly to their counter in shares that add up to the value,
 // each share counted as its coin arrives.
 #include "game/battle/hud/battle_effects.h"
+#include "game/core/events/action_events.h"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +26,7 @@ constexpr float kStep = 1.0f / 60;
 class CoinCounter : public engine::Behaviour {
   public:
     std::vector<int32_t> coins;
-    void OnCoin(const std::any& param) { coins.push_back(std::any_cast<int32_t>(param)); }
+    void OnCoin(const ActionEvents::AddCoinUI& event) { coins.push_back(event.coins); }
 };
 
 class BattleEffectsTest : public GameStateTest {
@@ -59,7 +60,7 @@ class BattleEffectsTest : public GameStateTest {
 TEST_F(BattleEffectsTest, CoinsFlyInSharesThatAddUpToTheValue) {
     CoinCounter& counter = engine::CreateGameObject("counter").AddComponent<CoinCounter>();
     engine::Subscription coins = ActionExtension::RegisterActionEvent(
-        ActionEnums::ActionID::AddCoinUI, ActionCallback::Bind(&counter, &CoinCounter::OnCoin));
+        ActionCallback<ActionEvents::AddCoinUI>::Bind(&counter, &CoinCounter::OnCoin));
     struct Case {
         int32_t value, size;
         std::vector<int32_t> shares;

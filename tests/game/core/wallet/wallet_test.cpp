@@ -1,6 +1,7 @@
 // The wallet: each currency's price, the fixed order of a payment, the refused cases, prizes
 // with and without a flier, the shop's exchange under one save, and the two hooks.
 #include "game/core/wallet/wallet.h"
+#include "game/core/events/action_events.h"
 
 #include <gtest/gtest.h>
 
@@ -23,13 +24,12 @@
 namespace {
 
 using Id = Currency::CurrencyId;
-using Event = ActionEnums::ActionID;
 
 // What a payment or a prize left behind, in the order it happened.
 struct Trace : engine::Behaviour {
     std::vector<std::string> steps;
-    void OnRefreshCoin(const std::any&) { Record("RefreshCoin"); }
-    void OnRefreshDiamond(const std::any&) { Record("RefreshDiamond"); }
+    void OnRefreshCoin(const ActionEvents::RefreshCoin&) { Record("RefreshCoin"); }
+    void OnRefreshDiamond(const ActionEvents::RefreshDiamond&) { Record("RefreshDiamond"); }
     // The flier: where it was asked to fly what.
     void Fly(const Wallet::Flight& flight) {
         Record("fly " + std::to_string(static_cast<int>(flight.currency)) + " " +
@@ -62,10 +62,10 @@ class WalletTest : public GameStateTest {
         engine::World::BuildScope scope(world_);
         ActionEventDispatcher& events =
             engine::CreateGameObject("events").AddComponent<ActionEventDispatcher>();
-        on_coin_ = events.RegisterEvent(Event::RefreshCoin,
-                                        ActionCallback::Bind(&trace_, &Trace::OnRefreshCoin));
-        on_diamond_ = events.RegisterEvent(Event::RefreshDiamond,
-                                           ActionCallback::Bind(&trace_, &Trace::OnRefreshDiamond));
+        on_coin_ = events.RegisterEvent(
+            ActionCallback<ActionEvents::RefreshCoin>::Bind(&trace_, &Trace::OnRefreshCoin));
+        on_diamond_ = events.RegisterEvent(
+            ActionCallback<ActionEvents::RefreshDiamond>::Bind(&trace_, &Trace::OnRefreshDiamond));
         BuildMessages(UIBuild::MakeCanvas("Canvas", nullptr, 0).transform());
     }
     void TearDown() override { ActionEventDispatcher::ResetInstance(); }

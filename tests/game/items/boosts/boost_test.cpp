@@ -16,6 +16,7 @@
 #include "game/battle/hero/player.h"
 #include "game/battle/hud/effect_templates.h"
 #include "game/battle/loop/game_manager.h"
+#include "game/core/events/action_events.h"
 #include "game/core/flow/app_manager.h"
 #include "game/core/save/save_game.h"
 #include "game/core/save/user_data.h"
@@ -45,7 +46,7 @@ using Id = Currency::CurrencyId;
 // Every RefreshBoost posted, by boost id.
 struct RefreshTrace : engine::Behaviour {
     std::vector<int32_t> ids;
-    void OnRefresh(const std::any& param) { ids.push_back(std::any_cast<int32_t>(param)); }
+    void OnRefresh(const ActionEvents::RefreshBoost& event) { ids.push_back(event.boost_id); }
 };
 
 // The pools, the play overlay, the dialogs and the messages as the battle scene builds them,
@@ -74,8 +75,7 @@ class BoostTest : public GameStateTest {
         engine::CreateGameObject("battle").AddComponent<GameManager>();
         trace_ = &engine::CreateGameObject("trace").AddComponent<RefreshTrace>();
         on_refresh_ = ActionExtension::RegisterActionEvent(
-            ActionEnums::ActionID::RefreshBoost,
-            ActionCallback::Bind(trace_, &RefreshTrace::OnRefresh));
+            ActionCallback<ActionEvents::RefreshBoost>::Bind(trace_, &RefreshTrace::OnRefresh));
     }
 
     Boost& Dialog() const {
@@ -347,7 +347,7 @@ namespace {
 TEST_F(BoostTest, TheMainScreenShowsOneIconPerActingBoost) {
     Build({});
     const auto post = [](int32_t id) {
-        ActionExtension::PostActionEvent(ActionEnums::ActionID::RefreshBoost, id);
+        ActionExtension::PostActionEvent(ActionEvents::RefreshBoost{id});
     };
     const auto icons = [] { return DescribeBoostIcons().dump(); };
     post(2);

@@ -9,6 +9,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "game/core/data/game_config.h"
+#include "game/core/events/action_events.h"
 #include "game/core/save/user_data.h"
 #include "game/core/state/contains.h"
 #include "game/framework/events/action_event_dispatcher.h"
@@ -122,10 +123,10 @@ TEST_F(CraftTest, GearBoughtDuringACountdownCutsItAtOnce) {
     Build(false);
     Run(1);
     UserData::Instance.SetGear(2, 1, 0.5f);
-    ActionExtension::PostActionEvent(ActionEnums::ActionID::RefreshGear, std::any(int32_t{2}));
+    ActionExtension::PostActionEvent(ActionEvents::RefreshGear{2});
     EXPECT_FLOAT_EQ(bar->max_time_craft, 6);  // another gear is not the bar's
     UserData::Instance.SetGear(1, 1, 0.5f);
-    ActionExtension::PostActionEvent(ActionEnums::ActionID::RefreshGear, std::any(int32_t{1}));
+    ActionExtension::PostActionEvent(ActionEvents::RefreshGear{1});
     EXPECT_FLOAT_EQ(bar->max_time_craft, 3);
     EXPECT_FLOAT_EQ(bar->time_craft, 3);
     Run(2.9f);

@@ -22,6 +22,7 @@
 #include "game/battle/hero/player.h"
 #include "game/battle/loop/game_manager.h"
 #include "game/core/data/game_config.h"
+#include "game/core/events/action_events.h"
 #include "game/core/flow/app_manager.h"
 #include "game/core/save/user_data.h"
 #include "game/core/state/contains.h"
@@ -60,14 +61,15 @@ inline V3 ArrangedAt(int i) {
 struct EventLog : engine::Behaviour {
     std::vector<int32_t> equip;  // EquipItem's tab values
     std::vector<Tab> refresh;    // RefreshInventoryCount's tabs
-    void OnEquip(const std::any& p) { equip.push_back(std::any_cast<int32_t>(p)); }
-    void OnRefresh(const std::any& p) { refresh.push_back(std::any_cast<Tab>(p)); }
+    void OnEquip(const ActionEvents::EquipItem& e) {
+        equip.push_back(static_cast<int32_t>(e.slot));
+    }
+    void OnRefresh(const ActionEvents::RefreshInventoryCount& e) { refresh.push_back(e.tab); }
     void Awake() override {
         on_equip = ActionExtension::RegisterActionEvent(
-            ActionEnums::ActionID::EquipItem, ActionCallback::Bind(this, &EventLog::OnEquip));
-        on_refresh =
-            ActionExtension::RegisterActionEvent(ActionEnums::ActionID::RefreshInventoryCount,
-                                                 ActionCallback::Bind(this, &EventLog::OnRefresh));
+            ActionCallback<ActionEvents::EquipItem>::Bind(this, &EventLog::OnEquip));
+        on_refresh = ActionExtension::RegisterActionEvent(
+            ActionCallback<ActionEvents::RefreshInventoryCount>::Bind(this, &EventLog::OnRefresh));
     }
     engine::Subscription on_equip, on_refresh;
 };

@@ -9,6 +9,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "game/core/data/game_config.h"
+#include "game/core/events/action_events.h"
 #include "game/core/save/user_data.h"
 #include "game/core/state/contains.h"
 #include "game/framework/events/action_event_dispatcher.h"
@@ -124,14 +125,13 @@ TEST_P(TabBarGearTest, BuyingASlotGearRedrawsOnlyItsTab) {
           &Contains::Inventory_shield_quantity, &Contains::Inventory_trinket_quantity})
         *count = 3;
     for (Tab tab : {Tab::Weapons, Tab::Armor, Tab::Shield, Tab::Trinket})
-        ActionExtension::PostActionEvent(ActionEnums::ActionID::RefreshInventoryCount,
-                                         std::any(tab));
+        ActionExtension::PostActionEvent(ActionEvents::RefreshInventoryCount{tab});
     Texts expected = {
         {Tab::Weapons, "3/4"}, {Tab::Armor, "3/4"}, {Tab::Shield, "3/4"}, {Tab::Trinket, "3/4"}};
     EXPECT_EQ(Shown(), expected);
 
     UserData::Instance.SetGear(c.gear_id, 1, 1);
-    ActionExtension::PostActionEvent(ActionEnums::ActionID::RefreshGear, std::any(c.gear_id));
+    ActionExtension::PostActionEvent(ActionEvents::RefreshGear{c.gear_id});
     expected[c.tab] = "3/5";
     EXPECT_EQ(Shown(), expected);
     EXPECT_EQ(*c.added, 1);
@@ -151,11 +151,9 @@ TEST_F(TabBarTest, CooldownGearAndOtherParametersChangeNoPlace) {
     Build(false);
     world.Tick(1.0f / 60);
     UserData::Instance.SetGear(1, 1, 3);
-    ActionExtension::PostActionEvent(ActionEnums::ActionID::RefreshGear, std::any(int32_t{1}));
-    ActionExtension::PostActionEvent(ActionEnums::ActionID::RefreshGear,
-                                     std::any(std::string("5")));
-    ActionExtension::PostActionEvent(ActionEnums::ActionID::RefreshInventoryCount,
-                                     std::any(Tab::None));
+    ActionExtension::PostActionEvent(ActionEvents::RefreshGear{1});
+    ActionExtension::PostActionEvent(ActionEvents::RefreshGear{99});  // no gear of the game
+    ActionExtension::PostActionEvent(ActionEvents::RefreshInventoryCount{Tab::None});
     EXPECT_EQ(Shown(), (Texts{{Tab::Weapons, "0/4"},
                               {Tab::Armor, "0/4"},
                               {Tab::Shield, "0/4"},

@@ -10,6 +10,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "game/core/events/action_events.h"
 #include "game/core/save/user_data.h"
 #include "game/framework/events/action_event_dispatcher.h"
 #include "game/ui/main_screen/ui_game.h"
@@ -21,7 +22,6 @@
 namespace {
 
 constexpr float kFrame = 1.0f / 60;
-using Action = ActionEnums::ActionID;
 
 class UITest : public GameStateTest {
   protected:
@@ -78,7 +78,7 @@ TEST_F(UITest, ACountUpTakesAtMostTwentyStepsThenShowsTheTarget) {
         UITop& top = MakeTop(c.shown);
         EXPECT_EQ(top.text_value_coins->text, std::to_string(c.shown));
         UserData::Instance.Coin = c.saved;
-        ActionExtension::PostActionEvent(Action::AddCoinUI, int32_t{c.share});
+        ActionExtension::PostActionEvent(ActionEvents::AddCoinUI{int32_t{c.share}});
         EXPECT_TRUE(top.is_coin_animation_running);
         EXPECT_EQ(Frames(top, static_cast<int>(c.frames.size())), c.frames) << c.share;
         EXPECT_FALSE(top.is_coin_animation_running);
@@ -90,10 +90,10 @@ TEST_F(UITest, ACountUpTakesAtMostTwentyStepsThenShowsTheTarget) {
 TEST_F(UITest, AShareDuringACountUpReplansFromTheValueShownNow) {
     UITop& top = MakeTop(0);
     UserData::Instance.Coin = 40;
-    ActionExtension::PostActionEvent(Action::AddCoinUI, int32_t{20});
+    ActionExtension::PostActionEvent(ActionEvents::AddCoinUI{20});
     Frames(top, 2);
     EXPECT_EQ(top.temp_coin, 2);
-    ActionExtension::PostActionEvent(Action::AddCoinUI, int32_t{20});
+    ActionExtension::PostActionEvent(ActionEvents::AddCoinUI{20});
     EXPECT_EQ(top.temp_target_coin, 40);
     EXPECT_EQ(top.times_offset_coin, 20);
     EXPECT_EQ(top.offset_value_coin, 1);  // 38 / 20
@@ -105,10 +105,10 @@ TEST_F(UITest, AShareDuringACountUpReplansFromTheValueShownNow) {
 TEST_F(UITest, ARefreshDuringACountUpShowsTheSavedValueAndTheRoutineAgrees) {
     UITop& top = MakeTop(0);
     UserData::Instance.Coin = 500;
-    ActionExtension::PostActionEvent(Action::AddCoinUI, int32_t{500});
+    ActionExtension::PostActionEvent(ActionEvents::AddCoinUI{500});
     Frames(top, 3);
     UserData::Instance.Coin = 700;
-    ActionExtension::PostActionEvent(Action::RefreshCoin);
+    ActionExtension::PostActionEvent(ActionEvents::RefreshCoin{});
     EXPECT_EQ(top.text_value_coins->text, "700");
     EXPECT_EQ(Frames(top, 3), (std::vector<std::string>{"700", "700", "700"}));
     EXPECT_FALSE(top.is_coin_animation_running);
@@ -117,10 +117,10 @@ TEST_F(UITest, ARefreshDuringACountUpShowsTheSavedValueAndTheRoutineAgrees) {
 TEST_F(UITest, TheGemCounterCountsTheSameWay) {
     UITop& top = MakeTop(0);
     UserData::Instance.Diamond = 3;
-    ActionExtension::PostActionEvent(Action::AddDiamondUI, int32_t{3});
+    ActionExtension::PostActionEvent(ActionEvents::AddDiamondUI{3});
     for (int i = 0; i < 4; ++i) world.Tick(kFrame);
     EXPECT_EQ(top.text_value_diamond->text, "3");
-    ActionExtension::PostActionEvent(Action::AddDiamondUI, int32_t{-10});
+    ActionExtension::PostActionEvent(ActionEvents::AddDiamondUI{-10});
     for (int i = 0; i < 21; ++i) world.Tick(kFrame);
     EXPECT_EQ(top.text_value_diamond->text, "0") << "never below 0";
 }

@@ -14,6 +14,7 @@
 #include "engine/core/world.h"
 #include "engine/storage/files.h"
 #include "game/art/art_library.h"
+#include "game/core/events/action_events.h"
 #include "game/core/flow/app_manager.h"
 #include "game/core/save/save_game.h"
 #include "game/core/save/user_data.h"
@@ -35,7 +36,7 @@ namespace {
 // Every share of coins that lands on the counter.
 struct Landed : engine::Behaviour {
     std::vector<int32_t> shares;
-    void OnCoin(const std::any& param) { shares.push_back(std::any_cast<int32_t>(param)); }
+    void OnCoin(const ActionEvents::AddCoinUI& event) { shares.push_back(event.coins); }
 };
 
 class ShopTest : public GameStateTest {
@@ -58,7 +59,7 @@ class ShopTest : public GameStateTest {
         BuildMessages(canvas);
         landed_ = &engine::CreateGameObject("landed").AddComponent<Landed>();
         on_coin_ = ActionExtension::RegisterActionEvent(
-            ActionEnums::ActionID::AddCoinUI, ActionCallback::Bind(landed_, &Landed::OnCoin));
+            ActionCallback<ActionEvents::AddCoinUI>::Bind(landed_, &Landed::OnCoin));
     }
     Shop& Dialog() const {
         return *dynamic_cast<Shop*>(Dialog::Instance->Find(DialogEnum::DialogId::Shop));
