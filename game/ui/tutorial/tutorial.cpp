@@ -8,6 +8,7 @@
 #include "engine/tween/component_tweens.h"
 #include "engine/tween/transform_tweens.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/canvas.h"
 #include "game/battle/loop/game_manager.h"
 #include "game/core/motion/vector.h"
 #include "game/core/save/save_game.h"
@@ -15,10 +16,15 @@
 #include "game/core/state/game_state.h"
 #include "game/core/texts/app_languages.h"
 #include "game/items/inventory/inventory.h"
-#include "game/kit/dialogs/dialog.h"
+#include "game/ui/desktop_keys/desktop_keys.h"
 #include "game/ui/main_screen/ui_game.h"
+#include "game/ui/tutorial/tutorial_cover.h"
 
 namespace {
+
+// The hand hangs below its fingertip: at the craft box's middle it would hide the charge count
+// under it, so it points at the box's right-hand side, clear of the count.
+constexpr engine::Vector3 kCraftBoxTouchOffset{0.75f, 0.25f};
 
 void Show(engine::GameObject* object) {
     if (object && !object->activeSelf()) object->SetActive(true);
@@ -41,6 +47,14 @@ void Tutorial::Awake() {
     if (Instance.get() != this) return;
     if (game_state.is_tutorial_off) IsAutoTutorials = false;
     if (IsAutoTutorials) InitSystem();
+}
+
+// The "Paused" veil lies over the hand, which would show through it.
+void Tutorial::LateUpdate() {
+    engine::Image* hand = _ImageHand.get();
+    if (!hand) return;
+    const bool paused = DesktopKeys::Instance && DesktopKeys::Instance->IsPaused();
+    if (hand->enabled == paused) hand->enabled = !paused;
 }
 
 void Tutorial::OnDestroy() {
@@ -104,9 +118,9 @@ void Tutorial::PostTapAnyWhere() {
     IsTapAnyWhere = true;
 }
 
-void Tutorial::OnCompletedTutorial() {
-    UserData::Instance.SaveTutorial(static_cast<int32_t>(_TutorialId), true);
-    _TutorialId = TutorialId::None;
+void Tutorial::OnCompletedTutorial(TutorialId id) {
+    UserData::Instance.SaveTutorial(static_cast<int32_t>(id), true);
+    if (_TutorialId == id) _TutorialId = TutorialId::None;
     SaveGame::Save();
 }
 
@@ -114,12 +128,27 @@ void Tutorial::HearInventory(engine::CallbackChain<InventoryPress&>& presses,
                              engine::CallbackChain<>& taps) {
     on_inventory_press_ = presses.Subscribe(
         engine::Callback<InventoryPress&>::Bind(this, &Tutorial::TakePressUnderBubble));
-    on_inventory_tap_ = taps.Subscribe(engine::Callback<>::Bind(this, &Tutorial::PostTapAnyWhere));
+    on_inventory_tap_ = taps.Subscribe(engine::Callback<>::Bind(this, &Tutorial::HearTap));
 }
 
 // A press over the inventory while a bubble shows is the bubble's.
 void Tutorial::TakePressUnderBubble(InventoryPress& press) {
     if (TutorialManagerExtension::IsShowingMessage()) press.taken = true;
+}
+
+// A press on what covers the tutorial is the cover's: it only tells that the player is there.
+void Tutorial::HearTap() {
+    if (TutorialCover::IsPressCovered(gameObject().GetComponent<engine::Canvas>()))
+        _TimeRecall = 0;
+    else
+        PostTapAnyWhere();
+}
+
+bool Tutorial::IsCovered() const {
+    const engine::Vector2 bubble = _TransformMessagePanel
+                                       ? _TransformMessagePanel->transform().position().xy()
+                                       : engine::Vector2{};
+    return TutorialCover::IsCovered(gameObject().GetComponent<engine::Canvas>(), bubble);
 }
 
 // Hand.
@@ -161,7 +190,7 @@ void Tutorial::DisableHand() {
 }
 
 bool Tutorial::IsHandShown() const {
-    return _TransformHand && _TransformHand->activeSelf();
+    return _TransformHand && _TransformHand->activeSelf() && (!_ImageHand || _ImageHand->enabled);
 }
 
 bool Tutorial::IsMessageShown() const {
@@ -172,9 +201,13 @@ bool Tutorial::IsMessageShown() const {
 // The two recurring steps.
 
 engine::Routine Tutorial::Settle() {
-    while (Dialog::IsEnabled) co_await engine::NextFrame{};
+    co_await WaitUncovered();
     co_await engine::Seconds{kSettleSeconds};
-    while (Dialog::IsEnabled) co_await engine::NextFrame{};
+    co_await WaitUncovered();
+}
+
+engine::Routine Tutorial::WaitUncovered() {
+    while (IsCovered()) co_await engine::NextFrame{};
 }
 
 engine::Routine Tutorial::WaitForTap() {
@@ -191,12 +224,16 @@ engine::Routine Tutorial::HoldHandUntilTap() {
     DisableHand();
 }
 
+engine::Routine Tutorial::TakeTurn() {
+    while (turn_taken_) co_await engine::NextFrame{};
+    turn_taken_ = true;
+}
+
 // Message sequence.
 
 engine::Routine Tutorial::RoutineMessage(std::vector<std::string> message) {
     _IsShowingMessage = true;
-    while (Dialog::IsEnabled) co_await engine::NextFrame{};
-    co_await engine::Seconds{kSettleSeconds};
+    co_await Settle();
 
     engine::Transform* bubble =
         _TransformMessagePanel ? &_TransformMessagePanel->transform() : nullptr;
@@ -247,6 +284,7 @@ engine::Routine Tutorial::RoutineMessage(std::vector<std::string> message) {
 // Tutorials.
 
 engine::Routine Tutorial::RoutinePlayGame() {
+    co_await TakeTurn();
     co_await RoutineMessage(Texts(AppLanguages::Text_tut_des_welcome,
                                   AppLanguages::Text_tut_des_start,
                                   AppLanguages::Text_tut_des_touch_box));
@@ -257,15 +295,17 @@ engine::Routine Tutorial::RoutinePlayGame() {
     co_await RoutineMerge();
     co_await RoutineMessage(Texts(AppLanguages::Text_tut_des_equip_item));
     co_await RoutineEquipItem();
-    OnCompletedTutorial();
+    OnCompletedTutorial(TutorialId::HowToPlayGame);
+    turn_taken_ = false;
 }
 
 engine::Routine Tutorial::RoutineTouchBox() {
     co_await Settle();
-    while (!(UIGame::Instance && UIGame::Instance->IsHaveCraftItemAvailable()))
+    // The hand waits for a box to craft, and does not show over what came meanwhile.
+    while (!(UIGame::Instance && UIGame::Instance->IsHaveCraftItemAvailable()) || IsCovered())
         co_await engine::NextFrame{};
     if (Inventory::Instance && Inventory::Instance->IsTabFullItem()) co_return;
-    SetHandPress(UIGame::Instance->GetPositionCraftBox());
+    SetHandPress(UIGame::Instance->GetPositionCraftBox() + kCraftBoxTouchOffset);
     co_await HoldHandUntilTap();
 }
 
@@ -291,15 +331,15 @@ engine::Routine Tutorial::RoutineEquipItem() {
 }
 
 engine::Routine Tutorial::RoutineCallBoss() {
+    co_await TakeTurn();
     co_await Settle();
     co_await RoutineMessage(Texts(AppLanguages::Text_tut_call_boss));
-    if (!UIGame::Instance || UIGame::Instance->IsBossEnabled()) {
-        OnCompletedTutorial();
-        co_return;
+    if (UIGame::Instance && !UIGame::Instance->IsBossEnabled()) {
+        SetHandPress(UIGame::Instance->GetPositionIconBoss());
+        co_await HoldHandUntilTap();
     }
-    SetHandPress(UIGame::Instance->GetPositionIconBoss());
-    co_await HoldHandUntilTap();
-    OnCompletedTutorial();
+    OnCompletedTutorial(TutorialId::HowToCallBoss);
+    turn_taken_ = false;
 }
 
 engine::Routine Tutorial::RoutineIdleHints() {
@@ -311,15 +351,18 @@ engine::Routine Tutorial::RoutineIdleHints() {
             continue;
         }
         _TimeRecall = 0;
-        if (_TutorialId == TutorialId::None) {
-            if (engine::Random::Range(0, 4) == 1) {
-                _TutorialId = TutorialId::HowToMerge;
+        if (_TutorialId == TutorialId::None && !turn_taken_) {
+            turn_taken_ = true;
+            const TutorialId hint = engine::Random::Range(0, 4) == 1 ? TutorialId::HowToMerge
+                                                                     : TutorialId::HowToTouchBox;
+            _TutorialId = hint;
+            if (hint == TutorialId::HowToMerge)
                 co_await RoutineMerge();
-            } else {
-                _TutorialId = TutorialId::HowToTouchBox;
+            else
                 co_await RoutineTouchBox();
-            }
-            _TutorialId = TutorialId::None;
+            // A tutorial started meanwhile is current now, and waits for this hint to end.
+            if (_TutorialId == hint) _TutorialId = TutorialId::None;
+            turn_taken_ = false;
         }
         co_await engine::Seconds{1};
     }

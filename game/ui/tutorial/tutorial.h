@@ -1,7 +1,9 @@
 // The tutorial: message bubbles over a dimmed screen and a hand that points at what to touch or
 // along what to drag. The first-play and boss tutorials are recorded in the save once finished;
 // the same pointers serve as idle hints after a while without a touch. The battle's signals start
-// the first-play tutorial and the boss tutorial.
+// the first-play tutorial and the boss tutorial. One runs at a time: one started while another
+// runs waits for it. Nothing shows while something covers the tutorial (tutorial_cover.h), and a
+// press on such a cover is no tap.
 #pragma once
 
 #include <string>
@@ -16,6 +18,7 @@
 #include "engine/core/subscription.h"
 #include "engine/routine/routine.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/framework/singleton.h"
 #include "game/items/inventory/inventory_press.h"
@@ -32,6 +35,8 @@ class Tutorial : public Singleton<Tutorial> {
     std::string _AnimationPress = "press";
     std::string _AnimationNormal = "idle";
     engine::Ref<engine::GameObject> _TransformHand;
+    // The hand's picture: hidden while the game is paused, the hand keeping its place and clip.
+    engine::Ref<engine::Image> _ImageHand;
     bool IsAutoTutorials = true;
     float _TimeForRecallBack = 8;
     engine::Ref<engine::GameObject> _TransformCanvasMessage;
@@ -61,17 +66,19 @@ class Tutorial : public Singleton<Tutorial> {
     void SetHandMoving(engine::Vector3 start_position, engine::Vector3 end_position);
     void DisableHand();
     void PostTapAnyWhere();
-    // The inventory's presses: a bubble takes them while it shows, and each one heard is a tap.
+    // The inventory's presses: a bubble takes them while it shows, and each one heard is a tap
+    // unless it landed on something covering the tutorial.
     void HearInventory(engine::CallbackChain<InventoryPress&>& presses,
                        engine::CallbackChain<>& taps);
-    void OnCompletedTutorial();
+    // Records `id` as completed and saves; the current id goes back to None if it is `id`.
+    void OnCompletedTutorial(TutorialId id);
     void InitSystem();
     // From now on the battle's first set-up starts the first-play tutorial and the boss's first
     // readiness the boss tutorial, each while it is not completed.
     void Listen(GameManager& battle);
 
-    // For the dump: the bubble's text while it shows, whether a step waits for a tap, and where
-    // the hand is going while it moves.
+    // For the dump: the bubble's text while it shows, whether a step waits for a tap, whether the
+    // hand is drawn and where it is going while it moves.
     bool IsMessageShown() const;
     bool IsWaitingTap() const { return waiting_tap_; }
     bool IsHandShown() const;
@@ -79,6 +86,7 @@ class Tutorial : public Singleton<Tutorial> {
 
   protected:
     void Awake() override;
+    void LateUpdate() override;
     void OnDestroy() override;
 
   private:
@@ -90,16 +98,22 @@ class Tutorial : public Singleton<Tutorial> {
     engine::Routine RoutineCallBoss();
     engine::Routine RoutineIdleHints();
     engine::Routine Settle();
+    engine::Routine WaitUncovered();
     engine::Routine WaitForTap();
+    // A first-play or boss tutorial, or an idle hint, runs alone: it waits for the one running.
+    engine::Routine TakeTurn();
     // The hand's last step in every pointer: a moment, a tap, then it goes.
     engine::Routine HoldHandUntilTap();
 
     void ShowHand(engine::Vector3 position, const std::string& clip);
+    bool IsCovered() const;
     void TakePressUnderBubble(InventoryPress& press);
+    void HearTap();
     void OnBattleStarted();
     void OnBossReady(bool ready);
 
     bool waiting_tap_ = false;
+    bool turn_taken_ = false;
     bool hand_moving_ = false;
     engine::Vector3 hand_end_;
     engine::Subscription on_inventory_press_, on_inventory_tap_;

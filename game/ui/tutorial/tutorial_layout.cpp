@@ -61,7 +61,8 @@ Tutorial& BuildTutorial() {
     engine::GameObject& mask = UIBuild::MakeRect("Mask", layer.transform(), {0, 0}, {9, 16});
     tutorial._PanelMaskMessage = &mask.AddComponent<engine::CanvasGroup>();
     UIBuild::MakeImage("Dim", mask.transform(), {0, 0}, {9, 16}, ArtLibrary::WhiteSprite(),
-                       Color{0.02f, 0.02f, 0.06f, 0.6f});
+                       Color{0.02f, 0.02f, 0.06f, 0.6f})
+        .raycastTarget = true;  // the buttons under it take no press
 
     engine::Image& frame =
         UIBuild::MakeImage("Bubble", layer.transform(), kBubblePosition, kBubbleSize,
@@ -87,6 +88,7 @@ Tutorial& BuildTutorial() {
         UIBuild::MakeImage("Picture", hand.transform(), kFingertipOffset, kHandSize,
                            ArtLibrary::GetFrame("tutorial_hand", "idle"));
     picture.raycastTarget = false;
+    tutorial._ImageHand = &picture;
     auto& animation = picture.gameObject().AddComponent<engine::Animation>();
     animation.AddClip(ImageClip("idle"), tutorial._AnimationNormal);
     animation.AddClip(ImageClip("press"), tutorial._AnimationPress);

@@ -1,65 +1,30 @@
 // The tutorial on game time: when a tap counts, what a second start or message does, dialogs
-// delaying a step, pointers whose target is missing, and the idle hints.
+// delaying a step, pointers whose target is missing, presses under a bubble, where the hand
+// stands and when it hides, and the idle hints.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/world.h"
 #include "engine/input/input.h"
+#include "engine/render/bitmap.h"
 #include "engine/render/camera.h"
-#include "engine/render/screen.h"
-#include "game/core/data/game_config.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "game/core/save/user_data.h"
 #include "game/core/state/contains.h"
 #include "game/core/texts/app_languages.h"
-#include "game/framework/events/action_event_dispatcher.h"
-#include "game/items/crafting/ui_bottom.h"
-#include "game/items/inventory/inventory.h"
 #include "game/items/inventory/inventory_touch.h"
 #include "game/kit/dialogs/dialog.h"
-#include "game/scenes/main_screen_layout.h"
-#include "game/ui/main_screen/ui_game.h"
+#include "game/ui/desktop_keys/desktop_keys.h"
+#include "game/ui/desktop_keys/desktop_keys_layout.h"
 #include "game/ui/main_screen/ui_play.h"
-#include "game/ui/tutorial/tutorial.h"
-#include "game/ui/tutorial/tutorial_layout.h"
-#include "tests/game/game_state_fixture.h"
+#include "tests/game/ui/tutorial/tutorial_fixture.h"
 
 namespace {
 
 using Id = TutorialEnums::TutorialId;
-
-// How long a sequence takes to show its first text: the settle, then the mask's fade.
-constexpr float kFirstTextShows = Tutorial::kSettleSeconds + Tutorial::kMaskFadeInSeconds + 0.05f;
-
-class TutorialTest : public GameStateTest {
-  protected:
-    void SetUp() override {
-        engine::Screen::SetSize(540, 960);
-        {
-            engine::World::BuildScope scope(world);
-            engine::CreateGameObject("Camera").AddComponent<engine::Camera>().orthographicSize = 8;
-            engine::CreateGameObject("Events").AddComponent<ActionEventDispatcher>();
-            BuildMainScreen();
-            tutorial = &BuildTutorial();
-            tutorial->IsAutoTutorials = false;  // the idle tests turn them on themselves
-        }
-        world.Tick(dt);  // every part has started
-    }
-
-    void Run(float seconds) {
-        for (float t = 0; t < seconds; t += dt) world.Tick(dt);
-    }
-    std::string Shown() const {
-        return tutorial->IsMessageShown() ? tutorial->_TextMessageDisplay->text : "";
-    }
-    void Tap() { TutorialManagerExtension::PostTapAnyWhere(); }
-    UIBottom& Craft() { return *UIGame::Instance->ui_bottom; }
-    void UseTab(TabInventoryId id) { Inventory::Instance->tab_inventory_id = id; }
-
-    float dt = 1.0f / 60;
-    engine::World world{engine::WorldOptions{.seed = 3, .data_dir = {}, .echo_log = false}};
-    Tutorial* tutorial = nullptr;
-};
 
 TEST_F(TutorialTest, ATapInTheFirstHalfSecondDoesNotCountTheNextDoes) {
     tutorial->ExecuteMessage({"one", "two"});
@@ -206,6 +171,127 @@ TEST_F(TutorialTest, TheBossTutorialPointsAtTheNoticeUntilATap) {
     EXPECT_FALSE(tutorial->IsHandShown());
     EXPECT_TRUE(UserData::Instance.IsTutorialCompleted(static_cast<int32_t>(Id::HowToCallBoss)));
 }
+
+// The bubble waits for a dialog opened during its half second as for one open before it.
+TEST_F(TutorialTest, ADialogOpenedWhileTheBubbleSettlesDelaysIt) {
+    tutorial->ExecuteMessage({"one"});
+    Run(Tutorial::kSettleSeconds / 2);
+    Dialog::IsEnabled = true;
+    Run(2);
+    EXPECT_EQ(Shown(), "");
+    EXPECT_FALSE(TutorialManagerExtension::IsShowingMessage());
+    Dialog::IsEnabled = false;
+    Run(kFirstTextShows);
+    EXPECT_EQ(Shown(), "one");
+}
+
+// The pause veil lies over the hand: it goes while the game is paused and comes back after.
+TEST_F(TutorialTest, TheHandHidesWhileTheGameIsPaused) {
+    {
+        engine::World::BuildScope scope(world);
+        BuildDesktopKeys();
+    }
+    tutorial->SetHandPress(Craft().GetPositionCraftBox());
+    const auto drawn = [this] {
+        const auto* picture = tutorial->_AnimationHand->gameObject().GetComponent<engine::Image>();
+        return picture->gameObject().activeInHierarchy() && picture->enabled;
+    };
+    const auto key = [this](const char* name) {
+        engine::Input::InjectKey(name, true);
+        world.Tick(dt);
+        engine::Input::InjectKey(name, false);
+        world.Tick(dt);
+    };
+    world.Tick(dt);
+    ASSERT_TRUE(drawn());
+    key("p");
+    ASSERT_TRUE(DesktopKeys::Instance->IsPaused());
+    EXPECT_FALSE(drawn());
+    key("p");
+    EXPECT_TRUE(drawn());
+}
+
+// Where a picture has paint, in world units.
+engine::Rect PaintedRect(const engine::Image& image) {
+    const engine::Rect place =
+        image.gameObject().GetComponent<engine::RectTransform>()->WorldRect();
+    const engine::Sprite& sprite = *image.sprite;
+    const engine::Bitmap& pixels = *sprite.texture->pixels();
+    const engine::Rect cut = sprite.rect.width > 0
+                                 ? sprite.rect
+                                 : engine::Rect{0, 0, float(pixels.width), float(pixels.height)};
+    float left = cut.width, right = 0, bottom = cut.height, top = 0;
+    for (int y = 0; y < int(cut.height); ++y)
+        for (int x = 0; x < int(cut.width); ++x) {
+            const int row = pixels.height - 1 - (int(cut.y) + y);  // rows run from the top
+            if (engine::UnpackPixel(pixels.At(int(cut.x) + x, row)).a == 0) continue;
+            left = std::min(left, float(x));
+            right = std::max(right, float(x + 1));
+            bottom = std::min(bottom, float(y));
+            top = std::max(top, float(y + 1));
+        }
+    const float sx = place.width / cut.width, sy = place.height / cut.height;
+    return {place.x + left * sx, place.y + bottom * sy, (right - left) * sx, (top - bottom) * sy};
+}
+
+// The craft box's hand, through every frame of its clip, keeps off the charge count (its glyphs
+// taken at most half a line wide each, around the middle of its line).
+TEST_F(TutorialTest, TheCraftBoxHandLeavesTheChargeCountReadable) {
+    UseTab(TabInventoryId::Weapons);
+    Craft().number_item_craft = 2;
+    TutorialManagerExtension::ExecuteTutorial(Id::HowToTouchBox);
+    Run(Tutorial::kSettleSeconds + 0.1f);
+    ASSERT_TRUE(tutorial->IsHandShown());
+    const engine::Text& count = *Craft().text_number_craft_item;
+    ASSERT_EQ(count.text.size(), 3u);  // "2/5"
+    const engine::Vector2 middle =
+        count.gameObject().GetComponent<engine::RectTransform>()->WorldRect().center();
+    const float width = 0.5f * count.fontSize * float(count.text.size());
+    const engine::Rect glyphs{middle.x - width / 2, middle.y - count.fontSize / 2, width,
+                              count.fontSize};
+    const auto& picture = *tutorial->_AnimationHand->gameObject().GetComponent<engine::Image>();
+    for (float t = 0; t < 1.5f; t += dt) {
+        world.Tick(dt);
+        const engine::Rect hand = PaintedRect(picture);
+        ASSERT_FALSE(hand.Overlaps(glyphs))
+            << "hand x " << hand.x << ".." << hand.xMax() << " y " << hand.y << ".." << hand.yMax()
+            << ", count x " << glyphs.x << ".." << glyphs.xMax() << " y " << glyphs.y << ".."
+            << glyphs.yMax();
+    }
+    // It still points at the button.
+    const engine::Rect button =
+        FindNamedInScenes("InteractCraftItem")->GetComponent<engine::RectTransform>()->WorldRect();
+    EXPECT_TRUE(button.Contains(tutorial->_TransformHand->transform().position().xy()));
+}
+
+// While a bubble shows, the dimmed screen takes the press: the button under it does nothing. Once
+// the bubble has gone, the same press works.
+class BubbleOverButtonTest : public TutorialTest,
+                             public testing::WithParamInterface<const char*> {};
+
+TEST_P(BubbleOverButtonTest, APressUnderTheBubbleReachesNothing) {
+    UIGame::Instance->ui_play->EnableNoticeBoss();
+    engine::GameObject* object = FindNamedInScenes(GetParam());
+    ASSERT_NE(object, nullptr);
+    int clicks = 0;
+    const engine::Subscription heard =
+        object->GetComponent<engine::Button>()->onClick.AddListener([&clicks] { ++clicks; });
+    tutorial->ExecuteMessage({"one"});
+    Run(kFirstTextShows);
+    ASSERT_EQ(Shown(), "one");
+    PressOn(GetParam());
+    EXPECT_EQ(clicks, 0);
+    Run(Tutorial::kTapIgnoredSeconds);
+    Tap();
+    Run(0.5f);
+    ASSERT_FALSE(TutorialManagerExtension::IsShowingMessage());
+    PressOn(GetParam());
+    EXPECT_EQ(clicks, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Buttons, BubbleOverButtonTest,
+                         testing::Values("InteractCraftItem", "InteractShop",
+                                         "InteractReleaseBoss"));
 
 class IdleHintTest : public TutorialTest {
   protected:
