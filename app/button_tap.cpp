@@ -8,15 +8,6 @@
 #include "engine/ui/ui_event_system.h"
 
 namespace app {
-namespace {
-
-bool Covers(const engine::GameObject& target, const engine::GameObject* hit) {
-    for (; hit; hit = hit->parent())
-        if (hit == &target) return true;
-    return false;
-}
-
-}  // namespace
 
 std::optional<engine::Vector2> ButtonTapPoint(const engine::SdlApp& window,
                                               engine::GameObject& target) {
@@ -24,7 +15,7 @@ std::optional<engine::Vector2> ButtonTapPoint(const engine::SdlApp& window,
     auto* rect = target.GetComponent<engine::RectTransform>();
     if (!camera || !rect || !target.GetComponent<engine::Button>()) return std::nullopt;
     const engine::Vector2 center = rect->WorldRect().center();
-    if (!Covers(target, engine::UIEventSystem::RaycastAt(center))) return std::nullopt;
+    if (!engine::UIEventSystem::TapReaches(target)) return std::nullopt;
     const engine::Vector3 screen = camera->WorldToScreenPoint({center.x, center.y, 0});
     return window.ToWindow({screen.x, screen.y});
 }

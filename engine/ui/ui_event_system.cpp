@@ -75,6 +75,14 @@ GameObject* UIEventSystem::RaycastAt(Vector2 world) {
     return current_ ? current_->Raycast(world) : nullptr;
 }
 
+bool UIEventSystem::TapReaches(GameObject& target) {
+    auto* rect = target.GetComponent<RectTransform>();
+    if (!rect) return false;
+    for (GameObject* hit = RaycastAt(rect->WorldRect().center()); hit; hit = hit->parent())
+        if (hit == &target) return true;
+    return false;
+}
+
 GameObject* UIEventSystem::Raycast(Vector2 world) {
     CollectUIElements(elements_);
     for (auto it = elements_.rbegin(); it != elements_.rend(); ++it) {

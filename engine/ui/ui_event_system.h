@@ -27,6 +27,9 @@ class UIEventSystem : public FrameSystem {
     static GameObject* CurrentPressed();
     // The topmost raycast target at a world point, or null.
     static GameObject* RaycastAt(Vector2 world);
+    // Whether a tap at the centre of `target`'s rect would reach it (it, or a child of it, is
+    // the topmost raycast target there): false for an object without a rect or under a cover.
+    static bool TapReaches(GameObject& target);
 
     // How far (screen pixels) a press on a button must move before a scroll area behind it
     // takes the drag instead; the button then does not click.

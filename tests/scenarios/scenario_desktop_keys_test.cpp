@@ -85,6 +85,17 @@ INSTANTIATE_TEST_SUITE_P(
             R"({"/inventory/tab": ["Weapons", "Weapons"], "/desktop/paused": [false, false]})"}),
     [](const testing::TestParamInfo<KeyCase>& info) { return std::string(info.param.name); });
 
+// A key clicks a button as a tap would, so under the tutorial's dimmed bubble it clicks none.
+TEST_F(ScenarioTest, KeysClickNothingUnderTheTutorialsBubble) {
+    options_.clear();
+    const Json dump = RunAndDump(WriteScript("bubble.json", R"([
+        {"wait": 4}, {"key": "C"}, {"key": "2"}, {"wait": 0.5}
+    ])"));
+    ASSERT_EQ(dump["tutorial"]["message"], "WELCOME to Brindlemoor!!!");
+    EXPECT_EQ(dump["inventory"]["tabs"]["Weapons"]["count"], 0);
+    EXPECT_EQ(dump["inventory"]["tab"], "Weapons");
+}
+
 // The clock stands under the veil and runs on after it.
 TEST_F(ScenarioTest, PauseStopsTheGameClock) {
     const Json dump = RunAndDump(WriteScript("pause.json", R"([

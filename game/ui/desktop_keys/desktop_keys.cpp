@@ -11,6 +11,7 @@
 #include "engine/input/input.h"
 #include "engine/platform/screenshot.h"
 #include "engine/ui/button.h"
+#include "engine/ui/ui_event_system.h"
 #include "game/core/state/contains.h"
 #include "game/core/texts/app_languages.h"
 #include "game/core/texts/text_format.h"
@@ -121,10 +122,11 @@ void DesktopKeys::SaveScreenshot() {
         AppLanguages::Text_Screenshot_Saved, path->lexically_relative(data_folder).string()));
 }
 
-// As a tap on the button would: only when it shows, can be pressed and no dialog covers it.
+// As a tap on the button would: only when it shows, can be pressed and nothing covers it (a
+// dialog, the tutorial's dimmed bubble, an advertisement).
 void DesktopKeys::Click(std::string_view button) {
     if (Dialog::IsEnabled) return;
     engine::GameObject* object = engine::Find(button);
-    if (!object) return;
+    if (!object || !engine::UIEventSystem::TapReaches(*object)) return;
     if (auto* pressed = object->GetComponent<engine::Button>()) pressed->Click();
 }
