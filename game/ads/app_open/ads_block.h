@@ -11,6 +11,7 @@ class AdsBlock {
   public:
     bool _personalizationAdsUser_Answer = false;
     bool AppOnenedAdLoad = false;
+    // Set as one shows: the return from it, when it made the game leave, is not a real one.
     bool _isResumeGameOnShowingAd = false;
     bool AdsDisable = false;
     // In seconds of the game's unscaled clock.
@@ -36,6 +37,8 @@ class AdsBlock {
     void HandleAdDidPresentFullScreenContent_AppOpened();
 
   private:
+    void LeftScreen();
+
     // The service keeps the callbacks it was handed: an answer to a load or a start that a newer
     // one, or a new game, replaced finds its token gone and is dropped.
     std::shared_ptr<char> load_token_ = std::make_shared<char>();

@@ -54,6 +54,19 @@ class AppOpenTest : public GameStateTest {
         return fake_.record->app_open_shows - before;
     }
 
+    // What the provider tells of the app-open advertisement it shows; a provider calls a copy of
+    // the handler, since the game replaces the advertisement from inside it.
+    static void Present() { Tell(&ads::AppOpenAd::OnAdDidPresentFullScreenContent); }
+    static void Dismiss() { Tell(&ads::AppOpenAd::OnAdDidDismissFullScreenContent); }
+    static void Fail() {
+        auto failed = AdsEngine::AdsDistrict._appOpenAd->OnAdFailedToPresentFullScreenContent;
+        failed(ads::AdError{"failed"});
+    }
+    static void Tell(std::function<void()> ads::AppOpenAd::*handler) {
+        auto told = AdsEngine::AdsDistrict._appOpenAd.get()->*handler;
+        told();
+    }
+
     fake_ads::Installed fake_;
     engine::World world_{engine::WorldOptions{.seed = 1, .data_dir = {}, .echo_log = false}};
     engine::GameObject* cover_ = nullptr;
@@ -63,6 +76,7 @@ struct ReturnCase {
     const char* name;
     std::function<void(AppOpenTest&)> before;  // what the player did before leaving
     int first_return, second_return;
+    bool fails = false;  // the one shown at the first return fails instead of being closed
 };
 
 class AppOpenReturn : public AppOpenTest, public ::testing::WithParamInterface<ReturnCase> {
@@ -82,22 +96,52 @@ TEST_P(AppOpenReturn, ShowsOnlyOnAReturnFromOutside) {
     GetParam().before(*this);
 
     EXPECT_EQ(Return(), GetParam().first_return);
-    // The app-open advertisement shown, if any, reports that it is on screen.
-    if (auto& ad = AdsEngine::AdsDistrict._appOpenAd; ad && fake_.record->app_open_shows > 0)
-        ad->OnAdDidPresentFullScreenContent();
+    // The one shown, if any, is on screen with the game under it, and ends there.
+    if (fake_.record->app_open_shows > 0) {
+        Present();
+        if (GetParam().fails)
+            Fail();
+        else
+            Dismiss();
+        if (fake_.advertising->IsLoadPending()) fake_.advertising->FinishAppOpenLoad(true);
+    }
     EXPECT_EQ(Return(), GetParam().second_return);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Returns, AppOpenReturn,
     ::testing::Values(
-        // The second return is the one from the app-open advertisement itself.
-        ReturnCase{"FromOutside", [](AppOpenTest&) {}, 1, 0},
+        ReturnCase{"FromOutside", [](AppOpenTest&) {}, 1, 1},
+        ReturnCase{"FromOutsideAfterOneFailed", [](AppOpenTest&) {}, 1, 1, true},
         ReturnCase{"FromARewardedAd",
                    [](AppOpenTest& t) { static_cast<AppOpenReturn&>(t).ShowRewarded(); }, 0, 1},
         ReturnCase{"FromAnInterstitial",
                    [](AppOpenTest& t) { static_cast<AppOpenReturn&>(t).DieAndWait(); }, 0, 1}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// On a phone an app-open advertisement covers the game: the game is left as it shows and comes
+// back as it closes, in either order with its dismissal. That return shows no second one.
+class AppOpenOwnReturn : public AppOpenTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(AppOpenOwnReturn, TheReturnFromTheAdvertisementItselfShowsNoSecond) {
+    const bool dismissed_while_away = GetParam();
+    Build(false);
+    Run(AppOpenAdStarter::kCoverSeconds + 0.1f);
+    Load();
+    ASSERT_EQ(Return(), 1);
+    Present();
+    engine::Application::Pause(true);
+    if (dismissed_while_away) Dismiss();
+    engine::Application::Pause(false);
+    if (!dismissed_while_away) Dismiss();
+    fake_.advertising->FinishAppOpenLoad(true);
+    EXPECT_EQ(fake_.record->app_open_shows, 1);
+    EXPECT_EQ(Return(), 1);  // the next return from outside
+}
+
+INSTANTIATE_TEST_SUITE_P(Orders, AppOpenOwnReturn, ::testing::Bool(), [](const auto& info) {
+    return std::string(info.param ? "DismissedWhileAway" : "DismissedAfterTheReturn");
+});
 
 struct AgeCase {
     const char* name;
@@ -128,7 +172,7 @@ INSTANTIATE_TEST_SUITE_P(Ages, AppOpenAge,
 TEST_F(AppOpenTest, ADismissedAdvertisementIsReplacedAndAFailedLoadLeavesNoneLoaded) {
     Load();
     AdsEngine::AdsDistrict.ShowAppOpenAd();
-    AdsEngine::AdsDistrict._appOpenAd->OnAdDidDismissFullScreenContent();
+    Dismiss();
     EXPECT_FALSE(AdsEngine::AdsDistrict.AppOnenedAdLoad);
     ASSERT_TRUE(fake_.advertising->IsLoadPending());
     fake_.advertising->FinishAppOpenLoad(false);
