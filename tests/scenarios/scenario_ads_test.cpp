@@ -4,7 +4,64 @@
 namespace scenario {
 namespace {
 
-class AdsScenarioTest : public ScenarioTest {};
+class AdsScenarioTest : public ScenarioTest {
+  protected:
+    // A seeded run with our own advertisements over this test's data folder.
+    Json PlayWithAds(const Json& steps, const std::string& dump = "dump.json") const {
+        return RunAndDump(WriteScript("script.json", steps.dump()) + " --ads local --seed 1", dump);
+    }
+    static Json Key(const std::string& name) { return {{"key", name}}; }
+    static Json Tap(const Json& place) { return {{"tap", At(place)}}; }
+    static Json Answer(const std::string& end) { return {{"ad", end}}; }
+    static const Json& Weapons(const Json& dump) {
+        return dump.at("inventory").at("tabs").at("Weapons");
+    }
+    // A first session: the question answered, one box crafted.
+    static Json FirstSession() {
+        return Steps({Wait(8), Click("UserAnswerNo"), Click("InteractCraftItem"), Wait(1)});
+    }
+};
+
+// Escape once closed the shop under the advertisement: a press on it then opened the box below,
+// and once it had ended the inventory took no press until a dialog was opened and closed.
+TEST_F(AdsScenarioTest, EscapeOverARewardedAdvertisementDoesNothingAndTheInventoryPlaysAfterIt) {
+    const Json box = Weapons(PlayWithAds(FirstSession())).at("boxes").at(0);
+    fs::remove_all(Path("data"));
+    const Json end = PlayWithAds(Steps(
+        {FirstSession(), Click("InteractShop"), Click("InteractAdDiamondPack_0"), Key("Escape"),
+         Wait(0.5), Tap(box), Wait(0.5), Dump("escaped.json"), Answer("finish"), Wait(1),
+         Dump("watched.json"), Click("InteractCloseShop"), Tap(box), Wait(1)}));
+    const Json escaped = Dumped("escaped.json"), watched = Dumped("watched.json");
+    EXPECT_EQ(escaped.at("ads").at("showing"), "rewarded");
+    EXPECT_EQ(escaped.at("dialog"), "Shop");
+    EXPECT_EQ(Weapons(escaped).at("boxes").size(), 1u);
+    EXPECT_EQ(watched.at("dialog"), "Shop");
+    EXPECT_EQ(watched.at("user_data").at("Diamond"), 5);
+    EXPECT_EQ(Weapons(end).at("boxes").size(), 0u);
+    EXPECT_EQ(Weapons(end).at("items").size(), 1u);
+}
+
+// The same with no dialog open: the start's advertisement over the battle and the inventory.
+TEST_F(AdsScenarioTest, APressOnTheStartAdvertisementReachesNothingUnderItEvenAfterEscape) {
+    // Leaving the game saves it.
+    PlayWithAds(Steps({FirstSession(), Json{{"pause", true}}}));
+    fs::copy(Path("data"), Path("after_first"), fs::copy_options::recursive);
+    const Json start = Steps({Wait(3), Dump("start.json")});
+    PlayWithAds(start);
+    const Json shown = Dumped("start.json");
+    ASSERT_EQ(shown.at("ads").at("showing"), "app_open");
+    const Json box = Weapons(shown).at("boxes").at(0);
+
+    fs::remove_all(Path("data"));
+    fs::copy(Path("after_first"), Path("data"), fs::copy_options::recursive);
+    const Json end =
+        PlayWithAds(Steps({start, Key("Escape"), Tap(box), Wait(0.5), Dump("covered.json"),
+                           Answer("finish"), Wait(1), Tap(box), Wait(1)}));
+    const Json covered = Dumped("covered.json");
+    EXPECT_EQ(covered.at("ads").at("showing"), "app_open");
+    EXPECT_EQ(Weapons(covered).at("boxes").size(), 1u);
+    EXPECT_EQ(Weapons(end).at("items").size(), 1u);
+}
 
 TEST_F(AdsScenarioTest, AnAdStepWithNoAdvertisementOnScreenIsAStepErrorNamingTheStep) {
     const std::string script =

@@ -102,14 +102,16 @@ void LocalAdScreen::Present(const ads::local::LocalAdStage& held) {
         bar->fillAmount = 1 - left / std::max(held.settings().countdown_seconds, 0.001f);
 }
 
-// The inventory reads the pointer itself and leaves it alone while a dialog is open.
+// The inventory reads the pointer itself and leaves it alone while a dialog is open. The flag is
+// held while a sample shows, whatever the dialogs under it do meanwhile, and once it is gone the
+// flag says again what the dialogs say.
 void LocalAdScreen::HoldScreen(bool hold) {
-    if (hold == holding_) return;
-    holding_ = hold;
     if (hold) {
-        was_dialog_enabled_ = Dialog::IsEnabled;
+        holding_ = true;
         Dialog::IsEnabled = true;
-    } else {
-        Dialog::IsEnabled = was_dialog_enabled_;
+        return;
     }
+    if (!holding_) return;
+    holding_ = false;
+    Dialog::IsEnabled = DialogExtension::IsAnyDialogOpen();
 }

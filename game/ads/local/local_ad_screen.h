@@ -39,7 +39,6 @@ class LocalAdScreen : public engine::Behaviour {
     void HoldScreen(bool hold);
 
     bool holding_ = false;
-    bool was_dialog_enabled_ = false;
     int seconds_shown_ = -1;
     std::optional<ads::local::AdKind> kind_shown_;
 };

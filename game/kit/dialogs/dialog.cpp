@@ -47,6 +47,12 @@ bool Dialog::IsDialogEnabled(DialogEnum::DialogId id) const {
     return dialog && dialog->IsEnabled();
 }
 
+bool Dialog::IsAnyDialogOpen() const {
+    for (const auto& [id, dialog] : dialogs)
+        if (dialog && dialog->IsEnabled()) return true;
+    return false;
+}
+
 void Dialog::OnDestroy() {
     // Nothing stays open once the manager is gone.
     if (Instance.get() == this) IsEnabled = false;
@@ -86,6 +92,10 @@ bool DialogExtension::IsDialogEnabled(DialogEnum::DialogId id) {
 
 bool DialogExtension::IsDialogEnabled() {
     return Dialog::Instance && Dialog::IsEnabled;
+}
+
+bool DialogExtension::IsAnyDialogOpen() {
+    return Dialog::Instance && Dialog::Instance->IsAnyDialogOpen();
 }
 
 void DialogExtension::ToggleDialog(DialogEnum::DialogId id) {

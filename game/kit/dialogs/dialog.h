@@ -41,6 +41,8 @@ class Dialog : public Singleton<Dialog> {
     void DisableLastDialog();
     bool IsDialogEnabled(DialogEnum::DialogId id) const;
     bool IsDialogEnabled() const { return IsEnabled; }
+    // Whether a registered dialog is open now, as the dialogs themselves say.
+    bool IsAnyDialogOpen() const;
     // The live dialog registered under `id`, or null.
     DialogBase* Find(DialogEnum::DialogId id) const;
 
@@ -57,6 +59,7 @@ struct DialogExtension {
     static void RefreshDialog();
     static bool IsDialogEnabled(DialogEnum::DialogId id);
     static bool IsDialogEnabled();
+    static bool IsAnyDialogOpen();
     // The toggle of every dialog button: closes its dialog when open, else opens it (closing
     // any other), then plays the button sound.
     static void ToggleDialog(DialogEnum::DialogId id);

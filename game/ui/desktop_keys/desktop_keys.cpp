@@ -11,6 +11,7 @@
 #include "engine/input/input.h"
 #include "engine/platform/screenshot.h"
 #include "engine/ui/button.h"
+#include "game/ads/ad_on_screen.h"
 #include "game/core/state/contains.h"
 #include "game/core/texts/app_languages.h"
 #include "game/core/texts/text_format.h"
@@ -33,6 +34,12 @@ bool WorksWhilePaused(KeyAction action) {
     return action != KeyAction::CloseDialog && action != KeyAction::Click;
 }
 
+// What works over a full-screen advertisement: nothing that reaches the game under it.
+bool WorksOverAnAdvertisement(KeyAction action) {
+    return action == KeyAction::ToggleMute || action == KeyAction::TogglePause ||
+           action == KeyAction::SaveScreenshot;
+}
+
 }  // namespace
 
 void DesktopKeys::Update() {
@@ -48,6 +55,7 @@ void DesktopKeys::OnDestroy() {
 
 void DesktopKeys::Do(const KeyBinding& binding) {
     if (paused_ && !WorksWhilePaused(binding.action)) return;
+    if (AdOnScreen() && !WorksOverAnAdvertisement(binding.action)) return;
     switch (binding.action) {
         case KeyAction::CloseDialog:
             if (DialogExtension::IsDialogEnabled()) DialogExtension::RefreshDialog();
