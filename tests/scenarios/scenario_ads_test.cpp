@@ -20,7 +20,48 @@ class AdsScenarioTest : public ScenarioTest {
     static Json FirstSession() {
         return Steps({Wait(8), Click("UserAnswerNo"), Click("InteractCraftItem"), Wait(1)});
     }
+    // Leaving the game saves it, so the next start is no first one.
+    void PlayFirstSessionAndLeave() const {
+        PlayWithAds(Steps({FirstSession(), Json{{"pause", true}}}), "first.json");
+    }
 };
+
+// A player's first session is the battle, the question, then play: no app-open advertisement,
+// not even at a return. From the next start on, one covers the start and one shows at every
+// return from outside.
+TEST_F(AdsScenarioTest, NoAppOpenAdvertisementInTheFirstSessionAndOneAtEachStartAndReturnAfter) {
+    const Json leave_and_return = Steps({Json{{"pause", true}}, Json{{"pause", false}}});
+    const Json first =
+        PlayWithAds(Steps({Wait(2), Dump("asked.json"), Click("UserAnswerNo"), Wait(3),
+                           leave_and_return, Wait(3), leave_and_return, Wait(3)}));
+    const Json asked = Dumped("asked.json");
+    EXPECT_EQ(asked.at("consent").at("panel_shown"), true);
+    EXPECT_EQ(asked.at("ads").at("loaded").at("app_open"), false);
+    EXPECT_EQ(first.at("ads").at("shown"), Json::array());
+    EXPECT_EQ(first.at("ads").at("loaded").at("app_open"), false);
+
+    PlayWithAds(Steps({Wait(3), Dump("started.json"), Answer("finish"), Wait(1.5), leave_and_return,
+                       Wait(0.5), Dump("returned.json"), Answer("finish"), Wait(1.5),
+                       leave_and_return, Wait(0.5), Dump("returned_again.json")}));
+    for (const char* dump : {"started.json", "returned.json", "returned_again.json"}) {
+        SCOPED_TRACE(dump);
+        EXPECT_EQ(Dumped(dump).at("ads").at("showing"), "app_open");
+        EXPECT_EQ(Dumped(dump).at("ads").at("shown"), Json::array({"app_open"}));
+    }
+}
+
+// A save from before the game held app-open advertisements back counts as played: once the
+// question is answered, the next return shows one.
+TEST_F(AdsScenarioTest, AStartOverAnEarlierSaveIsNoFirstStart) {
+    fs::create_directories(Path("data"));
+    std::ofstream(Path("data") / "data.dat") << R"({"Coin":40,"Diamond":0,"level_process":2})";
+    PlayWithAds(
+        Steps({Wait(2), Dump("asked.json"), Click("UserAnswerNo"), Wait(1.5), Json{{"pause", true}},
+               Json{{"pause", false}}, Wait(0.5), Dump("returned.json")}));
+    EXPECT_EQ(Dumped("asked.json").at("consent").at("panel_shown"), true);
+    EXPECT_EQ(Dumped("asked.json").at("ads").at("shown"), Json::array());
+    EXPECT_EQ(Dumped("returned.json").at("ads").at("showing"), "app_open");
+}
 
 // Escape once closed the shop under the advertisement: a press on it then opened the box below,
 // and once it had ended the inventory took no press until a dialog was opened and closed.
@@ -43,8 +84,7 @@ TEST_F(AdsScenarioTest, EscapeOverARewardedAdvertisementDoesNothingAndTheInvento
 
 // The same with no dialog open: the start's advertisement over the battle and the inventory.
 TEST_F(AdsScenarioTest, APressOnTheStartAdvertisementReachesNothingUnderItEvenAfterEscape) {
-    // Leaving the game saves it.
-    PlayWithAds(Steps({FirstSession(), Json{{"pause", true}}}));
+    PlayFirstSessionAndLeave();
     fs::copy(Path("data"), Path("after_first"), fs::copy_options::recursive);
     const Json start = Steps({Wait(3), Dump("start.json")});
     PlayWithAds(start);
@@ -92,6 +132,16 @@ TEST_F(AdsScenarioTest, BadAdvertisementOptionsAndAnswersAreRefusedBeforeTheGame
         EXPECT_EQ(result.exit_code, 2) << result.output;
         EXPECT_NE(result.output.find(c.message), std::string::npos) << result.output;
     }
+}
+
+// P over an advertisement pauses it too: its countdown stands, and the veil lies over it, so its
+// close button waits for the game to resume like everything else.
+TEST_F(AdsScenarioTest, PauseOverAnAdvertisementVeilsItAndItsCloseButton) {
+    PlayFirstSessionAndLeave();
+    const Json paused =
+        PlayWithAds(Steps({Wait(3), Key("P"), Wait(6), Click("InteractCloseAd"), Wait(0.5)}));
+    EXPECT_EQ(paused.at("desktop").at("veil_shown"), true);
+    EXPECT_EQ(paused.at("ads").at("showing"), "app_open");
 }
 
 }  // namespace

@@ -15,7 +15,8 @@ void AdsBlock::Initializations(bool personalization_Answer) {
     init_token_ = std::make_shared<char>();
     service->Initialize(personalization_Answer, [token = std::weak_ptr<char>(init_token_)] {
         if (token.expired()) return;
-        if (!AdsEngine::AdsDistrict.AdsDisable) AdsEngine::AdsDistrict.RequestAndLoadAppOpenAd();
+        if (AdsEngine::AdsDistrict.MayLoadAppOpenAd())
+            AdsEngine::AdsDistrict.RequestAndLoadAppOpenAd();
     });
 }
 

@@ -14,6 +14,9 @@ class AdsBlock {
     // Set as one shows: the return from it, when it made the game leave, is not a real one.
     bool _isResumeGameOnShowingAd = false;
     bool AdsDisable = false;
+    // The player has answered the personalisation question, as the question tells it: before
+    // that no app-open advertisement loads, so none is served before consent is asked.
+    bool _personalizationAdsUser_Statement = false;
     // In seconds of the game's unscaled clock.
     double _AppOpenedLoadTime = 0;
     std::unique_ptr<ads::AppOpenAd> _appOpenAd;
@@ -28,6 +31,8 @@ class AdsBlock {
     void AdsOnDisable();
     void AdsOnEnable();
     void LoadAds();
+    // Neither switched off nor waiting for the answer.
+    bool MayLoadAppOpenAd() const { return !AdsDisable && _personalizationAdsUser_Statement; }
     static ads::AdRequest GetAdRequest() { return {}; }
 
     void adLoadAppOpenedCallback(std::unique_ptr<ads::AppOpenAd> ad,

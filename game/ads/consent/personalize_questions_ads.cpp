@@ -5,6 +5,9 @@
 void PersonalizeQuestionsAds::Awake() {
     Singleton<PersonalizeQuestionsAds>::Awake();
     UserPermission = PersonalizationAdsUserStatement::Load();
+    // Known before anything starts, so the start's cover does not wait for what cannot load.
+    AdsEngine::AdsDistrict._personalizationAdsUser_Statement =
+        UserPermission.PersonalizationAdsUser_Statement;
 }
 
 void PersonalizeQuestionsAds::Start() {
@@ -26,6 +29,7 @@ void PersonalizeQuestionsAds::AdsInitializations(bool answer) {
 }
 
 void PersonalizeQuestionsAds::UserAnswerProcessing(bool answer) {
+    AdsEngine::AdsDistrict._personalizationAdsUser_Statement = true;
     AdsInitializations(answer);
     UserPermission.PersonalizationAdsUser_Statement = true;
     UserPermission.PersonalizationAdsUser_Answer = answer;
@@ -34,6 +38,7 @@ void PersonalizeQuestionsAds::UserAnswerProcessing(bool answer) {
 
 void PersonalizeQuestionsAds::ClearAllPreferences() {
     UserPermission = PersonalizationAdsUserStatement::Clear();
+    AdsEngine::AdsDistrict._personalizationAdsUser_Statement = false;
     AdsEngine::AdsDistrict.AdsDesrtoy();
     if (!ads::AdServices::advertising()) return;
     // The answer is forgotten, so what loads from now on is not personalised.

@@ -1,6 +1,6 @@
 // Asks the player whether advertisements may be personalised, keeps the answer, and starts the
-// advertisements with it. Until the player answers they start non-personalised and the question
-// shows; with advertisements off nothing is asked.
+// advertisements with it. Until the player answers they start non-personalised, no app-open
+// advertisement loads and the question shows; with advertisements off nothing is asked.
 #pragma once
 
 #include "engine/core/game_object.h"

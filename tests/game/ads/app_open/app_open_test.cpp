@@ -1,16 +1,23 @@
-// The app-open advertisement against a provider that answers when told: which returns to the
-// game show one, its four-hour expiry on the game's clock, and the cover over the start.
+// The app-open advertisement against a provider that answers when told: which starts and which
+// returns to the game show one, its four-hour expiry on the game's clock, and the cover over the
+// start.
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 
 #include "engine/app/application.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
+#include "engine/storage/player_prefs.h"
 #include "game/ads/app_open/ads_block.h"
 #include "game/ads/app_open/app_open_ad_starter.h"
+#include "game/ads/consent/consent_layout.h"
+#include "game/ads/consent/personalize_questions_ads.h"
 #include "game/ads/interstitial/inter_ad.h"
 #include "game/ads/rewards/rew_ad.h"
+#include "game/art/art_library.h"
+#include "game/core/save/save_game.h"
 #include "tests/game/ads/fake_ad_service.h"
 #include "tests/game/game_state_fixture.h"
 
@@ -20,6 +27,11 @@ constexpr float kFrame = 1.0f / 60;
 
 class AppOpenTest : public GameStateTest {
   protected:
+    // A player who has played before and answered the question, unless a test says otherwise.
+    void SetUp() override {
+        SaveGame::is_new_game = false;
+        AdsEngine::AdsDistrict._personalizationAdsUser_Statement = true;
+    }
     void Build(bool with_cover) {
         engine::World::BuildScope scope(world_);
         auto& starter = engine::CreateGameObject("starter").AddComponent<AppOpenAdStarter>();
@@ -217,6 +229,72 @@ INSTANTIATE_TEST_SUITE_P(
                       CoverCase{"NeverLoaded", -1, AppOpenAdStarter::kCoverSeconds, 0},
                       // Once the player plays, a late advertisement waits for a return.
                       CoverCase{"LoadedLate", 6, AppOpenAdStarter::kCoverSeconds, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Which start shows one: none in a player's first session (a start that found no save), none
+// before the question is answered, and from then on the start's and the returns' as before.
+struct StartCase {
+    const char* name;
+    bool new_game;
+    bool answered_before;
+    int shown_at_start;   // the cover waits for it, or goes at once
+    int shown_at_return;  // after the question is answered, if it was not
+};
+
+class AppOpenStart : public AppOpenTest, public ::testing::WithParamInterface<StartCase> {
+  protected:
+    void SetUp() override {
+        ASSERT_EQ(ArtLibrary::Load(BRINDLEMOOR_CONTENT_DIR).error, "");
+        store_.emplace(folder_ / "prefs.json");
+        engine::PlayerPrefs::Bind(&*store_);
+    }
+    void TearDown() override {
+        PersonalizeQuestionsAds::ResetInstance();
+        engine::PlayerPrefs::Bind(nullptr);
+    }
+    // What the provider does meanwhile: the service starts and each load asked for comes.
+    void Answers() {
+        if (fake_.advertising->IsInitPending()) fake_.advertising->FinishInit();
+        if (fake_.advertising->IsLoadPending()) fake_.advertising->FinishAppOpenLoad(true);
+    }
+
+    ScratchFolder folder_{"app_open_start"};
+    std::optional<engine::PreferencesStore> store_;
+};
+
+TEST_P(AppOpenStart, NoneInTheFirstSessionNorBeforeTheAnswer) {
+    const StartCase& c = GetParam();
+    SaveGame::is_new_game = c.new_game;
+    if (c.answered_before) PersonalizationAdsUserStatement{true, false}.Store();
+    PersonalizeQuestionsAds* consent = nullptr;
+    {
+        engine::World::BuildScope scope(world_);
+        consent = &BuildConsentQuestion();
+    }
+    Build(true);
+    Run(kFrame);
+    EXPECT_EQ(cover_->activeSelf(), c.shown_at_start > 0);
+    Answers();
+    Run(1);
+    EXPECT_EQ(fake_.record->app_open_shows, c.shown_at_start);
+    EXPECT_FALSE(cover_->activeSelf());
+    if (fake_.record->app_open_shows > 0) {
+        Present();
+        Dismiss();
+    }
+    if (!c.answered_before) consent->UserAnswerProcessing(false);
+    Answers();
+    Run(1);
+    EXPECT_EQ(Return(), c.shown_at_return);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Starts, AppOpenStart,
+    ::testing::Values(StartCase{"FirstStart", true, false, 0, 0},
+                      // The save gone, the answer kept: a new game all the same.
+                      StartCase{"NewGameAnsweredBefore", true, true, 0, 0},
+                      StartCase{"LaterStartNotAnswered", false, false, 0, 1},
+                      StartCase{"LaterStart", false, true, 1, 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(AppOpenOff, WithoutAProviderTheGameIsNotCovered) {
