@@ -134,6 +134,24 @@ TEST_F(AdsScenarioTest, BadAdvertisementOptionsAndAnswersAreRefusedBeforeTheGame
     }
 }
 
+// The question, like an advertisement, lets no press through to the inventory under it: the tap
+// lands on the question (its backdrop or an answer), never on the box below.
+TEST_F(AdsScenarioTest, APressOnTheConsentQuestionReachesNothingUnderIt) {
+    const auto start = [this] {
+        fs::remove_all(Path("data"));
+        fs::create_directories(Path("data"));
+        std::ofstream(Path("data") / "data.dat") << R"({"weapons_box":[1],"level_process":2})";
+    };
+    start();
+    const Json asked = PlayWithAds(Steps({Wait(2)}));
+    ASSERT_EQ(asked.at("consent").at("panel_shown"), true);
+    const Json box = Weapons(asked).at("boxes").at(0);
+    start();
+    const Json tapped = PlayWithAds(Steps({Wait(2), Tap(box), Wait(1)}));
+    EXPECT_EQ(Weapons(tapped).at("boxes").size(), 1u);
+    EXPECT_EQ(Weapons(tapped).at("items").size(), 0u);
+}
+
 // P over an advertisement pauses it too: its countdown stands, and the veil lies over it, so its
 // close button waits for the game to resume like everything else.
 TEST_F(AdsScenarioTest, PauseOverAnAdvertisementVeilsItAndItsCloseButton) {

@@ -51,6 +51,13 @@ bool PersonalizeQuestionsAds::IsPanelShown() const {
     return question && question->activeSelf();
 }
 
+void PersonalizeQuestionsAds::OnDestroy() {
+    hold_.Set(false);
+    Singleton<PersonalizeQuestionsAds>::OnDestroy();
+}
+
 void PersonalizeQuestionsAds::ShowPanel(bool shown) {
-    if (engine::GameObject* question = panel.get()) question->SetActive(shown);
+    engine::GameObject* question = panel.get();
+    if (question) question->SetActive(shown);
+    hold_.Set(shown && question);
 }

@@ -7,6 +7,7 @@
 #include "engine/core/object.h"
 #include "game/ads/consent/personalization_ads_user_statement.h"
 #include "game/framework/singleton.h"
+#include "game/kit/dialogs/screen_hold.h"
 
 class PersonalizeQuestionsAds : public Singleton<PersonalizeQuestionsAds> {
   public:
@@ -22,6 +23,12 @@ class PersonalizeQuestionsAds : public Singleton<PersonalizeQuestionsAds> {
 
     bool IsPanelShown() const;
 
+  protected:
+    void OnDestroy() override;
+
   private:
     void ShowPanel(bool shown);
+
+    // Nothing under the question takes a press until it is answered.
+    ScreenHold hold_;
 };

@@ -24,8 +24,8 @@ struct DialogEnum {
 
 class Dialog : public Singleton<Dialog> {
   public:
-    // A dialog is open (in the game state); read by the inventory's touch handling and the
-    // tutorial.
+    // A dialog is open, or a layer over the whole screen holds it as one (ScreenHold); in the
+    // game state, read by the inventory's touch handling and the tutorial.
     static bool& IsEnabled;
 
     // The dialog opened last; kept after it closes, dropped when it unregisters. Both hold
@@ -48,6 +48,10 @@ class Dialog : public Singleton<Dialog> {
 
   protected:
     void OnDestroy() override;
+
+  private:
+    // The flag: a dialog is open, or a layer over the screen holds it (ScreenHold).
+    static void Follow(bool dialog_open);
 };
 
 struct DialogExtension {

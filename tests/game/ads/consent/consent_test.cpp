@@ -18,6 +18,7 @@
 #include "game/ads/consent/consent_layout.h"
 #include "game/ads/consent/personalize_questions_ads.h"
 #include "game/art/art_library.h"
+#include "game/kit/dialogs/dialog.h"
 #include "tests/game/ads/fake_ad_service.h"
 #include "tests/game/find_named.h"
 #include "tests/game/game_state_fixture.h"
@@ -140,6 +141,21 @@ TEST_F(ConsentTest, BothAnswersLookAlike) {
     EXPECT_EQ(yes_label->fontSize, no_label->fontSize);
     EXPECT_EQ(yes_label->bold, no_label->bold);
     EXPECT_EQ(yes_label->color, no_label->color);
+}
+
+// Nothing under the question takes a press: it holds the screen as a dialog does while it
+// shows, and lets go when answered, or when it goes with its scene.
+TEST_F(ConsentTest, TheQuestionHoldsTheScreenWhileItShows) {
+    PersonalizeQuestionsAds& consent = Start();
+    ASSERT_TRUE(consent.IsPanelShown());
+    EXPECT_TRUE(Dialog::IsEnabled);
+    consent.UserAnswerProcessing(false);
+    EXPECT_FALSE(Dialog::IsEnabled);
+    ConsentExtension::ClearAllPreferences();
+    EXPECT_TRUE(Dialog::IsEnabled);
+    engine::Destroy(&consent.gameObject());
+    world_.Tick(1.0f / 60);
+    EXPECT_FALSE(Dialog::IsEnabled);
 }
 
 TEST_F(ConsentTest, WithAdvertisementsOffNothingIsAskedOrStarted) {
