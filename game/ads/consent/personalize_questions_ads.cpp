@@ -59,5 +59,5 @@ void PersonalizeQuestionsAds::OnDestroy() {
 void PersonalizeQuestionsAds::ShowPanel(bool shown) {
     engine::GameObject* question = panel.get();
     if (question) question->SetActive(shown);
-    hold_.Set(shown && question);
+    hold_.Set(shown && question != nullptr);
 }
