@@ -1,6 +1,7 @@
 #include "game/ads/ads_describe.h"
 
 #include "engine/core/scene.h"
+#include "game/ads/ad_on_screen.h"
 #include "game/ads/ads_state.h"
 #include "game/ads/banner/banner_ad.h"
 #include "game/ads/interstitial/inter_ad.h"
@@ -26,23 +27,6 @@ const char* KindName(AdsState::Kind kind) {
     return "";
 }
 
-std::optional<AdsState::Kind> Showing() {
-    if (const ads::AdvertisingService* service = ads::AdServices::advertising())
-        if (const auto ad = service->Showing()) switch (*ad) {
-                case ads::FullScreenAd::AppOpen:
-                    return AdsState::Kind::AppOpen;
-                case ads::FullScreenAd::Interstitial:
-                    return AdsState::Kind::Interstitial;
-                case ads::FullScreenAd::Rewarded:
-                    return AdsState::Kind::Rewarded;
-            }
-    if (const ads::VideoAdService* service = ads::AdServices::video())
-        if (const auto placement = service->Showing())
-            return *placement == AdsManager::rewardVideoId ? AdsState::Kind::RewardVideo
-                                                           : AdsState::Kind::Video;
-    return std::nullopt;
-}
-
 bool IsVideoReady(std::string_view placement) {
     const ads::VideoAdService* service = ads::AdServices::video();
     return service && service->IsReady(placement);
@@ -55,7 +39,7 @@ const T* FindHolder() {
 
 // The rewarded holder is passed in: finding it walks every scene.
 engine::json::Document OnScreen(const RewAd* rewarded) {
-    const auto showing = Showing();
+    const auto showing = AdOnScreen();
     const InterAd* inter = FindHolder<InterAd>();
     return {
         {"showing", showing ? engine::json::Document(KindName(*showing)) : nullptr},

@@ -8,9 +8,10 @@ namespace {
 class ShopSettingsScenario : public ScenarioTest {};
 
 TEST_F(ShopSettingsScenario, GemsFromAnAdBuyCoinsAndTheMutedMusicSurviveARestart) {
-    // A first start: the start cover and its app-open advertisement, then the ad question.
+    // A first start: the battle with the ad question over it at once, no advertisement first;
+    // the rewarded one has loaded by the time the question is answered.
     const Json play = Json::array({
-        {{"wait", 8}},
+        {{"wait", 3}},
         {{"click", "UserAnswerNo"}},
         {{"click", "InteractShop"}},
         {{"click", "InteractAdDiamondPack_0"}},

@@ -1,5 +1,6 @@
 #include "game/ads/app_open/ads_block.h"
 
+#include "engine/app/application.h"
 #include "engine/core/time.h"
 #include "game/ads/ad_settings.h"
 #include "game/ads/ads_state.h"
@@ -14,7 +15,8 @@ void AdsBlock::Initializations(bool personalization_Answer) {
     init_token_ = std::make_shared<char>();
     service->Initialize(personalization_Answer, [token = std::weak_ptr<char>(init_token_)] {
         if (token.expired()) return;
-        if (!AdsEngine::AdsDistrict.AdsDisable) AdsEngine::AdsDistrict.RequestAndLoadAppOpenAd();
+        if (AdsEngine::AdsDistrict.MayLoadAppOpenAd())
+            AdsEngine::AdsDistrict.RequestAndLoadAppOpenAd();
     });
 }
 
@@ -73,11 +75,19 @@ void AdsBlock::ShowAppOpenAd() {
 
 void AdsBlock::HandleAdDidDismissFullScreenContent_AppOpened() {
     AppOnenedAdLoad = false;
+    LeftScreen();
     RequestAndLoadAppOpenAd();
 }
 
 void AdsBlock::HandleAdFailedToPresentFullScreenContent_AppOpened() {
     AppOnenedAdLoad = false;
+    LeftScreen();
+}
+
+// Gone with the game on screen, the advertisement either never left the game (ours is drawn in
+// it) or its own return has been seen already: the next return is a real one.
+void AdsBlock::LeftScreen() {
+    if (!engine::Application::isPaused()) _isResumeGameOnShowingAd = false;
 }
 
 void AdsBlock::HandleAdDidPresentFullScreenContent_AppOpened() {

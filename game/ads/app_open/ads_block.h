@@ -11,8 +11,12 @@ class AdsBlock {
   public:
     bool _personalizationAdsUser_Answer = false;
     bool AppOnenedAdLoad = false;
+    // Set as one shows: the return from it, when it made the game leave, is not a real one.
     bool _isResumeGameOnShowingAd = false;
     bool AdsDisable = false;
+    // The player has answered the personalisation question, as the question tells it: before
+    // that no app-open advertisement loads, so none is served before consent is asked.
+    bool _personalizationAdsUser_Statement = false;
     // In seconds of the game's unscaled clock.
     double _AppOpenedLoadTime = 0;
     std::unique_ptr<ads::AppOpenAd> _appOpenAd;
@@ -27,6 +31,8 @@ class AdsBlock {
     void AdsOnDisable();
     void AdsOnEnable();
     void LoadAds();
+    // Neither switched off nor waiting for the answer.
+    bool MayLoadAppOpenAd() const { return !AdsDisable && _personalizationAdsUser_Statement; }
     static ads::AdRequest GetAdRequest() { return {}; }
 
     void adLoadAppOpenedCallback(std::unique_ptr<ads::AppOpenAd> ad,
@@ -36,6 +42,8 @@ class AdsBlock {
     void HandleAdDidPresentFullScreenContent_AppOpened();
 
   private:
+    void LeftScreen();
+
     // The service keeps the callbacks it was handed: an answer to a load or a start that a newer
     // one, or a new game, replaced finds its token gone and is dropped.
     std::shared_ptr<char> load_token_ = std::make_shared<char>();

@@ -2,13 +2,18 @@
 #include "game/ads/ads_state.h"
 
 #include "game/ads/app_open/ads_block.h"
+#include "game/core/save/save_game.h"
 #include "game/core/state/game_state.h"
 
 bool& AppOpenAdStarter::isRealPause = ads_state.isRealPause;
 
 void AppOpenAdStarter::Start() {
-    // With advertisements off nothing will load: the game is not hidden for nothing.
-    if (!ads::AdServices::advertising()) {
+    // A player's first session is the battle, the question and the tutorial: app-open
+    // advertisements wait for a later start, once the game has been played.
+    if (SaveGame::is_new_game) AdsEngine::AdsDistrict.AdsOnDisable();
+    // When nothing will load (advertisements off, the first session, the question not answered
+    // yet) the game is not hidden for nothing.
+    if (!ads::AdServices::advertising() || !AdsEngine::AdsDistrict.MayLoadAppOpenAd()) {
         HideCover();
         return;
     }

@@ -1,5 +1,5 @@
 // Covers the start of the game until the first app-open advertisement shows (5 s at most), and
-// shows one at every return to the game from outside.
+// shows one at every return to the game from outside; none in a player's first session.
 #pragma once
 
 #include "engine/core/component.h"

@@ -10,6 +10,7 @@ void ConsentExtension::ClearAllPreferences() {
     }
     // No question in this scene: the next one that has it asks.
     PersonalizationAdsUserStatement::Clear();
+    AdsEngine::AdsDistrict._personalizationAdsUser_Statement = false;
     AdsEngine::AdsDistrict.AdsDesrtoy();
     if (ads::AdServices::advertising()) AdsEngine::AdsDistrict.Initializations(false);
 }

@@ -16,6 +16,22 @@ constexpr engine::Color kFrameColor{0.2f, 0.16f, 0.13f, 1};
 constexpr engine::Vector2 kFrameSize{8.2f, 6.2f};
 constexpr float kEdge = 0.08f;
 constexpr engine::Vector2 kButtonSize{3.4f, 1.0f};
+constexpr float kAnswerX = 1.85f;
+constexpr float kAnswerY = -2.0f;
+// Warm like the frame's edge, and plainly a button to press.
+constexpr engine::Color kAnswerPlate{0.78f, 0.56f, 0.26f, 1};
+
+// Both answers look alike, side by side: neither is the one a player is steered to.
+void BuildAnswer(PersonalizeQuestionsAds& consent, engine::Transform& root, const char* name,
+                 float x, const char* label, bool answer) {
+    auto& button = UIBuild::MakeButton(
+        name, root, {x, kAnswerY}, kButtonSize, ArtLibrary::GetSprite("button_plain"),
+        engine::Guarded(
+            &consent,
+            [answer](PersonalizeQuestionsAds& self) { self.UserAnswerProcessing(answer); }),
+        kAnswerPlate);
+    UIBuild::MakeText("Label", button.transform(), {0, 0}, kButtonSize, label, 0.36f, true);
+}
 
 }  // namespace
 
@@ -46,16 +62,7 @@ PersonalizeQuestionsAds& BuildConsentQuestion() {
                       Color::FromHex("#c9d2e3"))
         .wrap = true;
 
-    const float button_y = -2.0f;
-    auto& yes = UIBuild::MakeButton(
-        "UserAnswerYes", root, {-1.85f, button_y}, kButtonSize, ArtLibrary::GetSprite("button_buy"),
-        engine::Guarded(&consent,
-                        [](PersonalizeQuestionsAds& self) { self.UserAnswerProcessing(true); }));
-    UIBuild::MakeText("Label", yes.transform(), {0, 0}, kButtonSize, "Yes, please", 0.36f, true);
-    auto& no = UIBuild::MakeButton(
-        "UserAnswerNo", root, {1.85f, button_y}, kButtonSize, ArtLibrary::GetSprite("button_plain"),
-        engine::Guarded(&consent,
-                        [](PersonalizeQuestionsAds& self) { self.UserAnswerProcessing(false); }));
-    UIBuild::MakeText("Label", no.transform(), {0, 0}, kButtonSize, "No, thanks", 0.36f, true);
+    BuildAnswer(consent, root, "UserAnswerYes", -kAnswerX, "Yes, please", true);
+    BuildAnswer(consent, root, "UserAnswerNo", kAnswerX, "No, thanks", false);
     return consent;
 }

@@ -5,6 +5,9 @@
 void PersonalizeQuestionsAds::Awake() {
     Singleton<PersonalizeQuestionsAds>::Awake();
     UserPermission = PersonalizationAdsUserStatement::Load();
+    // Known before anything starts, so the start's cover does not wait for what cannot load.
+    AdsEngine::AdsDistrict._personalizationAdsUser_Statement =
+        UserPermission.PersonalizationAdsUser_Statement;
 }
 
 void PersonalizeQuestionsAds::Start() {
@@ -26,6 +29,7 @@ void PersonalizeQuestionsAds::AdsInitializations(bool answer) {
 }
 
 void PersonalizeQuestionsAds::UserAnswerProcessing(bool answer) {
+    AdsEngine::AdsDistrict._personalizationAdsUser_Statement = true;
     AdsInitializations(answer);
     UserPermission.PersonalizationAdsUser_Statement = true;
     UserPermission.PersonalizationAdsUser_Answer = answer;
@@ -34,6 +38,7 @@ void PersonalizeQuestionsAds::UserAnswerProcessing(bool answer) {
 
 void PersonalizeQuestionsAds::ClearAllPreferences() {
     UserPermission = PersonalizationAdsUserStatement::Clear();
+    AdsEngine::AdsDistrict._personalizationAdsUser_Statement = false;
     AdsEngine::AdsDistrict.AdsDesrtoy();
     if (!ads::AdServices::advertising()) return;
     // The answer is forgotten, so what loads from now on is not personalised.
@@ -46,6 +51,13 @@ bool PersonalizeQuestionsAds::IsPanelShown() const {
     return question && question->activeSelf();
 }
 
+void PersonalizeQuestionsAds::OnDestroy() {
+    hold_.Set(false);
+    Singleton<PersonalizeQuestionsAds>::OnDestroy();
+}
+
 void PersonalizeQuestionsAds::ShowPanel(bool shown) {
-    if (engine::GameObject* question = panel.get()) question->SetActive(shown);
+    engine::GameObject* question = panel.get();
+    if (question) question->SetActive(shown);
+    hold_.Set(shown && question != nullptr);
 }

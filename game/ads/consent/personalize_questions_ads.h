@@ -1,12 +1,13 @@
 // Asks the player whether advertisements may be personalised, keeps the answer, and starts the
-// advertisements with it. Until the player answers they start non-personalised and the question
-// shows; with advertisements off nothing is asked.
+// advertisements with it. Until the player answers they start non-personalised, no app-open
+// advertisement loads and the question shows; with advertisements off nothing is asked.
 #pragma once
 
 #include "engine/core/game_object.h"
 #include "engine/core/object.h"
 #include "game/ads/consent/personalization_ads_user_statement.h"
 #include "game/framework/singleton.h"
+#include "game/kit/dialogs/screen_hold.h"
 
 class PersonalizeQuestionsAds : public Singleton<PersonalizeQuestionsAds> {
   public:
@@ -22,6 +23,12 @@ class PersonalizeQuestionsAds : public Singleton<PersonalizeQuestionsAds> {
 
     bool IsPanelShown() const;
 
+  protected:
+    void OnDestroy() override;
+
   private:
     void ShowPanel(bool shown);
+
+    // Nothing under the question takes a press until it is answered.
+    ScreenHold hold_;
 };

@@ -5,7 +5,6 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
-#include "game/kit/dialogs/dialog.h"
 
 namespace {
 
@@ -51,7 +50,7 @@ void LocalAdScreen::Update() {
     auto held = stage.lock();
     if (!held) {
         // The provider was uninstalled: its screen goes with it.
-        HoldScreen(false);
+        hold_.Set(false);
         engine::Destroy(&gameObject());
         return;
     }
@@ -60,12 +59,12 @@ void LocalAdScreen::Update() {
 }
 
 void LocalAdScreen::OnDestroy() {
-    HoldScreen(false);
+    hold_.Set(false);
 }
 
 void LocalAdScreen::Present(const ads::local::LocalAdStage& held) {
     const std::optional<AdKind> kind = held.Showing();
-    HoldScreen(kind.has_value());
+    hold_.Set(kind.has_value());
     if (engine::GameObject* strip = banner.get())
         if (strip->activeSelf() != held.BannerShown()) strip->SetActive(held.BannerShown());
     engine::GameObject* shown = screen.get();
@@ -100,16 +99,4 @@ void LocalAdScreen::Present(const ads::local::LocalAdStage& held) {
     }
     if (engine::Image* bar = img_progress.get())
         bar->fillAmount = 1 - left / std::max(held.settings().countdown_seconds, 0.001f);
-}
-
-// The inventory reads the pointer itself and leaves it alone while a dialog is open.
-void LocalAdScreen::HoldScreen(bool hold) {
-    if (hold == holding_) return;
-    holding_ = hold;
-    if (hold) {
-        was_dialog_enabled_ = Dialog::IsEnabled;
-        Dialog::IsEnabled = true;
-    } else {
-        Dialog::IsEnabled = was_dialog_enabled_;
-    }
 }

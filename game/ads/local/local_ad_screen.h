@@ -11,6 +11,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/ads/local/local_ad_stage.h"
+#include "game/kit/dialogs/screen_hold.h"
 
 class LocalAdScreen : public engine::Behaviour {
   public:
@@ -36,10 +37,8 @@ class LocalAdScreen : public engine::Behaviour {
 
   private:
     void Present(const ads::local::LocalAdStage& stage);
-    void HoldScreen(bool hold);
 
-    bool holding_ = false;
-    bool was_dialog_enabled_ = false;
+    ScreenHold hold_;
     int seconds_shown_ = -1;
     std::optional<ads::local::AdKind> kind_shown_;
 };

@@ -13,6 +13,7 @@
 #include "game/core/texts/app_languages.h"
 
 std::string& SaveGame::file_path = game_state.save_path;
+bool& SaveGame::is_new_game = game_state.is_new_game;
 std::function<void(SaveGame::Report, std::string_view)> SaveGame::report;
 
 namespace {
@@ -63,6 +64,7 @@ void SaveGame::Load(const std::string& data_folder) {
         if (read) {
             if (std::optional<UserData> save = ParseSave(read.text)) {
                 UserData::Instance = std::move(*save);
+                is_new_game = false;
                 Tell(Report::Loaded, read.text);
                 return;
             }
@@ -76,6 +78,7 @@ void SaveGame::Load(const std::string& data_folder) {
     const engine::files::ReadResult backup = engine::files::ReadFile(BackupPath(file_path));
     if (backup.status == ReadStatus::Unreadable && !game_state.save_held) HoldSaves(backup);
     std::optional<UserData> progress = backup ? ParseSave(backup.text) : std::nullopt;
+    is_new_game = !progress && !game_state.save_held;
     UserData::Instance = progress ? std::move(*progress) : UserData{};
     Tell(Report::Loaded, progress ? std::string_view(backup.text) : std::string_view());
 }

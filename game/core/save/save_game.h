@@ -10,6 +10,9 @@ class SaveGame {
   public:
     // The save file's full path (in the game state); set by Load and Clean, used by Save.
     static std::string& file_path;
+    // Set by Load (in the game state): no save or backup held any progress, so this start is a
+    // player's first. A save the system would not let be read still counts as progress.
+    static bool& is_new_game;
 
     // Fills UserData::Instance from the save in `data_folder`. A save that is not a save is kept
     // aside as "data.dat.corrupt" (the few before it as "data.dat.corrupt.1" and on) and the

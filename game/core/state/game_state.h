@@ -53,6 +53,7 @@ struct GameState {
     UserData user_data;              // UserData::Instance: the progress, filled by SaveGame::Load
     std::string save_path;           // SaveGame::file_path
     bool save_held = false;          // SaveGame: the save could not be read, so none is written
+    bool is_new_game = true;         // SaveGame: the start found no progress to go on from
     std::string save_folder_fault;   // SaveGame: why the data folder takes no save, so none is
                                      // written; empty when it takes one
     GameConfig config;               // GameConfig::Instance

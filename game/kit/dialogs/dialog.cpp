@@ -5,6 +5,7 @@
 #include "game/core/state/game_state.h"
 #include "game/framework/sound/sound_manager.h"
 #include "game/kit/dialogs/dialog_base.h"
+#include "game/kit/dialogs/screen_hold.h"
 
 bool& Dialog::IsEnabled = game_state.is_dialog_enabled;
 
@@ -21,7 +22,7 @@ void Dialog::UnRegisterDialog(DialogEnum::DialogId id) {
 }
 
 void Dialog::EnableDialog(DialogEnum::DialogId id) {
-    IsEnabled = false;
+    Follow(false);
     DisableLastDialog();
     DialogBase* dialog = Find(id);
     if (!dialog) return;
@@ -29,17 +30,17 @@ void Dialog::EnableDialog(DialogEnum::DialogId id) {
     dialog->Enable();
     // A dialog may close itself while opening (the character dialog without a hero): the flag
     // follows what is open.
-    IsEnabled = dialog->IsEnabled();
+    Follow(dialog->IsEnabled());
 }
 
 void Dialog::DisableDialog(DialogEnum::DialogId id) {
     if (DialogBase* dialog = Find(id)) dialog->Disable();
-    IsEnabled = false;
+    Follow(false);
 }
 
 void Dialog::DisableLastDialog() {
     if (dialog_base) dialog_base->Disable();
-    IsEnabled = false;
+    Follow(false);
 }
 
 bool Dialog::IsDialogEnabled(DialogEnum::DialogId id) const {
@@ -47,9 +48,19 @@ bool Dialog::IsDialogEnabled(DialogEnum::DialogId id) const {
     return dialog && dialog->IsEnabled();
 }
 
+void Dialog::Follow(bool dialog_open) {
+    IsEnabled = dialog_open || ScreenHold::IsAnyHeld();
+}
+
+bool Dialog::IsAnyDialogOpen() const {
+    for (const auto& [id, dialog] : dialogs)
+        if (dialog && dialog->IsEnabled()) return true;
+    return false;
+}
+
 void Dialog::OnDestroy() {
     // Nothing stays open once the manager is gone.
-    if (Instance.get() == this) IsEnabled = false;
+    if (Instance.get() == this) Follow(false);
     dialogs.clear();
     dialog_base = nullptr;
     Singleton<Dialog>::OnDestroy();
@@ -86,6 +97,10 @@ bool DialogExtension::IsDialogEnabled(DialogEnum::DialogId id) {
 
 bool DialogExtension::IsDialogEnabled() {
     return Dialog::Instance && Dialog::IsEnabled;
+}
+
+bool DialogExtension::IsAnyDialogOpen() {
+    return Dialog::Instance && Dialog::Instance->IsAnyDialogOpen();
 }
 
 void DialogExtension::ToggleDialog(DialogEnum::DialogId id) {

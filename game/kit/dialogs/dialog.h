@@ -24,8 +24,8 @@ struct DialogEnum {
 
 class Dialog : public Singleton<Dialog> {
   public:
-    // A dialog is open (in the game state); read by the inventory's touch handling and the
-    // tutorial.
+    // A dialog is open, or a layer over the whole screen holds it as one (ScreenHold); in the
+    // game state, read by the inventory's touch handling and the tutorial.
     static bool& IsEnabled;
 
     // The dialog opened last; kept after it closes, dropped when it unregisters. Both hold
@@ -41,11 +41,17 @@ class Dialog : public Singleton<Dialog> {
     void DisableLastDialog();
     bool IsDialogEnabled(DialogEnum::DialogId id) const;
     bool IsDialogEnabled() const { return IsEnabled; }
+    // Whether a registered dialog is open now, as the dialogs themselves say.
+    bool IsAnyDialogOpen() const;
     // The live dialog registered under `id`, or null.
     DialogBase* Find(DialogEnum::DialogId id) const;
 
   protected:
     void OnDestroy() override;
+
+  private:
+    // The flag: a dialog is open, or a layer over the screen holds it (ScreenHold).
+    static void Follow(bool dialog_open);
 };
 
 struct DialogExtension {
@@ -57,6 +63,7 @@ struct DialogExtension {
     static void RefreshDialog();
     static bool IsDialogEnabled(DialogEnum::DialogId id);
     static bool IsDialogEnabled();
+    static bool IsAnyDialogOpen();
     // The toggle of every dialog button: closes its dialog when open, else opens it (closing
     // any other), then plays the button sound.
     static void ToggleDialog(DialogEnum::DialogId id);

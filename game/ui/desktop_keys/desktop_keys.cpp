@@ -12,6 +12,7 @@
 #include "engine/platform/screenshot.h"
 #include "engine/ui/button.h"
 #include "engine/ui/ui_event_system.h"
+#include "game/ads/ad_on_screen.h"
 #include "game/core/state/contains.h"
 #include "game/core/texts/app_languages.h"
 #include "game/core/texts/text_format.h"
@@ -34,6 +35,12 @@ bool WorksWhilePaused(KeyAction action) {
     return action != KeyAction::CloseDialog && action != KeyAction::Click;
 }
 
+// What works over a full-screen advertisement: nothing that reaches the game under it.
+bool WorksOverAnAdvertisement(KeyAction action) {
+    return action == KeyAction::ToggleMute || action == KeyAction::TogglePause ||
+           action == KeyAction::SaveScreenshot;
+}
+
 }  // namespace
 
 void DesktopKeys::Update() {
@@ -49,6 +56,7 @@ void DesktopKeys::OnDestroy() {
 
 void DesktopKeys::Do(const KeyBinding& binding) {
     if (paused_ && !WorksWhilePaused(binding.action)) return;
+    if (AdOnScreen() && !WorksOverAnAdvertisement(binding.action)) return;
     switch (binding.action) {
         case KeyAction::CloseDialog:
             if (DialogExtension::IsDialogEnabled()) DialogExtension::RefreshDialog();

@@ -1,6 +1,7 @@
 // The keyboard on a desktop: each key of the binding table does its action. Pause stops the
 // game's clock and lays the "Paused" veil over the screen, which takes every touch; while
-// paused, only the keys that do not play (pause, mute, fullscreen, screenshot) work.
+// paused, only the keys that do not play (pause, mute, fullscreen, screenshot) work, and over a
+// full-screen advertisement only pause, mute and screenshot.
 #pragma once
 
 #include <filesystem>

@@ -9,7 +9,9 @@
 
 namespace {
 
-constexpr int kVeilSortingOrder = 450;  // above the tutorial, below the transition fade
+// Above everything, the advertisements' samples too: nothing plays while paused, and the veil
+// says why the screen stands.
+constexpr int kVeilSortingOrder = 2100;
 
 }  // namespace
 

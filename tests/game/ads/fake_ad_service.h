@@ -122,6 +122,7 @@ class Advertising : public ads::AdvertisingService {
             answer(nullptr, ads::AdError{"no fill"});
     }
     bool IsLoadPending() const { return static_cast<bool>(pending_load_); }
+    bool IsInitPending() const { return static_cast<bool>(pending_init_); }
 
   private:
     Shared record_;

@@ -9,13 +9,18 @@
 
 #include "engine/core/world.h"
 #include "engine/storage/player_prefs.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 #include "game/ads/app_open/ads_block.h"
 #include "game/ads/consent/consent_describe.h"
 #include "game/ads/consent/consent_extension.h"
 #include "game/ads/consent/consent_layout.h"
 #include "game/ads/consent/personalize_questions_ads.h"
 #include "game/art/art_library.h"
+#include "game/kit/dialogs/dialog.h"
 #include "tests/game/ads/fake_ad_service.h"
+#include "tests/game/find_named.h"
 #include "tests/game/game_state_fixture.h"
 
 namespace {
@@ -111,6 +116,46 @@ TEST_F(ConsentTest, AResetWithdrawsTheLoadedAppOpenAdvertisement) {
     ConsentExtension::ClearAllPreferences();
     EXPECT_FALSE(AdsEngine::AdsDistrict.AppOnenedAdLoad);
     EXPECT_EQ(AdsEngine::AdsDistrict._appOpenAd, nullptr);
+}
+
+// The two answers weigh the same: one size, one plate, one kind of label, either side of the
+// middle; only their words differ.
+TEST_F(ConsentTest, BothAnswersLookAlike) {
+    PersonalizeQuestionsAds& consent = Start();
+    engine::GameObject* yes = FindNamed(consent.gameObject(), "UserAnswerYes");
+    engine::GameObject* no = FindNamed(consent.gameObject(), "UserAnswerNo");
+    ASSERT_NE(yes, nullptr);
+    ASSERT_NE(no, nullptr);
+    const engine::Rect yes_rect = yes->GetComponent<engine::RectTransform>()->WorldRect();
+    const engine::Rect no_rect = no->GetComponent<engine::RectTransform>()->WorldRect();
+    EXPECT_FLOAT_EQ(yes_rect.width, no_rect.width);
+    EXPECT_FLOAT_EQ(yes_rect.height, no_rect.height);
+    EXPECT_FLOAT_EQ(yes_rect.center().y, no_rect.center().y);
+    EXPECT_FLOAT_EQ(yes_rect.center().x, -no_rect.center().x);
+    const auto* yes_plate = yes->GetComponent<engine::Image>();
+    const auto* no_plate = no->GetComponent<engine::Image>();
+    EXPECT_EQ(yes_plate->sprite, no_plate->sprite);
+    EXPECT_EQ(yes_plate->color, no_plate->color);
+    const auto* yes_label = FindNamed(*yes, "Label")->GetComponent<engine::Text>();
+    const auto* no_label = FindNamed(*no, "Label")->GetComponent<engine::Text>();
+    EXPECT_EQ(yes_label->fontSize, no_label->fontSize);
+    EXPECT_EQ(yes_label->bold, no_label->bold);
+    EXPECT_EQ(yes_label->color, no_label->color);
+}
+
+// Nothing under the question takes a press: it holds the screen as a dialog does while it
+// shows, and lets go when answered, or when it goes with its scene.
+TEST_F(ConsentTest, TheQuestionHoldsTheScreenWhileItShows) {
+    PersonalizeQuestionsAds& consent = Start();
+    ASSERT_TRUE(consent.IsPanelShown());
+    EXPECT_TRUE(Dialog::IsEnabled);
+    consent.UserAnswerProcessing(false);
+    EXPECT_FALSE(Dialog::IsEnabled);
+    ConsentExtension::ClearAllPreferences();
+    EXPECT_TRUE(Dialog::IsEnabled);
+    engine::Destroy(&consent.gameObject());
+    world_.Tick(1.0f / 60);
+    EXPECT_FALSE(Dialog::IsEnabled);
 }
 
 TEST_F(ConsentTest, WithAdvertisementsOffNothingIsAskedOrStarted) {

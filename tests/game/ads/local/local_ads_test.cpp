@@ -17,6 +17,7 @@
 #include "game/ads/local/local_ad_services.h"
 #include "game/framework/events/action_event_dispatcher.h"
 #include "game/kit/dialogs/dialog.h"
+#include "game/kit/dialogs/dialog_base.h"
 #include "game/scenes/main_screen_layout.h"
 #include "tests/game/find_named.h"
 #include "tests/game/game_state_fixture.h"
@@ -253,6 +254,65 @@ TEST_F(LocalAdsTest, ASampleTakesEveryPressAndHoldsTheInventoryUntilItEnds) {
     EXPECT_FALSE(Dialog::IsEnabled);
     EXPECT_FALSE(stage->Answer(AdEnd::Finished));  // nothing left to answer
 }
+
+// However a sample ends, the inventory takes presses again exactly when no dialog is open then,
+// whatever happened to the dialogs while it showed.
+struct HoldCase {
+    const char* name;
+    bool open_before;   // a dialog is open as the sample starts
+    bool closed_under;  // and is closed while it shows (as Escape once did)
+};
+
+class LocalAdHold : public LocalAdsTest, public ::testing::WithParamInterface<HoldCase> {};
+
+TEST_P(LocalAdHold, IsReleasedToWhatTheDialogsSayHoweverTheSampleEnds) {
+    const HoldCase& c = GetParam();
+    DialogBase* dialog = nullptr;
+    {
+        engine::World::BuildScope scope(world);
+        engine::CreateGameObject("Dialog").AddComponent<Dialog>();
+        engine::GameObject& holder = engine::CreateGameObject("ShopDialog");
+        dialog = &holder.AddComponent<DialogBase>();
+        dialog->dialog_id = DialogEnum::DialogId::Shop;
+    }
+    enum class End { Finished, Skipped, Failed, ProviderGone };
+    for (const End end : {End::Finished, End::Skipped, End::Failed, End::ProviderGone}) {
+        SCOPED_TRACE(static_cast<int>(end));
+        Install();
+        if (c.open_before) DialogExtension::EnableDialog(DialogEnum::DialogId::Shop);
+        auto ad = LoadedRewarded();
+        ad->Show();
+        Run(kFrame);
+        ASSERT_TRUE(Dialog::IsEnabled);
+        if (c.closed_under) DialogExtension::RefreshDialog();
+        Run(kFrame);
+        EXPECT_TRUE(Dialog::IsEnabled) << "held while it shows";
+        if (end == End::ProviderGone) {
+            ad.reset();
+            ads::AdServices::Uninstall();
+            stage.reset();
+        } else {
+            ASSERT_TRUE(stage->Answer(end == End::Finished  ? AdEnd::Finished
+                                      : end == End::Skipped ? AdEnd::Skipped
+                                                            : AdEnd::Failed));
+        }
+        Run(kFrame);
+        const bool open_after = c.open_before && !c.closed_under;
+        EXPECT_EQ(dialog->IsEnabled(), open_after);
+        EXPECT_EQ(Dialog::IsEnabled, open_after);
+        Run(kFrame);
+        EXPECT_EQ(Dialog::IsEnabled, open_after) << "released once";
+        DialogExtension::RefreshDialog();
+        ads::AdServices::Uninstall();
+        Run(kFrame);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Dialogs, LocalAdHold,
+                         ::testing::Values(HoldCase{"NoDialog", false, false},
+                                           HoldCase{"ADialogStaysOpen", true, false},
+                                           HoldCase{"ADialogClosedUnderIt", true, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LocalAdsTest, TheBannerStripShowsOnceLoadedAndCoversNeitherCountersNorTheBossButton) {
     {

@@ -372,6 +372,41 @@ TEST_F(SaveFolder, TheReportTellsTheSaveGoneOnFromAndOnlyTheSavesCompleted) {
                                                             {R::Loaded, four}}));
 }
 
+// A player's first start is a start with no progress to go on from; any save from an earlier
+// version, or its backup, means the game has been played.
+TEST_F(SaveFolder, OnlyAStartWithNoProgressIsANewGame) {
+    const std::string progress = Text(WithCoins(500));
+    const struct {
+        const char* name;
+        const char* save;  // null: no file
+        const char* backup;
+        bool new_game;
+    } cases[] = {
+        {"no save", nullptr, nullptr, true},
+        {"an empty save", "", nullptr, true},
+        {"neither copy reads", "garbage", "more garbage", true},
+        {"a save", progress.c_str(), nullptr, false},
+        {"the backup of a broken save", "garbage", progress.c_str(), false},
+        {"a save of an earlier version, with few members", R"({"Coin":0,"level_process":2})",
+         nullptr, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Empty();
+        if (c.save) Put("data.dat", c.save);
+        if (c.backup) Put("data.dat.bak", c.backup);
+        SaveGame::is_new_game = !c.new_game;
+        LoadFolder();
+        EXPECT_EQ(SaveGame::is_new_game, c.new_game);
+    }
+    // A save the system will not let be read is progress all the same.
+    Empty();
+    Put("data.dat", progress);
+    engine::files::testing::FailNext(Operation::Read, EIO);
+    LoadFolder();
+    EXPECT_FALSE(SaveGame::is_new_game);
+}
+
 TEST_F(SaveFolder, ASaveTheSystemCannotReadIsKeptAndNeverSavedOver) {
     const std::string progress = Text(WithCoins(500));
     const std::string backup = Text(WithCoins(77));
