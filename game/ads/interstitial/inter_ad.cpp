@@ -3,6 +3,7 @@
 #include "engine/core/scene.h"
 #include "game/ads/ad_settings.h"
 #include "game/ads/ads_state.h"
+#include "game/core/save/save_game.h"
 #include "game/core/state/game_state.h"
 
 void InterAd::Awake() {
@@ -38,6 +39,7 @@ void InterAd::DestroyInterstitialAd() {
 }
 
 void InterAd::ShowAfterDeath() {
+    if (SaveGame::is_new_game) return;  // nothing the player did not ask for in a first session
     engine::GameObject* holder = engine::FindWithTag(kTag);
     if (InterAd* ad = holder ? holder->GetComponent<InterAd>() : nullptr) ad->ShowAd2();
 }

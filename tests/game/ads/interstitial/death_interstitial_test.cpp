@@ -11,6 +11,7 @@
 #include "game/battle/hero/player.h"
 #include "game/battle/loop/game_manager.h"
 #include "game/core/flow/app_manager.h"
+#include "game/core/save/save_game.h"
 #include "tests/game/ads/fake_ad_service.h"
 #include "tests/game/game_state_fixture.h"
 
@@ -22,6 +23,7 @@ constexpr const char* kHolderTag = "test_holder";
 class DeathInterstitialTest : public GameStateTest {
   protected:
     void SetUp() override {
+        SaveGame::is_new_game = false;  // a later session: a first one shows no interstitial
         ASSERT_EQ(AppManager::LoadGameData(BRINDLEMOOR_CONTENT_DIR "/data").error, "");
         engine::Templates::Register(
             "test_hero", [](engine::Transform* parent) -> engine::GameObject& {

@@ -5,6 +5,7 @@
 #include "engine/core/world.h"
 #include "game/ads/ads_state.h"
 #include "game/ads/interstitial/inter_ad.h"
+#include "game/core/save/save_game.h"
 #include "game/core/state/game_state.h"
 #include "tests/game/ads/fake_ad_service.h"
 #include "tests/game/game_state_fixture.h"
@@ -16,6 +17,7 @@ constexpr float kFrame = 1.0f / 60;
 class InterAdTest : public GameStateTest {
   protected:
     void SetUp() override {
+        SaveGame::is_new_game = false;  // a later session: a first one shows no interstitial
         {
             engine::World::BuildScope scope(world_);
             engine::GameObject& holder = engine::CreateGameObject("inter");
@@ -51,8 +53,16 @@ TEST_F(InterAdTest, ASecondDeathAfterTheHoldersOnlyInterstitialShowsNothing) {
     EXPECT_EQ(fake_.record->interstitial_loads, 1);
 }
 
+TEST_F(InterAdTest, AFirstSessionShowsNone) {
+    SaveGame::is_new_game = true;
+    InterAd::ShowAfterDeath();
+    Run(1.2f);
+    EXPECT_EQ(fake_.record->interstitial_shows, 0);
+}
+
 TEST(InterAdOff, ADeathWithoutAProviderShowsNothingAndKeepsTheNextReturn) {
     game_state.Reset();
+    SaveGame::is_new_game = false;
     engine::World world{engine::WorldOptions{.seed = 1, .data_dir = {}, .echo_log = false}};
     {
         engine::World::BuildScope scope(world);
