@@ -46,8 +46,8 @@ TEST_F(FirstSessionScenario, BattleThenQuestionThenEveryTextAndNoAdvertisement) 
     RunAndDump(WriteScript("first.json", steps.dump()) + " --ads local --seed 4");
 
     int battle_from = -1, question_from = -1;
-    std::vector<std::string> texts;     // each text once, in the order they showed
-    std::vector<int> text_dumps;        // how many dumps (tenths of a second) each stayed up
+    std::vector<std::string> texts;  // each text once, in the order they showed
+    std::vector<int> text_dumps;     // how many dumps (tenths of a second) each stayed up
     for (int i = 0; i < dumps; ++i) {
         SCOPED_TRACE("dump " + std::to_string(i));
         const Json dump = Dumped("d" + std::to_string(i) + ".json");
