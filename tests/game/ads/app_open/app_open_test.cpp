@@ -19,6 +19,7 @@
 #include "game/art/art_library.h"
 #include "game/core/save/save_game.h"
 #include "tests/game/ads/fake_ad_service.h"
+#include "tests/game/bound_preferences.h"
 #include "tests/game/game_state_fixture.h"
 
 namespace {
@@ -245,12 +246,11 @@ class AppOpenStart : public AppOpenTest, public ::testing::WithParamInterface<St
   protected:
     void SetUp() override {
         ASSERT_EQ(ArtLibrary::Load(BRINDLEMOOR_CONTENT_DIR).error, "");
-        store_.emplace(folder_ / "prefs.json");
-        engine::PlayerPrefs::Bind(&*store_);
+        prefs_.emplace(folder_ / "prefs.json");
     }
     void TearDown() override {
         PersonalizeQuestionsAds::ResetInstance();
-        engine::PlayerPrefs::Bind(nullptr);
+        prefs_.reset();
     }
     // What the provider does meanwhile: the service starts and each load asked for comes.
     void Answers() {
@@ -259,7 +259,7 @@ class AppOpenStart : public AppOpenTest, public ::testing::WithParamInterface<St
     }
 
     ScratchFolder folder_{"app_open_start"};
-    std::optional<engine::PreferencesStore> store_;
+    std::optional<BoundPreferences> prefs_;
 };
 
 TEST_P(AppOpenStart, NoneInTheFirstSessionNorBeforeTheAnswer) {

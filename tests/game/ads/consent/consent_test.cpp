@@ -20,6 +20,7 @@
 #include "game/art/art_library.h"
 #include "game/kit/dialogs/dialog.h"
 #include "tests/game/ads/fake_ad_service.h"
+#include "tests/game/bound_preferences.h"
 #include "tests/game/find_named.h"
 #include "tests/game/game_state_fixture.h"
 
@@ -48,13 +49,11 @@ class ConsentTest : public GameStateTest, public ::testing::WithParamInterface<C
   protected:
     void SetUp() override {
         ASSERT_EQ(ArtLibrary::Load(BRINDLEMOOR_CONTENT_DIR).error, "");
-        store_.emplace(folder_ / "prefs.json");
-        engine::PlayerPrefs::Bind(&*store_);
+        prefs_.emplace(folder_ / "prefs.json");
     }
     void TearDown() override {
         PersonalizeQuestionsAds::ResetInstance();
-        engine::PlayerPrefs::Bind(nullptr);
-        store_.reset();
+        prefs_.reset();
     }
     PersonalizeQuestionsAds& Start() {
         PersonalizeQuestionsAds* consent = nullptr;
@@ -69,7 +68,7 @@ class ConsentTest : public GameStateTest, public ::testing::WithParamInterface<C
     fake_ads::Installed fake_;
     engine::World world_{engine::WorldOptions{.seed = 1, .data_dir = {}, .echo_log = false}};
     ScratchFolder folder_{"consent_test"};
-    std::optional<engine::PreferencesStore> store_;
+    std::optional<BoundPreferences> prefs_;
 };
 
 TEST_P(ConsentTest, TheRecordTheStartAndTheQuestion) {

@@ -7,23 +7,18 @@
 
 #include "engine/storage/player_prefs.h"
 #include "game/core/data/tag_enum.h"
+#include "tests/game/bound_preferences.h"
 #include "tests/game/game_state_fixture.h"
 
 namespace {
 
 class ContainsTest : public GameStateTest {
   protected:
-    void SetUp() override {
-        store_.emplace(folder_ / "prefs.json");
-        engine::PlayerPrefs::Bind(&*store_);
-    }
-    void TearDown() override {
-        engine::PlayerPrefs::Bind(nullptr);
-        store_.reset();
-    }
+    void SetUp() override { prefs_.emplace(folder_ / "prefs.json"); }
+    void TearDown() override { prefs_.reset(); }
 
     ScratchFolder folder_{"contains_test"};
-    std::optional<engine::PreferencesStore> store_;
+    std::optional<BoundPreferences> prefs_;
 };
 
 TEST_F(ContainsTest, FreshInstallHasTheDefaultsAndReadingStoresNothing) {
@@ -38,7 +33,7 @@ TEST_F(ContainsTest, FreshInstallHasTheDefaultsAndReadingStoresNothing) {
                             "IsNotificationOn", "VersionUpdate"}) {
         EXPECT_FALSE(engine::PlayerPrefs::HasKey(key)) << key;
     }
-    EXPECT_FALSE(store_->IsDirty());
+    EXPECT_FALSE(prefs_->store().IsDirty());
 }
 
 TEST_F(ContainsTest, FlagsAreStoredAsOneOrZeroAndOnlyOneReadsAsOn) {

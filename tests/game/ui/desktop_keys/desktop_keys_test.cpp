@@ -21,6 +21,7 @@
 #include "game/kit/ui_build.h"
 #include "game/ui/desktop_keys/desktop_keys_layout.h"
 #include "tests/game/ads/fake_ad_service.h"
+#include "tests/game/bound_preferences.h"
 #include "tests/game/game_state_fixture.h"
 #include "tests/scratch_folder.h"
 
@@ -71,12 +72,11 @@ class KeysOverAnAdvertisement : public GameStateTest,
   protected:
     void SetUp() override {
         ASSERT_EQ(ArtLibrary::Load(BRINDLEMOOR_CONTENT_DIR).error, "");
-        store_.emplace(data_ / "prefs.json");
-        engine::PlayerPrefs::Bind(&*store_);
+        prefs_.emplace(data_ / "prefs.json");
     }
     void TearDown() override {
         world_.reset();
-        engine::PlayerPrefs::Bind(nullptr);
+        prefs_.reset();
     }
 
     // The keys, a dialog (opened for Escape to close) and the first tab button, which counts taps.
@@ -116,7 +116,7 @@ class KeysOverAnAdvertisement : public GameStateTest,
     }
 
     ScratchFolder data_{"keys_over_ad"};
-    std::optional<engine::PreferencesStore> store_;
+    std::optional<BoundPreferences> prefs_;
     fake_ads::Installed fake_;
     std::optional<engine::World> world_;
     int tab_taps_ = 0;
