@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""The site in headless Chromium as on a phone: touch at 540 x 960, the battle shows, three taps
-on the craft button make three boxes, the page is installable, and the boxes are still there
+"""The site in headless Chromium as on a phone: touch at 540 x 960, the battle shows, taps on the
+craft button make three boxes (the tutorial's bubbles tapped away first, as a new player does:
+a bubble takes the press that lands on it), the page is installable, and the boxes are still there
 after the browser is closed and opened again on the same profile with the server gone (the
 service worker starts it offline). Drives Chromium through chromedriver (WebDriver over HTTP).
 
@@ -128,6 +129,23 @@ def boxes(state):
     return sum(len(tab.get("boxes", [])) for tab in state["inventory"]["tabs"].values())
 
 
+def tap_craft(driver, at, before):
+    """One step of crafting three boxes as a new player does: a tutorial bubble takes the press
+    that lands on it (anywhere, once it has been up its half second), so it is tapped away first;
+    otherwise one tap on the craft button. Answers the boxes made once there are three."""
+    state = dump(driver)
+    made = boxes(state) - before
+    if made >= 3:
+        return made
+    if state["tutorial"]["message"] is not None:
+        time.sleep(0.6)
+        driver.tap(*at)
+    else:
+        driver.tap(*at)
+        time.sleep(0.3)  # one tap at a time, as a finger does
+    return None
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("site")
@@ -159,12 +177,9 @@ def main():
         # A new game fills its craft charges over time; three taps want three of them.
         wait_for("three craft charges", lambda: dump(driver)["craft"]["charges"] >= 3)
         before = boxes(dump(driver))
-        for _ in range(3):
-            driver.tap(*at)
-            time.sleep(0.3)  # one tap at a time, as a finger does; the check below polls
-        crafted = wait_for("three new boxes", lambda: (n := boxes(dump(driver))) >= before + 3 and n)
-        if crafted != before + 3:
-            raise AssertionError(f"three taps made {crafted - before} boxes")
+        crafted = wait_for("three new boxes", lambda: tap_craft(driver, at, before))
+        if crafted != 3:
+            raise AssertionError(f"three boxes were asked for, {crafted} made")
         # What the page does when the tab goes away: the pause save, then the copy to storage.
         driver.script("window.dispatchEvent(new Event('pagehide'))")
         wait_for("the save in the browser's storage", lambda: driver.script(
@@ -187,7 +202,7 @@ def main():
         kept = boxes(dump(driver))
         if kept != crafted:
             raise AssertionError(f"{crafted} boxes before closing the browser, {kept} after")
-        print(f"browser: battle shown, 3 taps made 3 boxes, {kept} kept across an offline restart, installable; "
+        print(f"browser: battle shown, taps made 3 boxes, {kept} kept across an offline restart, installable; "
               f"first frame at {first_frame:.0f} ms")
         if options.first_frame_file:
             with open(options.first_frame_file, "w") as out:
