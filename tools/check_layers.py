@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Keeps the game's folders in floors: includes run down or sideways, never up, and never round.
 
-Each top folder of game/ stands on a floor (FLOORS, lowest first); a sub-folder named there
-stands on its own floor instead. A file may include a file of its own floor or of a lower one. Files of different features (the sub-folders of the feature
+Each top folder of game/ stands on a floor (FLOORS, lowest first). A file may include a file of
+its own floor or of a lower one. Files of different features (the sub-folders of the feature
 folders, such as battle/hero or items/inventory) may include each other only without a circle: a
 header and its source count as one unit, and a circle of units that spans two features, or two
 top folders, is refused. Inside the lower folders (framework, core, art, kit) and beside a
@@ -18,12 +18,12 @@ import re
 import sys
 
 # Lowest first. The building blocks, what every feature reads, the art pipeline with the sound
-# manager (it plays the settings' volumes and the art library's clips), the UI kit, the features
+# manager (it plays the art library's clips at the settings' volumes), the UI kit, the features
 # from the battle up to the screens that show them all, and the composition.
 FLOORS = [
     ["framework"],
     ["core"],
-    ["art", "framework/sound"],
+    ["art", "sound"],
     ["kit"],
     ["battle"],
     ["ads"],
@@ -36,11 +36,10 @@ INCLUDE = re.compile(r'^\s*#\s*include\s+"game/([^"]+)"', re.MULTILINE)
 
 
 def floor_of(path):
-    parts = path.split("/")
-    for folder in ("/".join(parts[:2]), parts[0]):
-        for level, names in enumerate(FLOORS):
-            if folder in names:
-                return level
+    top = path.split("/")[0]
+    for level, names in enumerate(FLOORS):
+        if top in names:
+            return level
     return None
 
 
@@ -163,9 +162,6 @@ def self_test():
     }
     found = check(circle)
     assert len(found) == 1 and "battle/hero, battle/loop" in found[0], found
-    sound = {"framework/sound/s.cpp": '#include "game/art/a.h"\n', "art/a.h": "",
-             "framework/pools/p.cpp": '#include "game/framework/sound/s.h"\n'}
-    assert len(check(sound)) == 1 and check(sound)[0].startswith("game/framework/pools"), check(sound)
     shared = {"core/data/a.h": '#include "game/core/save/b.h"\n',
               "core/save/b.h": '#include "game/core/data/a.h"\n',
               "ads/state.h": '#include "game/ads/app_open/block.h"\n',

@@ -6,10 +6,10 @@
 #include "game/core/flow/scene_instance.h"
 #include "game/core/state/game_state.h"
 #include "game/framework/events/action_event_dispatcher.h"
-#include "game/framework/sound/sound_manager_layout.h"
 #include "game/scenes/game_scenes.h"
 #include "game/scenes/loading_screen_layout.h"
 #include "game/scenes/scene_common.h"
+#include "game/sound/sound_manager_layout.h"
 
 void SetSceneInitContentFolder(const std::string& folder) {
     game_state.content_folder = folder;

@@ -8,8 +8,8 @@
 #include "game/core/rules/currency.h"
 #include "game/core/state/game_state.h"
 #include "game/core/wallet/wallet.h"
-#include "game/framework/sound/sound_manager.h"
 #include "game/kit/messages/message_extension.h"
+#include "game/sound/sound_manager.h"
 
 namespace {
 

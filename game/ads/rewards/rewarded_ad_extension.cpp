@@ -4,8 +4,8 @@
 
 #include "game/ads/rewards/rew_ad.h"
 #include "game/core/rules/currency.h"
-#include "game/framework/sound/sound_manager.h"
 #include "game/kit/messages/message_extension.h"
+#include "game/sound/sound_manager.h"
 
 namespace {
 

@@ -18,9 +18,9 @@
 #include "game/core/texts/app_languages.h"
 #include "game/core/wallet/wallet.h"
 #include "game/framework/pools/pool_fx.h"
-#include "game/framework/sound/sound_manager.h"
 #include "game/kit/counter_positions.h"
 #include "game/kit/screen_layout.h"
+#include "game/sound/sound_manager.h"
 
 namespace {
 

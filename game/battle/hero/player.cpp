@@ -23,8 +23,8 @@
 #include "game/core/texts/app_languages.h"
 #include "game/core/texts/text_format.h"
 #include "game/framework/events/action_event_dispatcher.h"
-#include "game/framework/sound/sound_component.h"
-#include "game/framework/sound/sound_manager.h"
+#include "game/sound/sound_component.h"
+#include "game/sound/sound_manager.h"
 
 CharacterStat& Player::MIN_DAMAGE = game_state.hero.MIN_DAMAGE;
 CharacterStat& Player::MAX_DAMAGE = game_state.hero.MAX_DAMAGE;

@@ -1,8 +1,8 @@
 // What each of the hero's states does on entry, on exit and on its animation events.
 #include "game/battle/hero/player_state.h"
 
-#include "game/framework/sound/sound_manager.h"
 #include "game/kit/messages/message_extension.h"
+#include "game/sound/sound_manager.h"
 
 namespace {
 

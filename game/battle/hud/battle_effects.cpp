@@ -10,9 +10,9 @@
 #include "game/core/wallet/wallet.h"
 #include "game/framework/events/action_event_dispatcher.h"
 #include "game/framework/pools/pool_fx.h"
-#include "game/framework/sound/audio_enums.h"
-#include "game/framework/sound/sound_manager.h"
 #include "game/kit/counter_positions.h"
+#include "game/sound/audio_enums.h"
+#include "game/sound/sound_manager.h"
 
 struct BattleEffects::RewardFx {
     PoolEnums::PoolFxId fx;

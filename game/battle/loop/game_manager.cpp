@@ -20,10 +20,10 @@
 #include "game/core/save/save_game.h"
 #include "game/core/save/user_data.h"
 #include "game/framework/events/action_event_dispatcher.h"
-#include "game/framework/sound/audio_enums.h"
-#include "game/framework/sound/sound_manager.h"
 #include "game/kit/messages/message_extension.h"
 #include "game/kit/screen_fade.h"
+#include "game/sound/audio_enums.h"
+#include "game/sound/sound_manager.h"
 
 void GameManager::Awake() {
     Singleton<GameManager>::Awake();

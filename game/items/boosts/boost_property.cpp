@@ -14,9 +14,9 @@
 #include "game/core/texts/helper_texts.h"
 #include "game/core/wallet/wallet.h"
 #include "game/framework/events/action_event_dispatcher.h"
-#include "game/framework/sound/sound_manager.h"
 #include "game/items/boosts/boost_clock.h"
 #include "game/items/boosts/boost_enum.h"
+#include "game/sound/sound_manager.h"
 
 namespace {
 

@@ -15,12 +15,12 @@
 #include "game/core/texts/app_languages.h"
 #include "game/core/texts/text_format.h"
 #include "game/framework/events/action_event_dispatcher.h"
-#include "game/framework/sound/sound_manager.h"
 #include "game/items/crafting/craft_item.h"
 #include "game/items/gear/gear_enum.h"
 #include "game/items/inventory/inventory.h"
 #include "game/kit/dialogs/dialog.h"
 #include "game/kit/messages/message_extension.h"
+#include "game/sound/sound_manager.h"
 
 namespace {
 constexpr auto kCooldownGear = static_cast<int32_t>(GearEnum::GearId::DecreaseCraftCoolDown);

@@ -9,8 +9,8 @@
 #include "game/core/texts/helper_texts.h"
 #include "game/core/wallet/wallet.h"
 #include "game/framework/events/action_event_dispatcher.h"
-#include "game/framework/sound/sound_manager.h"
 #include "game/items/gear/gear_enum.h"
+#include "game/sound/sound_manager.h"
 
 void GearProperty::Init(const Gear& gear) {
     gear_data = gear;

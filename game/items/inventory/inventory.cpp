@@ -18,9 +18,9 @@
 #include "game/framework/events/action_event_dispatcher.h"
 #include "game/framework/pools/pool_fx.h"
 #include "game/framework/pools/pool_global.h"
-#include "game/framework/sound/sound_manager.h"
 #include "game/items/inventory/box_gift.h"
 #include "game/kit/messages/message_extension.h"
+#include "game/sound/sound_manager.h"
 
 namespace {
 using NodeList = std::vector<engine::Ref<INode>>;

@@ -18,12 +18,12 @@
 #include "game/core/texts/app_languages.h"
 #include "game/core/texts/helper_texts.h"
 #include "game/framework/events/action_event_dispatcher.h"
-#include "game/framework/sound/sound_manager.h"
 #include "game/items/equipment/ui_mid.h"
 #include "game/items/inventory/inventory.h"
 #include "game/items/inventory/inventory_view.h"
 #include "game/kit/dialogs/dialog.h"
 #include "game/kit/messages/message_extension.h"
+#include "game/sound/sound_manager.h"
 
 namespace {
 constexpr float kDragThreshold = 0.1f;

@@ -10,8 +10,8 @@
 #include "game/core/state/contains.h"
 #include "game/core/texts/text_format.h"
 #include "game/framework/events/action_event_dispatcher.h"
-#include "game/framework/sound/sound_manager.h"
 #include "game/items/inventory/inventory.h"
+#include "game/sound/sound_manager.h"
 
 namespace {
 // The slot gears in the order the tab bar applies them at start.

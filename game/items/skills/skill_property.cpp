@@ -10,8 +10,8 @@
 #include "game/core/texts/helper_texts.h"
 #include "game/core/wallet/wallet.h"
 #include "game/framework/events/action_event_dispatcher.h"
-#include "game/framework/sound/sound_manager.h"
 #include "game/items/skills/ability_enum.h"
+#include "game/sound/sound_manager.h"
 
 void SkillProperty::Init(const Skill& data) {
     skill = data;

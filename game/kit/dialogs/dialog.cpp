@@ -3,9 +3,9 @@
 #include "game/kit/dialogs/dialog.h"
 
 #include "game/core/state/game_state.h"
-#include "game/framework/sound/sound_manager.h"
 #include "game/kit/dialogs/dialog_base.h"
 #include "game/kit/dialogs/screen_hold.h"
+#include "game/sound/sound_manager.h"
 
 bool& Dialog::IsEnabled = game_state.is_dialog_enabled;
 

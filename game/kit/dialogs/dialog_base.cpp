@@ -2,7 +2,7 @@
 
 #include "game/kit/dialogs/dialog_base.h"
 
-#include "game/framework/sound/sound_manager.h"
+#include "game/sound/sound_manager.h"
 
 void DialogBase::Awake() {
     Register();

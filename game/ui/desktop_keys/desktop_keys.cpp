@@ -16,10 +16,10 @@
 #include "game/core/state/contains.h"
 #include "game/core/texts/app_languages.h"
 #include "game/core/texts/text_format.h"
-#include "game/framework/sound/sound_manager.h"
 #include "game/items/inventory/inventory_touch.h"
 #include "game/kit/dialogs/dialog.h"
 #include "game/kit/messages/message_extension.h"
+#include "game/sound/sound_manager.h"
 #include "game/ui/settings/settings.h"
 
 namespace {

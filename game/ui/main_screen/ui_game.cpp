@@ -41,14 +41,6 @@ void UIGame::DoBlackScreen(std::function<void()> onCompleted) {
     });
 }
 
-engine::Vector3 UIGame::GetDiamondIconPosition() const {
-    return ui_top ? ui_top->GetDiamondIconPosition() : engine::Vector3::zero();
-}
-
-engine::Vector3 UIGame::GetGoldIconPosition() const {
-    return ui_top ? ui_top->GetGoldIconPosition() : engine::Vector3::zero();
-}
-
 engine::Vector3 UIGame::GetPositionCraftBox() const {
     if (!ui_bottom || !ui_bottom->image_craft_process) return engine::Vector3::zero();
     return ui_bottom->image_craft_process->transform().position();

@@ -32,8 +32,6 @@ class UIGame : public Singleton<UIGame>, public ScreenFade {
     // Fades to opaque, runs onCompleted and stays opaque until the next transition.
     void DoBlackScreen(std::function<void()> onCompleted) override;
 
-    engine::Vector3 GetDiamondIconPosition() const;
-    engine::Vector3 GetGoldIconPosition() const;
     engine::Vector3 GetPositionCraftBox() const;
     bool IsHaveCraftItemAvailable() const;
     // The zero position for a tab that is not one of the four equipment kinds.

@@ -9,8 +9,8 @@
 #include "game/core/texts/text_format.h"
 #include "game/framework/events/action_event_dispatcher.h"
 #include "game/framework/pools/pool_global.h"
-#include "game/framework/sound/sound_manager.h"
 #include "game/kit/messages/message_extension.h"
+#include "game/sound/sound_manager.h"
 
 void UIPlay::Awake() {
     boost_display.clear();

@@ -9,9 +9,9 @@
 
 #include "game/core/save/user_data.h"
 #include "game/framework/events/action_event_dispatcher.h"
-#include "game/framework/sound/sound_manager.h"
 #include "game/kit/counter_positions.h"
 #include "game/kit/dialogs/dialog.h"
+#include "game/sound/sound_manager.h"
 
 namespace {
 
@@ -105,14 +105,6 @@ void UITop::UpdateTextCoin(int32_t value) {
 
 void UITop::UpdateTextDiamond(int32_t value) {
     if (text_value_diamond) text_value_diamond->text = std::to_string(value);
-}
-
-engine::Vector3 UITop::GetGoldIconPosition() const {
-    return transform_coin ? transform_coin->transform().position() : engine::Vector3::zero();
-}
-
-engine::Vector3 UITop::GetDiamondIconPosition() const {
-    return transform_diamond ? transform_diamond->transform().position() : engine::Vector3::zero();
 }
 
 void UITop::InteractCoins() {

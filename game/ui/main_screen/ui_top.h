@@ -36,8 +36,6 @@ class UITop : public engine::Behaviour {
     void RefreshUIDiamond(const ActionEvents::RefreshDiamond& = {});
     void UpdateTextCoin(int32_t value);
     void UpdateTextDiamond(int32_t value);
-    engine::Vector3 GetGoldIconPosition() const;
-    engine::Vector3 GetDiamondIconPosition() const;
     void InteractCoins();
     void InteractDiamonds();
     void InitParameter();

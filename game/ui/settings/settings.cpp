@@ -6,7 +6,7 @@
 #include "game/core/state/contains.h"
 #include "game/core/texts/app_languages.h"
 #include "game/core/texts/text_format.h"
-#include "game/framework/sound/sound_manager.h"
+#include "game/sound/sound_manager.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "game/core/rules/currency.h"
 #include "game/core/texts/app_languages.h"
 #include "game/core/wallet/wallet.h"
-#include "game/framework/sound/sound_manager.h"
+#include "game/sound/sound_manager.h"
 #include "game/ui/shop/shop_rewards.h"
 
 void DiamondPack::Init() {

@@ -22,12 +22,12 @@
 #include "game/core/texts/app_languages.h"
 #include "game/framework/events/action_event_dispatcher.h"
 #include "game/framework/pools/pools_layout.h"
-#include "game/framework/sound/sound_manager_layout.h"
 #include "game/kit/dialogs/dialog.h"
 #include "game/kit/messages/messages_describe.h"
 #include "game/kit/messages/messages_layout.h"
 #include "game/kit/ui_build.h"
 #include "game/scenes/dialogs_layout.h"
+#include "game/sound/sound_manager_layout.h"
 #include "game/ui/shop/shop.h"
 #include "tests/game/game_state_fixture.h"
 

@@ -1,11 +1,11 @@
 // An extra source that follows the player's effect settings.
-#include "game/framework/sound/sound_component.h"
+#include "game/sound/sound_component.h"
 
 #include "engine/core/game_object.h"
 #include "engine/tween/component_tweens.h"
 #include "engine/tween/tween.h"
 #include "game/core/state/contains.h"
-#include "game/framework/sound/sound_manager.h"
+#include "game/sound/sound_manager.h"
 
 void SoundComponent::Awake() {
     if (!audio_source) audio_source = gameObject().GetComponent<engine::AudioSource>();

@@ -1,5 +1,5 @@
 // The static shortcuts to the sound manager.
-#include "game/framework/sound/sound_manager.h"
+#include "game/sound/sound_manager.h"
 
 void SoundManagerExtension::PlayAudioSound(AudioEnums::SoundId soundId) {
     if (SoundManager* manager = SoundManager::InstanceAwake()) manager->PlaySound(soundId);

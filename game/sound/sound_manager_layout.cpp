@@ -1,11 +1,11 @@
 // The sound manager and its register: every effect by name, and the background music.
 
-#include "game/framework/sound/sound_manager_layout.h"
+#include "game/sound/sound_manager_layout.h"
 
 #include "engine/core/game_object.h"
 #include "game/art/art_library.h"
-#include "game/framework/sound/sound_manager.h"
-#include "game/framework/sound/sound_register.h"
+#include "game/sound/sound_manager.h"
+#include "game/sound/sound_register.h"
 
 namespace {
 

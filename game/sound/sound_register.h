@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
-#include "game/framework/sound/sound_properties.h"
+#include "game/sound/sound_properties.h"
 
 class SoundRegister : public engine::Behaviour {
   public:

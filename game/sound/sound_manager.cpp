@@ -1,5 +1,5 @@
 // Effects and music by id, with the player's settings and fades.
-#include "game/framework/sound/sound_manager.h"
+#include "game/sound/sound_manager.h"
 
 #include <algorithm>
 
@@ -10,7 +10,7 @@
 #include "engine/tween/component_tweens.h"
 #include "engine/tween/tween.h"
 #include "game/core/state/contains.h"
-#include "game/framework/sound/sound_component.h"
+#include "game/sound/sound_component.h"
 
 namespace {
 // Mute left as it is, or set.

@@ -1,7 +1,7 @@
 // Offers a scene's clips to the sound manager while enabled.
-#include "game/framework/sound/sound_register.h"
+#include "game/sound/sound_register.h"
 
-#include "game/framework/sound/sound_manager.h"
+#include "game/sound/sound_manager.h"
 
 void SoundRegister::OnEnable() {
     SoundManager* manager = SoundManager::InstanceAwake();

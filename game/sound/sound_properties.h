@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "engine/audio/audio_clip.h"
-#include "game/framework/sound/audio_enums.h"
+#include "game/sound/audio_enums.h"
 
 struct SoundProperties {
     AudioEnums::SoundId SoundId = AudioEnums::SoundId::None;

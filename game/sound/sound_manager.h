@@ -12,8 +12,8 @@
 #include "engine/core/object.h"
 #include "engine/ui/ui_event.h"
 #include "game/framework/singleton.h"
-#include "game/framework/sound/audio_enums.h"
-#include "game/framework/sound/sound_properties.h"
+#include "game/sound/audio_enums.h"
+#include "game/sound/sound_properties.h"
 
 class SoundComponent;
 

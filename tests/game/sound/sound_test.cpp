@@ -14,9 +14,9 @@
 #include "engine/core/time.h"
 #include "engine/core/world.h"
 #include "game/core/state/contains.h"
-#include "game/framework/sound/sound_component.h"
-#include "game/framework/sound/sound_manager.h"
-#include "game/framework/sound/sound_register.h"
+#include "game/sound/sound_component.h"
+#include "game/sound/sound_manager.h"
+#include "game/sound/sound_register.h"
 #include "tests/scratch_folder.h"
 
 namespace fs = std::filesystem;
