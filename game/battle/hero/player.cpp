@@ -1,6 +1,5 @@
 // The hero's set-up, statistics, equipment visuals, per-frame steps, blows and hits.
 #include "game/battle/hero/player.h"
-#include "game/core/events/action_events.h"
 
 #include <algorithm>
 
@@ -13,6 +12,7 @@
 #include "game/battle/hud/fighter_fx.h"
 #include "game/battle/loop/game_bundle.h"
 #include "game/core/data/tag_enum.h"
+#include "game/core/events/action_events.h"
 #include "game/core/flow/app_manager.h"
 #include "game/core/flow/template_loader.h"
 #include "game/core/rules/helper_random.h"

@@ -1,11 +1,11 @@
 // Numbers and effects from the effect pool, and reward flights along the motion helper's arc.
 #include "game/battle/hud/battle_effects.h"
-#include "game/core/events/action_events.h"
 
 #include <algorithm>
 
 #include "engine/core/random.h"
 #include "game/battle/hud/vfx_number_display.h"
+#include "game/core/events/action_events.h"
 #include "game/core/motion/helper_motion.h"
 #include "game/core/wallet/wallet.h"
 #include "game/framework/events/action_event_dispatcher.h"

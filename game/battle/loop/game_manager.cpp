@@ -1,7 +1,6 @@
 // The battle loop: hero, enemy slot, kills and levels, landscape change, rebuild after a death,
 // and the signals that tell the rest of the game.
 #include "game/battle/loop/game_manager.h"
-#include "game/core/events/action_events.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -15,6 +14,7 @@
 #include "game/battle/landscape/parallax_manager.h"
 #include "game/battle/loop/game_bundle.h"
 #include "game/core/data/game_config.h"
+#include "game/core/events/action_events.h"
 #include "game/core/flow/app_manager.h"
 #include "game/core/flow/template_loader.h"
 #include "game/core/save/save_game.h"

@@ -1,7 +1,7 @@
 // Prices and prizes, and the two hooks the features above the core install.
 #include "game/core/wallet/wallet.h"
-#include "game/core/events/action_events.h"
 
+#include "game/core/events/action_events.h"
 #include "game/core/flow/player_message.h"
 #include "game/core/save/save_game.h"
 #include "game/core/save/user_data.h"

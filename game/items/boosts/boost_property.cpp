@@ -1,11 +1,11 @@
 // A boost row: paying, then the active time and the cool-down on the boost clock.
 
 #include "game/items/boosts/boost_property.h"
-#include "game/core/events/action_events.h"
 
 #include "engine/core/guard.h"
 #include "game/ads/rewards/rewarded_ad_extension.h"
 #include "game/battle/loop/game_manager.h"
+#include "game/core/events/action_events.h"
 #include "game/core/flow/app_manager.h"
 #include "game/core/rules/currency.h"
 #include "game/core/state/contains.h"

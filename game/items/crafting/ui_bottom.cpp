@@ -1,7 +1,6 @@
 // The bottom bar: craft charges on a cooldown, the craft button, and the dialog buttons.
 
 #include "game/items/crafting/ui_bottom.h"
-#include "game/core/events/action_events.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,6 +9,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
 #include "game/core/data/game_config.h"
+#include "game/core/events/action_events.h"
 #include "game/core/save/user_data.h"
 #include "game/core/state/contains.h"
 #include "game/core/texts/app_languages.h"

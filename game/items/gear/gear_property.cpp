@@ -1,8 +1,8 @@
 #include "game/items/gear/gear_property.h"
-#include "game/core/events/action_events.h"
 
 #include "engine/core/guard.h"
 #include "game/art/art_library.h"
+#include "game/core/events/action_events.h"
 #include "game/core/flow/app_manager.h"
 #include "game/core/save/save_game.h"
 #include "game/core/save/user_data.h"

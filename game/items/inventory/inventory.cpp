@@ -1,7 +1,6 @@
 // The inventory's tabs, node lists, counts and capacity, its start-up fill from the save, the
 // opening of boxes and the queries the tutorial, the craft button and the tab bar use.
 #include "game/items/inventory/inventory.h"
-#include "game/core/events/action_events.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,6 +11,7 @@
 #include "engine/core/random.h"
 #include "engine/input/input.h"
 #include "game/core/data/game_config.h"
+#include "game/core/events/action_events.h"
 #include "game/core/motion/vector.h"
 #include "game/core/save/user_data.h"
 #include "game/core/state/contains.h"

@@ -1,7 +1,6 @@
 // The inventory's one-finger handling: press, drag and the drop rules of a release, tried in
 // order (tap, tab switch, place, delete, equip, return, swap, top level, merge).
 #include "game/items/inventory/inventory_touch.h"
-#include "game/core/events/action_events.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,6 +12,7 @@
 #include "game/battle/hud/battle_effects.h"
 #include "game/battle/loop/game_manager.h"
 #include "game/core/data/game_config.h"
+#include "game/core/events/action_events.h"
 #include "game/core/motion/helper_motion.h"
 #include "game/core/save/user_data.h"
 #include "game/core/texts/app_languages.h"

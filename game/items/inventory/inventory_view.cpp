@@ -2,10 +2,10 @@
 // the slot gears add to each tab.
 
 #include "game/items/inventory/inventory_view.h"
-#include "game/core/events/action_events.h"
 
 #include <cmath>
 
+#include "game/core/events/action_events.h"
 #include "game/core/save/user_data.h"
 #include "game/core/state/contains.h"
 #include "game/core/texts/text_format.h"

@@ -1,9 +1,9 @@
 // The play overlay: level, kill progress, boss notice and running-boost icons.
 #include "game/ui/main_screen/ui_play.h"
-#include "game/core/events/action_events.h"
 
 #include "engine/tween/component_tweens.h"
 #include "game/battle/loop/game_manager.h"
+#include "game/core/events/action_events.h"
 #include "game/core/state/contains.h"
 #include "game/core/texts/app_languages.h"
 #include "game/core/texts/text_format.h"

@@ -1,12 +1,12 @@
 // The top bar's counters: shares of a reward count up to the saved balance in at most 20
 // steps, one per frame.
 #include "game/ui/main_screen/ui_top.h"
-#include "game/core/events/action_events.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <string>
 
+#include "game/core/events/action_events.h"
 #include "game/core/save/user_data.h"
 #include "game/framework/events/action_event_dispatcher.h"
 #include "game/kit/counter_positions.h"

@@ -5,7 +5,6 @@
 
 #include <unistd.h>
 
-#include <any>
 #include <filesystem>
 #include <fstream>
 #include <limits>

@@ -1,12 +1,10 @@
 // The battle's effect services: coins fly to their counter in shares that add up to the value,
 // each share counted as its coin arrives.
 #include "game/battle/hud/battle_effects.h"
-#include "game/core/events/action_events.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <any>
 #include <numeric>
 #include <string>
 #include <vector>
@@ -14,6 +12,7 @@
 #include "engine/assets/templates.h"
 #include "engine/core/world.h"
 #include "game/core/data/game_config.h"
+#include "game/core/events/action_events.h"
 #include "game/core/flow/app_manager.h"
 #include "game/framework/events/action_event_dispatcher.h"
 #include "game/framework/pools/pool_fx.h"

@@ -1,7 +1,6 @@
 // The wallet: each currency's price, the fixed order of a payment, the refused cases, prizes
 // with and without a flier, the shop's exchange under one save, and the two hooks.
 #include "game/core/wallet/wallet.h"
-#include "game/core/events/action_events.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +12,7 @@
 #include "engine/core/world.h"
 #include "engine/json/record.h"
 #include "engine/storage/files.h"
+#include "game/core/events/action_events.h"
 #include "game/core/save/save_game.h"
 #include "game/core/save/user_data.h"
 #include "game/framework/events/action_event_dispatcher.h"

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <any>
 #include <filesystem>
 #include <functional>
 #include <string>

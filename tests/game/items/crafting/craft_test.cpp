@@ -2,7 +2,6 @@
 // button putting a box into the current tab unless it is full.
 #include <gtest/gtest.h>
 
-#include <any>
 #include <string>
 #include <vector>
 

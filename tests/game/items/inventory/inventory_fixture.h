@@ -2,7 +2,6 @@
 // tab containers, the equipment panel, the message display, a hero and a pointer to drive it.
 #pragma once
 
-#include <any>
 #include <cstdint>
 #include <string>
 #include <vector>

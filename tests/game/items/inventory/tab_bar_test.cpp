@@ -2,7 +2,6 @@
 // button drawn active.
 #include <gtest/gtest.h>
 
-#include <any>
 #include <map>
 #include <string>
 

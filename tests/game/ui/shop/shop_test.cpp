@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <any>
 #include <filesystem>
 #include <string>
 #include <vector>
