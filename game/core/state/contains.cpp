@@ -19,6 +19,7 @@ const std::string kIsSoundOn = "IsSoundOn";
 const std::string kIsMusicOn = "IsMusicOn";
 const std::string kSoundMount = "SoundMount";
 const std::string kMusicMount = "MusicMount";
+const std::string kIsAutoBossOn = "IsAutoBossOn";
 const std::string kIsBatteryOn = "IsBatteryOn";
 const std::string kIsNotificationOn = "IsNotificationOn";
 const std::string kVersionUpdate = "VersionUpdate";
@@ -68,6 +69,12 @@ float Contains::MusicMount() {
 }
 void Contains::SetMusicMount(float value) {
     engine::PlayerPrefs::SetFloat(kMusicMount, value);
+}
+bool Contains::IsAutoBossOn() {
+    return GetFlag(kIsAutoBossOn, 0);
+}
+void Contains::SetIsAutoBossOn(bool value) {
+    SetFlag(kIsAutoBossOn, value);
 }
 bool Contains::IsBatteryOn() {
     return GetFlag(kIsBatteryOn, 0);

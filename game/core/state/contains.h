@@ -15,6 +15,9 @@ struct Contains {
     static void SetSoundMount(float value);
     static float MusicMount();
     static void SetMusicMount(float value);
+    // Off by default: the boss waits for the player's tap.
+    static bool IsAutoBossOn();
+    static void SetIsAutoBossOn(bool value);
     static bool IsBatteryOn();
     static void SetIsBatteryOn(bool value);
     static bool IsNotificationOn();

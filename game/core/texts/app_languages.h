@@ -18,6 +18,9 @@ struct AppLanguages {
     static constexpr std::string_view Text_Not_Space_Trinket = "No space for trinket!!!";
     static constexpr std::string_view Text_Not_Space_Weapon = "No space for weapon!!!";
     static constexpr std::string_view Text_Not_Space_Shield = "No space for shield!!!";
+    // After one of the four above.
+    static constexpr std::string_view Text_Not_Space_No_Merge =
+        "{0}\nNothing merges: drag one to the trash.";
     static constexpr std::string_view Text_Not_Enough_Coin = "Not enough coin!";
     // The gem message shares the coin wording on purpose: the game shows the same words.
     static constexpr std::string_view Text_Not_Enough_Gem = "Not enough coin!";
@@ -126,5 +129,6 @@ struct AppLanguages {
     static constexpr std::string_view Text_gem_pack_price = "WATCH";
     static constexpr std::string_view Text_sound = "Sound";
     static constexpr std::string_view Text_music = "Music";
+    static constexpr std::string_view Text_auto_boss = "Call the boss automatically";
     static constexpr std::string_view Text_reset_ad_choice = "Ask again about ads";
 };

@@ -19,6 +19,7 @@
 #include "game/framework/pools/pool_fx.h"
 #include "game/framework/pools/pool_global.h"
 #include "game/items/inventory/box_gift.h"
+#include "game/items/inventory/merge_rules.h"
 #include "game/kit/messages/message_extension.h"
 #include "game/sound/sound_manager.h"
 
@@ -299,10 +300,36 @@ void Inventory::DecreaseCountInventory(TabInventoryId id) {
 }
 
 bool Inventory::NoticeMaxEquipmentInInventory() {
-    if (tab_inventory_id == TabInventoryId::None) return false;
-    if (GetCount(tab_inventory_id) < GetCapacity(tab_inventory_id)) return false;
-    MessageExtension::MessageFullInventory(tab_inventory_id);
+    const TabInventoryId tab = tab_inventory_id;
+    if (tab == TabInventoryId::None) return false;
+    if (GetCount(tab) < GetCapacity(tab)) return false;
+    if (CanMergeIn(tab)) {
+        MessageExtension::MessageFullInventory(tab);
+        return true;
+    }
+    MessageExtension::MessageDeadEndInventory(tab);
+    std::optional<engine::Vector3> lowest;
+    int32_t lowest_level = 0;
+    for (const auto& node : *GetItemList(tab))
+        if (node && (!lowest || node->GetLevel() < lowest_level)) {
+            lowest = engine::Vector3(node->GetPosition());
+            lowest_level = node->GetLevel();
+        }
+    on_dead_end.Invoke(lowest);
     return true;
+}
+
+bool Inventory::CanMergeIn(TabInventoryId id) const {
+    const NodeList* items = GetItemList(id);
+    const NodeList* boxes = GetBoxList(id);
+    if (!items || !boxes) return false;
+    std::vector<int32_t> levels;
+    levels.reserve(items->size() + boxes->size());
+    for (const NodeList* list : {items, boxes})
+        for (const auto& node : *list)
+            if (node) levels.push_back(node->GetLevel());
+    const int32_t* worn = UserData::Instance.GetEquippedCharLevel(id);
+    return MergeRules::AnyMerge(levels, worn ? *worn : 0, GetMaxLevel(id));
 }
 
 INode* Inventory::GetItemWithPosition(engine::Vector3 p, TabInventoryId id,

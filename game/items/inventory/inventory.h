@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/callback_chain.h"
 #include "engine/core/game_object.h"
 #include "engine/core/math.h"
 #include "engine/core/object.h"
@@ -36,6 +37,10 @@ class Inventory : public Singleton<Inventory> {
     engine::Ref<engine::Camera> camera;
     SpriteLookup sprites;
 
+    // A craft was refused in a full tab where nothing can merge; the place of its lowest item
+    // (none when it holds only boxes), the one to let go of.
+    engine::CallbackChain<std::optional<engine::Vector3>> on_dead_end;
+
     // State.
     engine::Ref<engine::GameObject> transform_tab;
     TabInventoryId tab_inventory_id = TabInventoryId::None;
@@ -60,7 +65,10 @@ class Inventory : public Singleton<Inventory> {
     // Out of the tab's item list only; the save is left as it is.
     void DropFromTab(INode* node, TabInventoryId id);
     void DecreaseCountInventory(TabInventoryId id);
+    // A full current tab says so (and whether nothing in it merges); false when it has room.
     bool NoticeMaxEquipmentInInventory();
+    // Something in the tab can still merge: two items or boxes, or one onto the worn item.
+    bool CanMergeIn(TabInventoryId id) const;
     // The node under `p` in tab `id`, boxes first; `skip` (the node in hand) is never found.
     INode* GetItemWithPosition(engine::Vector3 p, TabInventoryId id,
                                const INode* skip = nullptr) const;

@@ -1,5 +1,6 @@
 // The inventory's one-finger handling: press, drag and the drop rules of a release, tried in
-// order (tap, tab switch, place, delete, equip, return, swap, top level, merge).
+// order (tap, tab switch, place, delete, merge onto the worn item or equip, return, swap, top
+// level, merge).
 #include "game/items/inventory/inventory_touch.h"
 
 #include <algorithm>
@@ -233,6 +234,10 @@ void InventoryTouch::EquipHeld() {
     const TabInventoryId tab = inventory->GetTabId();
     INode& held = *node_hold;
     const int32_t level = held.GetLevel();
+    if (level == ui_mid->GetLevelEquipment(tab)) {
+        MergeIntoWorn();
+        return;
+    }
     inventory->RemoveItemInTab(&held, tab);
     held.ReturnToPools();
     node_hold = nullptr;
@@ -243,6 +248,26 @@ void InventoryTouch::EquipHeld() {
     inventory->DecreaseCountInventory(tab);
     PostRefreshCount(tab);
     SoundManagerExtension::PlayAudioSound(AudioEnums::SoundId::Fx_Wear_Equipment);
+    PostEquipItem(tab);
+}
+
+void InventoryTouch::MergeIntoWorn() {
+    const TabInventoryId tab = inventory->GetTabId();
+    INode& held = *node_hold;
+    const int32_t level = held.GetLevel();
+    if (level >= Inventory::GetMaxLevel(tab)) {
+        target_node = nullptr;
+        RefuseMergeAtTop();
+        return;
+    }
+    inventory->RemoveItemInTab(&held, tab);
+    held.ReturnToPools();
+    node_hold = nullptr;
+    WearInSlot(tab, level + 1);
+    inventory->DecreaseCountInventory(tab);
+    PostRefreshCount(tab);
+    ShowMergeFx(ui_mid->GetBagPosition(tab));
+    SoundManagerExtension::PlayAudioSound(AudioEnums::SoundId::Fx_Merge);
     PostEquipItem(tab);
 }
 

@@ -62,6 +62,8 @@ class InventoryTouch : public Singleton<InventoryTouch> {
     void PlaceHeld();
     void DeleteHeld();
     void EquipHeld();
+    // An item of the worn item's level dropped on its slot: the worn one rises a level.
+    void MergeIntoWorn();
     void ReturnHeldHome();
     void ReturnHeldToSlot();
     void SwapWithTarget();

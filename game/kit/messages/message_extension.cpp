@@ -2,6 +2,7 @@
 #include "game/kit/messages/message_extension.h"
 
 #include "game/core/texts/app_languages.h"
+#include "game/core/texts/text_format.h"
 #include "game/kit/messages/ui_message.h"
 
 namespace {
@@ -57,6 +58,11 @@ bool MessageExtension::IsEnabledInformationEquipment() {
 
 void MessageExtension::MessageFullInventory(TabInventoryId id) {
     DisplayMessage(FullInventoryText(id));
+}
+
+void MessageExtension::MessageDeadEndInventory(TabInventoryId id) {
+    DisplayMessage(
+        TextFormat::Format(AppLanguages::Text_Not_Space_No_Merge, FullInventoryText(id)));
 }
 
 void MessageExtension::MessageNotCurrency(Currency::CurrencyId currencyId) {

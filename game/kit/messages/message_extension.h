@@ -22,6 +22,8 @@ struct MessageExtension {
     // True also when there is no message display.
     static bool IsEnabledInformationEquipment();
     static void MessageFullInventory(TabInventoryId id);
+    // Full, and nothing in it merges: the trash is the way out.
+    static void MessageDeadEndInventory(TabInventoryId id);
     static void MessageNotCurrency(Currency::CurrencyId currencyId);
     // The saved game could not be read, so the progress of this run is not being kept.
     static void MessageProgressNotSaved();

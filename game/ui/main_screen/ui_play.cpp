@@ -17,6 +17,12 @@ void UIPlay::Awake() {
     on_refresh_boost_ = ActionExtension::RegisterActionEvent(this, &UIPlay::EventBoost);
 }
 
+void UIPlay::Update() {
+    // The setting is read only while the notice is up, not every frame.
+    if (is_enabled_release_boss || !tf_boss_notice || !tf_boss_notice->activeSelf()) return;
+    if (Contains::IsAutoBossOn()) CallBoss();
+}
+
 void UIPlay::Listen(GameManager& battle) {
     on_level_changed_ = battle.on_level_changed.Subscribe(
         engine::Callback<int32_t>::Bind(this, &UIPlay::UpdateLevel));
@@ -72,6 +78,12 @@ engine::Vector3 UIPlay::GetPositionIconBoss() const {
 
 void UIPlay::InteractReleaseBoss() {
     if (is_enabled_release_boss) return;
+    CallBoss();
+    SoundManagerExtension::PlayAudioSound(AudioEnums::SoundId::Fx_Touch_Button);
+}
+
+void UIPlay::CallBoss() {
+    if (is_enabled_release_boss) return;
     DisableNoticeBoss();
     if (GameManager* manager = GameManager::Instance.get()) {
         manager->EnableBoss();
@@ -79,7 +91,6 @@ void UIPlay::InteractReleaseBoss() {
         if (manager->HasEnemy())
             MessageExtension::DisplayMessage(AppLanguages::Text_boss_after_fight);
     }
-    SoundManagerExtension::PlayAudioSound(AudioEnums::SoundId::Fx_Touch_Button);
 }
 
 void UIPlay::EventBoost(const ActionEvents::RefreshBoost& event) {

@@ -1,5 +1,6 @@
-// The play overlay: level label, kill progress bar, the boss notice that calls the boss, and
-// one icon per running boost. The first three follow the battle's signals.
+// The play overlay: level label, kill progress bar, the boss notice that calls the boss (by
+// itself when the settings say so), and one icon per running boost. The first three follow the
+// battle's signals.
 #pragma once
 
 #include <cstdint>
@@ -44,11 +45,14 @@ class UIPlay : public engine::Behaviour {
     bool IsBossEnabled() const { return is_enabled_release_boss; }
     engine::Vector3 GetPositionIconBoss() const;
     void InteractReleaseBoss();
+    // What the notice's press does, but the press's own sound.
+    void CallBoss();
     void EventBoost(const ActionEvents::RefreshBoost& event);
     // Shows the battle's level, kills and boss notice from now on.
     void Listen(GameManager& battle);
 
     void Awake() override;
+    void Update() override;
 
   private:
     void ShowKills(int32_t kills, int32_t quota);

@@ -27,6 +27,7 @@ void Settings::Enable() {
             TextFormat::Format(AppLanguages::version_label, engine::Application::version());
     RefreshMusic();
     RefreshSound();
+    RefreshAutoBoss();
 }
 
 void Settings::RefreshSound() {
@@ -42,6 +43,10 @@ void Settings::RefreshMusic() {
         slider->SetValueWithoutNotify(Contains::MusicMount());
 }
 
+void Settings::RefreshAutoBoss() {
+    ShowMark(transform_check_auto_boss, Contains::IsAutoBossOn());
+}
+
 void Settings::InteractMuteSound() {
     Contains::SetIsSoundOn(!Contains::IsSoundOn());
     RefreshSound();
@@ -53,6 +58,12 @@ void Settings::InteractMuteMusic() {
     Contains::SetIsMusicOn(!Contains::IsMusicOn());
     RefreshMusic();
     SoundManagerExtension::SetStateMusic(Contains::IsMusicOn());
+    PlayClick();
+}
+
+void Settings::InteractAutoBoss() {
+    Contains::SetIsAutoBossOn(!Contains::IsAutoBossOn());
+    RefreshAutoBoss();
     PlayClick();
 }
 

@@ -1,6 +1,7 @@
-// The settings dialog: sound and music switched on and off, their volumes, the game's two social
-// pages and the version. It keeps nothing itself: every change goes to the preferences store at
-// once and to the sound manager when there is one, so it survives a restart.
+// The settings dialog: sound and music switched on and off, their volumes, the automatic boss
+// call, the game's two social pages and the version. It keeps nothing itself: every change goes to
+// the preferences store at once and to the sound manager when there is one, so it survives a
+// restart.
 #pragma once
 
 #include <string>
@@ -16,6 +17,7 @@ class Settings : public DialogBase {
     // Scene data. A mark shows exactly while its channel is off.
     engine::Ref<engine::GameObject> transform_check_sound;
     engine::Ref<engine::GameObject> transform_check_music;
+    engine::Ref<engine::GameObject> transform_check_auto_boss;
     engine::Ref<engine::Slider> slider_sound;
     engine::Ref<engine::Slider> slider_music;
     // The game's own addresses, from its settings; nothing else is ever opened from here.
@@ -27,6 +29,8 @@ class Settings : public DialogBase {
 
     void InteractMuteSound();
     void InteractMuteMusic();
+    // The boss is called as soon as the kill quota is full (the play overlay does it).
+    void InteractAutoBoss();
     void OnValueSoundChanged();
     void OnValueMusicChanged();
     void InteractFacebook();
@@ -36,6 +40,7 @@ class Settings : public DialogBase {
 
     void RefreshSound();
     void RefreshMusic();
+    void RefreshAutoBoss();
 
   private:
     void OpenPage(const std::string& url);

@@ -27,5 +27,7 @@ engine::json::Document DescribeSettings() {
         {"MusicMount", Contains::MusicMount()},
         {"sound_mark", MarkShown(dialog, &Settings::transform_check_sound)},
         {"music_mark", MarkShown(dialog, &Settings::transform_check_music)},
+        {"auto_boss", Contains::IsAutoBossOn()},
+        {"auto_boss_mark", MarkShown(dialog, &Settings::transform_check_auto_boss)},
     };
 }

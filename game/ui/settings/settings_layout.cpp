@@ -19,6 +19,8 @@ using engine::Color;
 const Color kNameColor = Color::FromHex("#FFF3D6");
 const Color kVersionColor = Color::FromHex("#B8AA92");
 constexpr float kSwitchX = -3.6f, kSwitchSize = 0.9f;
+// A name starts here; a row without a slider has the rest of the panel's width for it.
+constexpr float kNameX = -2.8f, kNameWidth = 1.7f, kWideNameWidth = 6.3f;
 constexpr float kSliderX = 1.6f;
 constexpr engine::Vector2 kSliderSize{4.4f, 0.42f};
 constexpr float kHandleSize = 0.62f;
@@ -37,22 +39,31 @@ struct Row {
     engine::Slider* slider = nullptr;
 };
 
+// A switch with its off mark and the row's name; the mark is handed back.
+engine::GameObject& MakeSwitch(engine::Transform& panel, const std::string& handler,
+                               const std::string& part, float y, const char* icon,
+                               std::string_view name, float name_width,
+                               std::function<void()> on_switch) {
+    engine::Button& button =
+        UIBuild::MakeButton(handler, panel, {kSwitchX, y}, {kSwitchSize, kSwitchSize},
+                            ArtLibrary::GetSprite(icon), on_switch);
+    engine::Image& mark =
+        UIBuild::MakeImage("Check" + part, button.transform(), {0, 0}, {kSwitchSize, kSwitchSize},
+                           ArtLibrary::GetSprite("mark_off"));
+    mark.raycastTarget = false;  // the press is the switch's
+    engine::Text& label =
+        UIBuild::MakeText("Name" + part, panel, {kNameX + name_width / 2, y}, {name_width, 0.5f},
+                          std::string(name), 0.36f, true, kNameColor);
+    label.alignment = engine::TextAnchor::MiddleLeft;
+    return mark.gameObject();
+}
+
 // A switch with its off mark, the row's name and its volume slider.
 Row MakeRow(engine::Transform& panel, const std::string& channel, float y, const char* icon,
             std::string_view name, std::function<void()> on_switch) {
     Row row;
-    engine::Button& button =
-        UIBuild::MakeButton("InteractMute" + channel, panel, {kSwitchX, y},
-                            {kSwitchSize, kSwitchSize}, ArtLibrary::GetSprite(icon), on_switch);
-    engine::Image& mark =
-        UIBuild::MakeImage("Check" + channel, button.transform(), {0, 0},
-                           {kSwitchSize, kSwitchSize}, ArtLibrary::GetSprite("mark_off"));
-    mark.raycastTarget = false;  // the press is the switch's
-    row.mark = &mark.gameObject();
-
-    engine::Text& label = UIBuild::MakeText("Name" + channel, panel, {-1.95f, y}, {1.7f, 0.5f},
-                                            std::string(name), 0.36f, true, kNameColor);
-    label.alignment = engine::TextAnchor::MiddleLeft;
+    row.mark =
+        &MakeSwitch(panel, "InteractMute" + channel, channel, y, icon, name, kNameWidth, on_switch);
 
     // The groove takes the presses, so a drag anywhere along it sets the volume.
     engine::Image& track = UIBuild::MakeImage("Slider" + channel, panel, {kSliderX, y}, kSliderSize,
@@ -83,7 +94,7 @@ DialogBase& BuildSettingsDialog(engine::GameObject& holder, engine::Transform& p
     settings.link_facebook_fanPage = links.link_facebook_fanPage;
     settings.link_twitter_fanPage = links.link_twitter_fanPage;
 
-    const Row sound = MakeRow(panel, "Sound", 1.85f, "button_sound", AppLanguages::Text_sound,
+    const Row sound = MakeRow(panel, "Sound", 1.9f, "button_sound", AppLanguages::Text_sound,
                               engine::Guarded(&settings, &Settings::InteractMuteSound));
     settings.transform_check_sound = sound.mark;
     settings.slider_sound = sound.slider;
@@ -91,7 +102,7 @@ DialogBase& BuildSettingsDialog(engine::GameObject& holder, engine::Transform& p
         engine::Guarded(&settings, [](Settings& self, float) { self.OnValueSoundChanged(); });
     sound.slider->onValueChanged.AddListener(sound_changed).Detach();
 
-    const Row music = MakeRow(panel, "Music", 0.7f, "button_music", AppLanguages::Text_music,
+    const Row music = MakeRow(panel, "Music", 0.8f, "button_music", AppLanguages::Text_music,
                               engine::Guarded(&settings, &Settings::InteractMuteMusic));
     settings.transform_check_music = music.mark;
     settings.slider_music = music.slider;
@@ -99,24 +110,29 @@ DialogBase& BuildSettingsDialog(engine::GameObject& holder, engine::Transform& p
         engine::Guarded(&settings, [](Settings& self, float) { self.OnValueMusicChanged(); });
     music.slider->onValueChanged.AddListener(music_changed).Detach();
 
-    UIBuild::MakeButton("InteractFacebook", panel, {-0.7f, -0.6f}, {1.0f, 1.0f},
+    settings.transform_check_auto_boss = &MakeSwitch(
+        panel, "InteractAutoBoss", "AutoBoss", -0.3f, "button_boss", AppLanguages::Text_auto_boss,
+        kWideNameWidth, engine::Guarded(&settings, &Settings::InteractAutoBoss));
+
+    UIBuild::MakeButton("InteractFacebook", panel, {-0.7f, -1.28f}, {0.86f, 0.86f},
                         ArtLibrary::GetSprite("button_fan_page"),
                         engine::Guarded(&settings, &Settings::InteractFacebook));
-    UIBuild::MakeButton("InteractTwitter", panel, {0.7f, -0.6f}, {1.0f, 1.0f},
+    UIBuild::MakeButton("InteractTwitter", panel, {0.7f, -1.28f}, {0.86f, 0.86f},
                         ArtLibrary::GetSprite("button_news_page"),
                         engine::Guarded(&settings, &Settings::InteractTwitter));
 
     engine::Button& reset =
-        UIBuild::MakeButton("ClearAllPreferences", panel, {0, -1.7f}, {4.0f, 0.7f},
+        UIBuild::MakeButton("ClearAllPreferences", panel, {0, -2.08f}, {4.0f, 0.6f},
                             ArtLibrary::GetSprite("button_watch"),
                             engine::Guarded(&settings, &Settings::InteractClearAllPreferences));
     UIBuild::MakeText("Label", reset.transform(), {0, 0.02f}, {3.7f, 0.5f},
                       std::string(AppLanguages::Text_reset_ad_choice), 0.32f, true, kNameColor);
 
-    settings.label_version = &UIBuild::MakeText("Version", panel, {0, -2.4f}, {4.0f, 0.4f}, "",
+    settings.label_version = &UIBuild::MakeText("Version", panel, {0, -2.62f}, {4.0f, 0.34f}, "",
                                                 0.28f, false, kVersionColor);
     // Filled now too, so a dialog never shows an empty row before it first opens.
     settings.RefreshSound();
     settings.RefreshMusic();
+    settings.RefreshAutoBoss();
     return settings;
 }

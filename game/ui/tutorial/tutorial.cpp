@@ -15,7 +15,9 @@
 #include "game/core/save/user_data.h"
 #include "game/core/state/game_state.h"
 #include "game/core/texts/app_languages.h"
+#include "game/items/equipment/ui_mid.h"
 #include "game/items/inventory/inventory.h"
+#include "game/items/inventory/inventory_touch.h"
 #include "game/ui/desktop_keys/desktop_keys.h"
 #include "game/ui/main_screen/ui_game.h"
 #include "game/ui/tutorial/tutorial_cover.h"
@@ -339,6 +341,26 @@ engine::Routine Tutorial::RoutineCallBoss() {
         co_await HoldHandUntilTap();
     }
     OnCompletedTutorial(TutorialId::HowToCallBoss);
+    turn_taken_ = false;
+}
+
+void Tutorial::HearDeadEnd(engine::CallbackChain<std::optional<engine::Vector3>>& dead_ends) {
+    on_dead_end_ = dead_ends.Subscribe(
+        engine::Callback<std::optional<engine::Vector3>>::Bind(this, &Tutorial::OnDeadEnd));
+}
+
+void Tutorial::OnDeadEnd(std::optional<engine::Vector3> lowest) {
+    if (!lowest || turn_taken_ || _TutorialId != TutorialId::None) return;
+    turn_taken_ = true;
+    StartCoroutine(RoutineToTrash(*lowest));
+}
+
+engine::Routine Tutorial::RoutineToTrash(engine::Vector3 item) {
+    const InventoryTouch* touch = InventoryTouch::Instance.get();
+    if (touch && touch->ui_mid) {
+        SetHandMoving(item, touch->ui_mid->GetDeletePosition());
+        co_await HoldHandUntilTap();
+    }
     turn_taken_ = false;
 }
 

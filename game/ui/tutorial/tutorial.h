@@ -6,6 +6,7 @@
 // press on such a cover is no tap.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -70,6 +71,9 @@ class Tutorial : public Singleton<Tutorial> {
     // unless it landed on something covering the tutorial.
     void HearInventory(engine::CallbackChain<InventoryPress&>& presses,
                        engine::CallbackChain<>& taps);
+    // A craft refused in a full tab where nothing merges: the hand drags the lowest item to the
+    // trash, unless a tutorial or hint has the hand already.
+    void HearDeadEnd(engine::CallbackChain<std::optional<engine::Vector3>>& dead_ends);
     // Records `id` as completed and saves; the current id goes back to None if it is `id`.
     void OnCompletedTutorial(TutorialId id);
     void InitSystem();
@@ -97,6 +101,7 @@ class Tutorial : public Singleton<Tutorial> {
     engine::Routine RoutineEquipItem();
     engine::Routine RoutineCallBoss();
     engine::Routine RoutineIdleHints();
+    engine::Routine RoutineToTrash(engine::Vector3 item);
     engine::Routine Settle();
     engine::Routine WaitUncovered();
     engine::Routine WaitForTap();
@@ -111,11 +116,12 @@ class Tutorial : public Singleton<Tutorial> {
     void HearTap();
     void OnBattleStarted();
     void OnBossReady(bool ready);
+    void OnDeadEnd(std::optional<engine::Vector3> lowest);
 
     bool waiting_tap_ = false;
     bool turn_taken_ = false;
     bool hand_moving_ = false;
     engine::Vector3 hand_end_;
     engine::Subscription on_inventory_press_, on_inventory_tap_;
-    engine::Subscription on_battle_started_, on_boss_ready_;
+    engine::Subscription on_battle_started_, on_boss_ready_, on_dead_end_;
 };

@@ -10,6 +10,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "game/art/art_library.h"
+#include "game/items/inventory/inventory.h"
 #include "game/items/inventory/inventory_touch.h"
 #include "game/kit/ui_build.h"
 #include "game/ui/tutorial/tutorial.h"
@@ -98,5 +99,7 @@ Tutorial& BuildTutorial() {
         hidden->SetActive(false);
     if (InventoryTouch* touch = InventoryTouch::InstanceAwake())
         tutorial.HearInventory(touch->on_press, touch->on_tap);
+    if (Inventory* inventory = Inventory::InstanceAwake())
+        tutorial.HearDeadEnd(inventory->on_dead_end);
     return tutorial;
 }

@@ -12,6 +12,7 @@
 #include "engine/ui/text.h"
 #include "game/core/events/action_events.h"
 #include "game/core/save/user_data.h"
+#include "game/core/state/contains.h"
 #include "game/framework/events/action_event_dispatcher.h"
 #include "game/ui/main_screen/ui_game.h"
 #include "game/ui/main_screen/ui_helper.h"
@@ -170,6 +171,20 @@ TEST_F(UITest, TheBossNoticeCallsTheBossOnce) {
     EXPECT_TRUE(play->IsBossEnabled());
     play->InteractReleaseBoss();
     EXPECT_TRUE(play->IsBossEnabled());
+}
+
+TEST_F(UITest, WithTheAutomaticCallTheNoticeCallsTheBossWithoutAPress) {
+    auto [play, notice] = MakePlay(world);
+    play->EnableNoticeBoss();
+    world.Tick(kFrame);
+    EXPECT_TRUE(notice->activeSelf()) << "off by default: the boss waits for the press";
+    Contains::SetIsAutoBossOn(true);
+    world.Tick(kFrame);
+    EXPECT_FALSE(notice->activeSelf());
+    EXPECT_TRUE(play->IsBossEnabled());
+    play->EnableNoticeBoss();  // the next level's quota
+    world.Tick(kFrame);
+    EXPECT_FALSE(notice->activeSelf());
 }
 
 TEST_F(UITest, ABlackScreenStaysUntilTheNextTransitionClearsIt) {

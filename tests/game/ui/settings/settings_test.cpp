@@ -155,6 +155,22 @@ TEST_F(SettingsPageTest, AnAddressThatIsNotAPlainWebPageIsRefused) {
               lines.end());
 }
 
+TEST_F(SettingsPageTest, TheAutomaticBossCallIsOffUntilSwitchedOnAndKeptForTheNextRun) {
+    EXPECT_FALSE(Contains::IsAutoBossOn());
+    EXPECT_TRUE(Dialog().transform_check_auto_boss->activeSelf()) << "off shows the off mark";
+    Dialog().InteractAutoBoss();
+    EXPECT_TRUE(Contains::IsAutoBossOn());
+    EXPECT_FALSE(Dialog().transform_check_auto_boss->activeSelf());
+    Start();
+    EXPECT_TRUE(Contains::IsAutoBossOn());
+    EXPECT_FALSE(Dialog().transform_check_auto_boss->activeSelf());
+    const engine::json::Document dump = DescribeSettings();
+    EXPECT_EQ(dump["auto_boss"], true);
+    EXPECT_EQ(dump["auto_boss_mark"], false);
+    Dialog().InteractAutoBoss();
+    EXPECT_FALSE(Contains::IsAutoBossOn());
+}
+
 TEST_F(SettingsPageTest, TheVersionLabelNamesTheApplicationsVersion) {
     EXPECT_EQ(Dialog().label_version->text, std::string("Version ") + BRINDLEMOOR_VERSION);
 }
