@@ -20,6 +20,7 @@
 #include "game/items/crafting/craft_describe.h"
 #include "game/items/gear/gear_describe.h"
 #include "game/items/inventory/inventory_describe.h"
+#include "game/items/merge_all/merge_all_describe.h"
 #include "game/items/skills/skills_describe.h"
 #include "game/kit/dialogs/dialog_describe.h"
 #include "game/kit/messages/messages_describe.h"
@@ -56,6 +57,7 @@ DumpJson MakeDump() {
     dump["log"] = DumpLog();
     dump["inventory"] = DescribeInventory();
     dump["craft"] = DescribeCraft();
+    dump["merge_all"] = DescribeMergeAll();
     dump["dialog"] = DescribeDialog();
     dump["information"] = DescribeInformation();
     dump["char_info"] = DescribeCharInfo();

@@ -9,6 +9,8 @@
 #include "game/items/crafting/ui_bottom.h"
 #include "game/items/equipment/ui_mid.h"
 #include "game/items/inventory/inventory_layout.h"
+#include "game/items/inventory/inventory_touch.h"
+#include "game/items/merge_all/merge_all_layout.h"
 #include "game/kit/messages/messages_layout.h"
 #include "game/kit/ui_build.h"
 #include "game/scenes/dialogs_layout.h"
@@ -36,7 +38,8 @@ UIGame& BuildMainScreen() {
     auto& game = canvas.AddComponent<UIGame>();
     game.ui_top = &BuildTopBar(canvas.transform());
     game.ui_play = &BuildPlayOverlay(canvas.transform());
-    BuildInventory(canvas.transform());
+    InventoryTouch& touch = BuildInventory(canvas.transform());
+    BuildMergeAll(*touch.ui_inventory, *touch.inventory, touch);
     game.ui_mid = canvas.GetComponentInChildren<UIMid>(true);
     game.ui_bottom = &BuildBottomBar(canvas.transform());
     BuildDialogs(canvas.transform());

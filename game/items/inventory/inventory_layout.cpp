@@ -135,7 +135,7 @@ UIInventory& MakeTabBar(engine::Transform& canvas) {
                                {height - 0.06f, height - 0.06f}, ArtLibrary::GetSprite(tab.icon));
         icon.preserveAspect = true;
         view.*tab.count =
-            &UIBuild::MakeText(std::string(tab.handler) + "Count", button.transform(), {0.3f, 0},
+            &UIBuild::MakeText(std::string(tab.handler) + "Count", button.transform(), {0.05f, 0},
                                {1.3f, height}, "0/0", 0.32f, true, kTextColor);
     }
     return view;
@@ -164,7 +164,7 @@ void MakeBackdrop(engine::Transform& parent, const char* name, float bottom, flo
 
 }  // namespace InventoryParts
 
-void BuildInventory(engine::Transform& canvas) {
+InventoryTouch& BuildInventory(engine::Transform& canvas) {
     using namespace InventoryParts;
     // World pieces sit beside the canvas, so the nodes draw above their backdrops.
     engine::Transform* world_parent = canvas.parent();
@@ -184,4 +184,5 @@ void BuildInventory(engine::Transform& canvas) {
     touch.ui_mid = &mid;
     touch.ui_inventory = &tabs;
     MakeHeldNodeView(world_parent);
+    return touch;
 }

@@ -4,8 +4,11 @@
 
 #include "engine/core/game_object.h"
 
-// Builds under the screen's canvas; its world pieces go beside the canvas.
-void BuildInventory(engine::Transform& canvas);
+class InventoryTouch;
+
+// Builds under the screen's canvas; its world pieces go beside the canvas. The touch handed back
+// knows the inventory and the tab bar.
+InventoryTouch& BuildInventory(engine::Transform& canvas);
 
 // The item node and box templates; done by BuildInventory too, so calling it is optional.
 void RegisterInventoryTemplates();
