@@ -122,6 +122,17 @@ void Totals(std::ostringstream& out, const std::vector<Run>& runs) {
         << Spread(attempts) << ", bosses beaten " << Spread(wins) << "\n";
 }
 
+// How fast the levels come: per run, the levels gained over the hours played.
+void Pace(std::ostringstream& out, const std::vector<Run>& runs) {
+    std::vector<double> per_hour;
+    for (const Run& run : runs) {
+        if (run.rows.empty() || run.rows.back()->minute <= 0) continue;
+        const Row& end = *run.rows.back();
+        per_hour.push_back((end.level - 1) * 60.0 / end.minute);
+    }
+    out << "- levels per game hour, median (10th-90th percentile): " << Spread(per_hour, 2) << "\n";
+}
+
 }  // namespace
 
 std::optional<Row> ParseRow(const std::string& line) {
@@ -172,6 +183,7 @@ std::string Summary(const std::vector<Row>& rows) {
             << " game minutes\n\n";
         FirstBoss(out, runs);
         Totals(out, runs);
+        Pace(out, runs);
         Stalls(out, runs);
         out << "\n";
         LevelTable(out, runs);

@@ -12,9 +12,11 @@
 #include "game/items/crafting/craft_describe.h"
 #include "game/items/gear/gear_describe.h"
 #include "game/items/inventory/inventory_describe.h"
+#include "game/items/merge_all/merge_all_describe.h"
 #include "game/items/skills/skills_describe.h"
 #include "game/kit/dialogs/dialog_describe.h"
 #include "game/ui/main_screen/main_screen_describe.h"
+#include "game/ui/settings/settings_describe.h"
 #include "game/ui/tutorial/tutorial_describe.h"
 
 namespace bot {
@@ -120,6 +122,8 @@ BotState ReadBotState(const Json& members) {
     state.message = Text(Member(members, "ui"), "message");
     state.tutorial_bubble = !Member(Member(members, "tutorial"), "message").is_null();
     ReadInventory(Member(members, "inventory"), state);
+    state.merge_all = Number<int>(Member(members, "merge_all"), "merges");
+    state.auto_boss = Flag(Member(members, "settings"), "auto_boss");
     ReadOffers(Member(members, "skills"), false, state.offers);
     ReadOffers(Member(members, "gears"), true, state.offers);
     const Json& boosts = Member(members, "boosts");
@@ -138,7 +142,8 @@ Json DescribeForBot() {
         {"dialog", DescribeDialog()},       {"skills", DescribeSkills()},
         {"gears", DescribeGears()},         {"boosts", DescribeBoosts()},
         {"ads", DescribeAdsOnScreen()},     {"consent", DescribeConsent()},
-        {"tutorial", DescribeTutorial()},
+        {"tutorial", DescribeTutorial()},   {"merge_all", DescribeMergeAll()},
+        {"settings", DescribeSettings()},
     };
 }
 

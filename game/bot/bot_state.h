@@ -59,6 +59,8 @@ struct BotState {
     bool tutorial_bubble = false;
     std::string message;  // the short message on screen, empty for none
     std::string current_tab;
+    int merge_all = 0;       // the merges the current tab's merge-all button would make
+    bool auto_boss = false;  // the settings call the boss by themselves
     bool holding = false;
     std::array<Tab, 4> tabs;
     std::vector<Offer> offers;
@@ -67,8 +69,9 @@ struct BotState {
     const Tab* FindTab(const std::string& name) const;
 };
 
-// From an object holding the dump members battle, hero, user_data, ui, inventory, craft, dialog,
-// skills, gears, boosts, ads, consent and tutorial; a missing or null member reads as absent.
+// From an object holding the dump members battle, hero, user_data, ui, inventory, craft,
+// merge_all, dialog, skills, gears, boosts, ads, consent, tutorial and settings; a missing or null
+// member reads as absent.
 BotState ReadBotState(const engine::json::Document& members);
 
 // Those members from the running game, by the same describe functions the dump uses.

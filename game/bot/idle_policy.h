@@ -1,4 +1,5 @@
-// The player who never touches the game: it fights on its own.
+// The player who lets the game play itself: he switches the automatic boss call on, answering
+// what covers the screen until he can, and touches nothing more.
 #pragma once
 
 #include "game/bot/bot_policy.h"
@@ -7,7 +8,7 @@ namespace bot {
 
 class IdlePolicy : public Policy {
   public:
-    std::optional<Action> Decide(const BotState&, const Memory&, float) override { return {}; }
+    std::optional<Action> Decide(const BotState& state, const Memory&, float) override;
     float ReactionSeconds(std::mt19937&) override { return 1; }
 };
 

@@ -39,6 +39,12 @@ std::optional<Action> TendInventory(const BotState& state, const Memory& memory)
         const Node& box = tab->boxes.front();
         return OnTab(state, *tab, "bot: open a box in " + tab->name, Input::Tap(box.x, box.y));
     }
+    // Two merges or more on the tab shown: one tap does them all.
+    if (state.merge_all >= 2)
+        if (const Tab* tab = state.FindTab(state.current_tab))
+            return Action{"bot: merge all in " + tab->name + " (" +
+                              std::to_string(state.merge_all) + " merges)",
+                          {Input::Click("InteractMergeAll")}};
     for (const Tab& tab : state.tabs)
         if (const auto pair = FindEqualPair(tab, memory.merge_cap[IndexOf(state, tab)])) {
             Action merge =

@@ -12,7 +12,8 @@ namespace bot {
 std::optional<Action> AnswerScreen(const BotState& state, bool watch_ads);
 // Closes the open dialog.
 std::optional<Action> CloseDialog(const BotState& state);
-// A box opened, a pair merged, a better item worn, or a box crafted into the roomiest tab.
+// A box opened, the shown tab's pairs merged at once (two or more) or one pair merged, a better
+// item worn, or a box crafted into the roomiest tab.
 std::optional<Action> TendInventory(const BotState& state, const Memory& memory);
 
 }  // namespace bot

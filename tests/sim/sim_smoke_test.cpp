@@ -77,4 +77,13 @@ TEST_F(SimSmoke, AnUnknownPolicyIsRefused) {
               2);
 }
 
+TEST_F(SimSmoke, TheIdlePolicyWithTheAutomaticCallGainsLevels) {
+    Sim("idle", "--policy idle --seeds 2 --minutes 40");
+    const std::string summary = ReadText(Path("idle") / "summary.md");
+    const std::string pace = "levels per game hour, median (10th-90th percentile): ";
+    const size_t at = summary.find(pace);
+    ASSERT_NE(at, std::string::npos) << summary;
+    EXPECT_GT(std::stod(summary.substr(at + pace.size())), 0.0) << summary;
+}
+
 }  // namespace
