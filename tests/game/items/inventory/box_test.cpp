@@ -60,7 +60,9 @@ TEST_F(InventoryFixture, AFullTabRefusesOnlyCrafting) {
 
     EXPECT_TRUE(inventory->IsTabFullItem());
     EXPECT_TRUE(inventory->NoticeMaxEquipmentInInventory());
-    EXPECT_EQ(messages->text_message->text, "No space for weapon!!!");
+    // 3, 5, 8 and a box of 1 beside a worn 7: nothing merges, and the message says so.
+    EXPECT_EQ(messages->text_message->text,
+              "No space for weapon!!!\nNothing merges: drag one to the trash.");
     EXPECT_FALSE(InstanceCraftItem(*inventory));
     EXPECT_EQ(inventory->GetBoxList(Tab::Weapons)->size(), 1u);
 

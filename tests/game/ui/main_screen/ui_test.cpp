@@ -19,6 +19,7 @@
 #include "game/ui/main_screen/ui_play.h"
 #include "game/ui/main_screen/ui_top.h"
 #include "tests/game/game_state_fixture.h"
+#include "tests/scratch_folder.h"
 
 namespace {
 
@@ -173,7 +174,17 @@ TEST_F(UITest, TheBossNoticeCallsTheBossOnce) {
     EXPECT_TRUE(play->IsBossEnabled());
 }
 
-TEST_F(UITest, WithTheAutomaticCallTheNoticeCallsTheBossWithoutAPress) {
+// The setting is stored in the preferences: in a folder of the test's own, so no other test
+// reads it.
+class AutoBossCallTest : public GameStateTest {
+  protected:
+    ScratchFolder folder_{"auto-boss"};
+    engine::World world{
+        engine::WorldOptions{.seed = 1, .data_dir = folder_.path(), .echo_log = false}};
+};
+
+TEST_F(AutoBossCallTest, WithTheAutomaticCallTheNoticeCallsTheBossWithoutAPress) {
+    engine::CreateGameObject("Events").AddComponent<ActionEventDispatcher>();
     auto [play, notice] = MakePlay(world);
     play->EnableNoticeBoss();
     world.Tick(kFrame);
