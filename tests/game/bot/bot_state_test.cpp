@@ -26,7 +26,9 @@ const char* kMembers = R"({
   "boosts": {"IncreaseDef": {"state": "cooling", "price": 30, "currency": "Coins"}},
   "ads": {"showing": "interstitial", "loaded": {"reward_video": true}},
   "consent": {"panel_shown": false},
-  "tutorial": {"message": null}
+  "tutorial": {"message": null},
+  "merge_all": {"tab": "Armor", "merges": 2},
+  "settings": {"auto_boss": true}
 })";
 
 TEST(BotState, ReadsEveryMemberItPlaysBy) {
@@ -47,6 +49,8 @@ TEST(BotState, ReadsEveryMemberItPlaysBy) {
     EXPECT_TRUE(state.rewarded_ad_ready);
     EXPECT_FALSE(state.tutorial_bubble);
     EXPECT_EQ(state.current_tab, "Armor");
+    EXPECT_EQ(state.merge_all, 2);
+    EXPECT_TRUE(state.auto_boss);
     const bot::Tab& weapons = state.tabs[0];
     EXPECT_EQ(weapons.name, "Weapons");
     ASSERT_EQ(weapons.items.size(), 1u);

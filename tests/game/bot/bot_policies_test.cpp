@@ -1,0 +1,59 @@
+// What the policies do on hand-made states with the automatic boss call and merge all.
+#include <gtest/gtest.h>
+
+#include "game/bot/casual_policy.h"
+#include "game/bot/idle_policy.h"
+#include "game/bot/routine_play.h"
+
+namespace {
+
+bot::BotState InBattle() {
+    bot::BotState state;
+    state.in_battle = true;
+    state.current_tab = "Weapons";
+    const char* names[] = {"Weapons", "Armor", "Shield", "Trinket"};
+    for (size_t i = 0; i < state.tabs.size(); ++i) {
+        state.tabs[i].name = names[i];
+        state.tabs[i].capacity = 4;
+    }
+    return state;
+}
+
+TEST(BotIdlePolicy, SwitchesTheAutomaticCallOnThenTouchesNothing) {
+    bot::IdlePolicy idle;
+    bot::BotState state = InBattle();
+    const auto first = idle.Decide(state, {}, 0);
+    ASSERT_TRUE(first);
+    ASSERT_EQ(first->inputs.size(), 3u);
+    EXPECT_EQ(first->inputs[0].name, "InteractSetting");
+    EXPECT_EQ(first->inputs[1].name, "InteractAutoBoss");
+    EXPECT_EQ(first->inputs[2].name, "InteractCloseSetting");
+
+    state.consent_asked = true;  // what covers the screen is answered first
+    EXPECT_EQ(idle.Decide(state, {}, 0)->inputs[0].name, "UserAnswerNo");
+
+    state = InBattle();
+    state.auto_boss = true;
+    state.boss_notice = true;
+    state.tabs[0].items = {{1, -2, -2}, {1, 2, -2}};
+    EXPECT_FALSE(idle.Decide(state, {}, 0)) << "the game calls the boss; the idle player waits";
+}
+
+TEST(BotMergeAll, TwoMergesOrMoreOnTheShownTabAreOneTap) {
+    bot::BotState state = InBattle();
+    state.tabs[0].items = {{1, -3, -2}, {1, -1, -2}, {2, 1, -2}, {3, 3, -2}};
+    state.tabs[0].count = 4;
+    state.merge_all = 3;
+    const auto all = bot::TendInventory(state, {});
+    ASSERT_TRUE(all);
+    ASSERT_EQ(all->inputs.size(), 1u);
+    EXPECT_EQ(all->inputs[0].name, "InteractMergeAll");
+
+    state.merge_all = 1;  // one merge: the drag, which also learns the top level
+    const auto one = bot::TendInventory(state, {});
+    ASSERT_TRUE(one);
+    EXPECT_EQ(one->inputs.back().kind, bot::Input::Kind::Drag);
+    EXPECT_EQ(one->merge_level, 1);
+}
+
+}  // namespace
