@@ -14,7 +14,7 @@
 
 namespace {
 
-// Two items drawn together into one with a rising chevron over them: gold on a dark plate.
+// Two rising chevrons on a green plate: everything goes up a level.
 constexpr const char* kIcon[] = {
     "..########..",  //
     ".#oooooooo#.",  //
@@ -22,20 +22,19 @@ constexpr const char* kIcon[] = {
     "#oooGGGGooo#",  //
     "#ooGGooGGoo#",  //
     "#oGGooooGGo#",  //
-    "#oooooooooo#",  //
-    "#oYYoooYYoo#",  //
-    "#oYYYoYYYoo#",  //
-    "#ooYYYYYooo#",  //
+    "#ooooGGoooo#",  //
+    "#oooGGGGooo#",  //
+    "#ooGGooGGoo#",  //
+    "#oGGooooGGo#",  //
     ".#oooooooo#.",  //
     "..########..",  //
 };
 
 std::shared_ptr<engine::Sprite> MakeIcon() {
     constexpr int kSide = 12;
-    const uint32_t edge = engine::PackPixel(engine::Color::FromHex("#3A2A18").ToBytes());
-    const uint32_t plate = engine::PackPixel(engine::Color::FromHex("#5C4630").ToBytes());
-    const uint32_t chevron = engine::PackPixel(engine::Color::FromHex("#FFE07A").ToBytes());
-    const uint32_t pair = engine::PackPixel(engine::Color::FromHex("#E2A23A").ToBytes());
+    const uint32_t edge = engine::PackPixel(engine::Color::FromHex("#1E4620").ToBytes());
+    const uint32_t plate = engine::PackPixel(engine::Color::FromHex("#3E8E41").ToBytes());
+    const uint32_t chevron = engine::PackPixel(engine::Color::FromHex("#FFF3A0").ToBytes());
     auto pixels = std::make_shared<engine::Bitmap>(kSide, kSide, 0u);
     for (int y = 0; y < kSide; ++y)
         for (int x = 0; x < kSide; ++x) {
@@ -48,9 +47,6 @@ std::shared_ptr<engine::Sprite> MakeIcon() {
                     break;
                 case 'G':
                     pixels->At(x, y) = chevron;
-                    break;
-                case 'Y':
-                    pixels->At(x, y) = pair;
                     break;
                 default:
                     break;
