@@ -302,6 +302,24 @@ TEST_F(BoostTest, TheTimeTextsAreWrittenOnlyWhileTheDialogShows) {
     EXPECT_FLOAT_EQ(TimeLeft("IncreaseDamage"), 50);
 }
 
+// A cool-down that ends while the dialog is closed leaves no stale countdown behind: the row
+// reads as ready when it is opened again.
+TEST_F(BoostTest, ACoolDownEndedWhileClosedLeavesNoCountdownText) {
+    Build({Free(1, 2)});
+    BoostProperty& row = Row();
+    DialogExtension::EnableDialog(DialogEnum::DialogId::Boost);
+    row.InteractBuy();
+    Run(31);
+    ASSERT_EQ(row.txt_label_time->text, "Available In:");
+    DialogExtension::DisableDialog(DialogEnum::DialogId::Boost);
+    Run(60);
+    ASSERT_EQ(State("IncreaseDamage"), "available");
+    DialogExtension::EnableDialog(DialogEnum::DialogId::Boost);
+    Run(2);
+    EXPECT_EQ(row.txt_label_time->text, "");
+    EXPECT_EQ(row.txt_time->text, "");
+}
+
 // The battle's rebuild after a death must not freeze a running boost on for good.
 TEST_F(BoostTest, ABoostRunningWhenTheHeroDiesStillEndsAndCoolsDown) {
     Build({Free(1, 2)});
