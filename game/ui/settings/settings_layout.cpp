@@ -99,12 +99,17 @@ DialogBase& BuildSettingsDialog(engine::GameObject& holder, engine::Transform& p
         engine::Guarded(&settings, [](Settings& self, float) { self.OnValueMusicChanged(); });
     music.slider->onValueChanged.AddListener(music_changed).Detach();
 
+    // A page button shows only once the game's settings name its page.
     UIBuild::MakeButton("InteractFacebook", panel, {-0.7f, -0.6f}, {1.0f, 1.0f},
                         ArtLibrary::GetSprite("button_fan_page"),
-                        engine::Guarded(&settings, &Settings::InteractFacebook));
+                        engine::Guarded(&settings, &Settings::InteractFacebook))
+        .gameObject()
+        .SetActive(!links.link_facebook_fanPage.empty());
     UIBuild::MakeButton("InteractTwitter", panel, {0.7f, -0.6f}, {1.0f, 1.0f},
                         ArtLibrary::GetSprite("button_news_page"),
-                        engine::Guarded(&settings, &Settings::InteractTwitter));
+                        engine::Guarded(&settings, &Settings::InteractTwitter))
+        .gameObject()
+        .SetActive(!links.link_twitter_fanPage.empty());
 
     engine::Button& reset =
         UIBuild::MakeButton("ClearAllPreferences", panel, {0, -1.7f}, {4.0f, 0.7f},
