@@ -36,6 +36,7 @@
 #include "game/ui/main_screen/ui_game.h"
 #include "game/ui/main_screen/ui_play.h"
 #include "tests/game/game_state_fixture.h"
+#include "tests/game/row_frame_fit.h"
 
 namespace {
 
@@ -300,6 +301,12 @@ TEST_F(BoostTest, TheTimeTextsAreWrittenOnlyWhileTheDialogShows) {
     Run(10);
     EXPECT_EQ(row.txt_time->text, "00:01:00");
     EXPECT_FLOAT_EQ(TimeLeft("IncreaseDamage"), 50);
+}
+
+TEST_F(BoostTest, BothButtonsStayInsideTheRowFrame) {
+    Build({Free(1, 2), Free(3, 1)});
+    for (const auto& row : Dialog()._boost)
+        EXPECT_EQ(ButtonsOutsideTheFrame(row->gameObject()), std::vector<std::string>{});
 }
 
 // A cool-down that ends while the dialog is closed leaves no stale countdown behind: the row
