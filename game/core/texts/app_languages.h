@@ -25,7 +25,7 @@ struct AppLanguages {
     static constexpr std::string_view Text_Ad_Not_Available =
         "Ad is not ready at the moment! Please try again later!";
     static constexpr std::string_view Text_Reward_Not_Earned =
-        "Video skipped: the reward was not earned.";
+        "Reward not earned: the video did not play to the end.";
     static constexpr std::string_view Text_next_box_in = "Next box in {0}s";
     static constexpr std::string_view Text_boss_after_fight = "The boss comes after this fight!";
     static constexpr std::string_view Text_hero_fell =

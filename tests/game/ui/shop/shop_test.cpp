@@ -31,6 +31,7 @@
 #include "game/sound/sound_manager_layout.h"
 #include "game/ui/shop/shop.h"
 #include "game/ui/shop/shop_describe.h"
+#include "tests/game/contrast.h"
 #include "tests/game/game_state_fixture.h"
 #include "tests/game/row_frame_fit.h"
 
@@ -208,6 +209,24 @@ TEST_F(ShopTest, EveryButtonStaysInsideItsRowFrame) {
         EXPECT_EQ(ButtonsOutsideTheFrame(pack->gameObject()), std::vector<std::string>{});
     for (const auto& pack : Dialog().DiamondPacks)
         EXPECT_EQ(ButtonsOutsideTheFrame(pack->gameObject()), std::vector<std::string>{});
+}
+
+// Every label of a button paid by watching reads at 4.5:1 at least on its pill.
+TEST_F(ShopTest, TheWatchLabelsAreReadable) {
+    Build(game_state.data->coin_packs, game_state.data->diamond_packs);
+    const auto check = [](const engine::Ref<engine::Text>& text,
+                          const engine::Ref<engine::Button>& button) {
+        ASSERT_TRUE(text && button);
+        const auto* pill = button->gameObject().GetComponent<engine::Image>();
+        ASSERT_NE(pill, nullptr);
+        EXPECT_GE(ContrastRatio(text->color, ColourUnder(*text, *pill)), 4.5f)
+            << button->gameObject().name << " \"" << text->text << "\"";
+    };
+    for (const auto& pack : Dialog().CoinPacks) check(pack->label_ad_price, pack->button_ad);
+    for (const auto& pack : Dialog().DiamondPacks) {
+        check(pack->label_ad_price, pack->button_ad);
+        check(pack->label_price, pack->button_buy);
+    }
 }
 
 }  // namespace
