@@ -192,8 +192,8 @@ TABLES = {
         "banner_unit_id": "brindlemoor-test-banner", "rewarded_unit_id": "brindlemoor-test-rewarded",
         "gameIdAndroid": "brindlemoor-test-android", "gameIdIOS": "brindlemoor-test-ios",
         "isDebug": True,
-        "link_facebook_fanPage": "https://example.com/brindlemoor/facebook",
-        "link_twitter_fanPage": "https://example.com/brindlemoor/twitter"},
+        "link_facebook_fanPage": "",
+        "link_twitter_fanPage": ""},
 }
 
 

@@ -178,10 +178,30 @@ void AudioSystem::MixInto(float* out, int frames, int sample_rate, int channels)
             }
         }
     }
-    for (size_t i = 0; i < static_cast<size_t>(frames) * channels; ++i)
-        out[i] = std::clamp(out[i], -1.0f, 1.0f);
+    ApplyMasterBus(out, frames, sample_rate, channels);
     mix_rate_.store(sample_rate);
     mixed_frames_.fetch_add(frames);
+}
+
+void AudioSystem::SetMasterGain(float gain) {
+    master_gain_.store(std::isfinite(gain) && gain >= 0 && gain <= 1 ? gain : 1.0f);
+}
+
+void AudioSystem::ApplyMasterBus(float* out, int frames, int sample_rate, int channels) {
+    const float master = master_gain_.load();
+    const float release = 1 - std::exp(-1.0f / (kReleaseSeconds * static_cast<float>(sample_rate)));
+    for (int f = 0; f < frames; ++f) {
+        float* frame = out + static_cast<size_t>(f) * channels;
+        float peak = 0;
+        for (int c = 0; c < channels; ++c) peak = std::max(peak, std::abs(frame[c] * master));
+        // A frame over the ceiling is taken down to it at once; the gain climbs back slowly.
+        const float needed = peak > kCeiling ? kCeiling / peak : 1.0f;
+        limiter_gain_ = std::min(needed, limiter_gain_ + (1 - limiter_gain_) * release);
+        const float gain = master * limiter_gain_;
+        // A sample that is no number is dropped rather than handed to the device.
+        for (int c = 0; c < channels; ++c)
+            frame[c] = std::isfinite(frame[c]) ? frame[c] * gain : 0.0f;
+    }
 }
 
 }  // namespace engine

@@ -27,9 +27,20 @@ class AudioSystem : public FrameSystem {
     // Hands the frame's final volume, mute, pitch and loop of each source to its voices.
     void EndOfFrame() override;
 
+    // The master bus: the sum of the voices times the master gain, then a limiter that holds
+    // every sample at or under kCeiling (-1 dBFS). It takes a peak down at once and lets go
+    // over kReleaseSeconds; under the ceiling the mix passes as it is.
+    static constexpr float kCeiling = 0.891f;
+    static constexpr float kReleaseSeconds = 0.25f;
+
     // From the audio thread: overwrites `out` with `frames` frames of `channels` interleaved
-    // channels at `sample_rate`, clamped to [-1, 1]. A mono clip plays on every channel.
+    // channels at `sample_rate` through the master bus. A mono clip plays on every channel.
     void MixInto(float* out, int frames, int sample_rate, int channels = 1);
+
+    // The headroom the application leaves under the bus's ceiling: 1 by default, taken from 0
+    // to 1 (anything else is 1).
+    void SetMasterGain(float gain);
+    float masterGain() const { return master_gain_.load(); }
 
     int voiceCount() const;
 
@@ -75,6 +86,8 @@ class AudioSystem : public FrameSystem {
     double TimeOf(uint32_t id) const;
     const Playback* Find(uint32_t id) const;  // with the lock held
     static void Steer(Playback& playback, const AudioSource& source, bool main);
+    // The master gain and the limiter over one mixed buffer, on the audio thread.
+    void ApplyMasterBus(float* out, int frames, int sample_rate, int channels);
 
     static inline AudioSystem* instance_ = nullptr;
     mutable std::mutex mutex_;  // guards playbacks_ against the audio thread
@@ -82,6 +95,8 @@ class AudioSystem : public FrameSystem {
     uint32_t next_id_ = 1;
     std::vector<std::string> played_;
     std::atomic<int64_t> mixed_frames_{0};
+    std::atomic<float> master_gain_{1};
+    float limiter_gain_ = 1;  // the audio thread's own
     std::atomic<int> mix_rate_{0};
 };
 

@@ -88,24 +88,20 @@ const Tab* TabWithBox(const BotState& state) {
     return nullptr;
 }
 
-bool IsUseful(const Offer& offer, const BotState& state) {
-    if (offer.max) return false;
-    // The extra-gold skill multiplies what the hero already has: nothing of nothing.
-    if (offer.name == "IncreaseCoinEarn") return state.coin_earn > 0;
-    return true;
+bool IsUseful(const Offer& offer) {
+    return !offer.max;
 }
 
 std::optional<Offer> CheapestUseful(const BotState& state) {
     std::optional<Offer> best;
     for (const Offer& offer : state.offers)
-        if (IsUseful(offer, state) && Affordable(offer, state) &&
-            (!best || offer.price < best->price))
+        if (IsUseful(offer) && Affordable(offer, state) && (!best || offer.price < best->price))
             best = offer;
     return best;
 }
 
 float GainPerCoin(const Offer& offer, const BotState& state) {
-    if (!IsUseful(offer, state) || offer.price <= 0) return 0;
+    if (!IsUseful(offer) || offer.price <= 0) return 0;
     const float step = offer.next_value - offer.value;
     const float crit = state.crit_rate * state.crit_damage;
     float gain = 0;

@@ -36,9 +36,8 @@ const Tab* TabWithMostRoom(const BotState& state);
 // The first box of any tab, with the tab it lies in.
 const Tab* TabWithBox(const BotState& state);
 
-// A purchase that can raise the hero now: not at its last level, paid in coins the player has,
-// and not a share of a statistic that is still zero (extra gold before any is worn).
-bool IsUseful(const Offer& offer, const BotState& state);
+// A purchase that can raise the hero now: not at its last level.
+bool IsUseful(const Offer& offer);
 // The cheapest useful coin purchase within the coins.
 std::optional<Offer> CheapestUseful(const BotState& state);
 // The estimated gain in fighting power per coin of an offer (0 when it gives nothing).

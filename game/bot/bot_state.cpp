@@ -90,7 +90,6 @@ void ReadHero(const Json& hero, BotState& state) {
         (Number<float>(stats, "MIN_DAMAGE") + Number<float>(stats, "MAX_DAMAGE")) / 2;
     state.crit_rate = Number<float>(stats, "CRITICAL_CHANGE");
     state.crit_damage = Number<float>(stats, "CRITICAL_DAMAGE");
-    state.coin_earn = Number<float>(stats, "EARN_COIN");
 }
 
 }  // namespace

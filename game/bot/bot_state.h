@@ -49,7 +49,7 @@ struct BotState {
     bool boss_notice = false;
     bool boss_fighting = false;
     std::string hero_state;  // IDLE, ATTACK, WALK, DIE; empty without a hero
-    float hero_damage = 0, crit_rate = 0, crit_damage = 0, coin_earn = 0;
+    float hero_damage = 0, crit_rate = 0, crit_damage = 0;
     long long coins = 0, gems = 0;
     int craft_charges = 0;
     std::string dialog;      // the open dialog's name, empty for none

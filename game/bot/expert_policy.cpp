@@ -27,7 +27,7 @@ const Boost* StartableBoost(const BotState& state) {
 const Offer* AdOffer(const BotState& state) {
     if (!state.rewarded_ad_ready) return nullptr;
     for (const Offer& offer : state.offers)
-        if (offer.currency == "Ads" && IsUseful(offer, state)) return &offer;
+        if (offer.currency == "Ads" && IsUseful(offer)) return &offer;
     return nullptr;
 }
 

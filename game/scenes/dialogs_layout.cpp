@@ -37,7 +37,7 @@ constexpr float kRegionMiddle = (kRegionTop + kRegionBottom) / 2;
 constexpr float kMargin = 0.1f, kEdge = 0.08f;
 constexpr engine::Vector2 kFrameSize{kRegionSize.x - 2 * kMargin, kRegionSize.y - 2 * kMargin};
 constexpr float kFrameTop = kFrameSize.y / 2;
-constexpr float kHeadHeight = 1.0f, kHeadButton = 0.8f;
+constexpr float kHeadHeight = kDialogHeadHeight, kHeadButton = 0.8f;
 constexpr float kHeadY = kFrameTop - kHeadHeight / 2;
 constexpr float kPanelY = kFrameTop - kHeadHeight - kDialogPanelSize.y / 2;
 static_assert(kPanelY - kDialogPanelSize.y / 2 >= -kFrameTop + kEdge, "the panel leaves the frame");

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "engine/audio/audio_settings.h"
+#include "engine/audio/audio_system.h"
 #include "engine/core/game_object.h"
 #include "engine/core/guard.h"
 #include "engine/core/random.h"
@@ -15,6 +16,9 @@
 namespace {
 // Mute left as it is, or set.
 constexpr int kKeepMute = -1;
+// The music under a fight's blows, coins and cries sums past full scale: the mix keeps 3 dB of
+// headroom under the master bus's limiter, which then only catches the rare pile-up.
+constexpr float kMixHeadroom = 0.7f;
 
 void FadeOrSet(engine::AudioSource& source, float value, bool animate) {
     if (animate)
@@ -55,6 +59,8 @@ void RemoveClip(std::unordered_map<int32_t, SoundManager::ClipList>& map, int32_
 void SoundManager::Awake() {
     Singleton<SoundManager>::Awake();
     if (Instance.get() != this) return;
+    if (auto* audio = engine::World::Current().GetSystem<engine::AudioSystem>())
+        audio->SetMasterGain(kMixHeadroom);
     if (!_MusicSource) _MusicSource = &CreateSource("MusicSource");
     if (!_SoundSource) _SoundSource = &CreateSource("SoundSource");
     SetVolumeSound(Contains::SoundMount(), true);

@@ -118,7 +118,7 @@ TEST_F(AudioTest, MixerAppliesVolumeMuteAndOneShotScale) {
         {"half volume", 0.5f, false, 0, 0.4f},
         {"muted", 1, true, 0, 0},
         {"a one-shot adds, scaled by the source volume too", 0.5f, false, 0.5f, 0.5f},
-        {"sum is clamped", 1, false, 1, 1},
+        {"a sum past full scale is held at the ceiling", 1, false, 1, AudioSystem::kCeiling},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
@@ -131,6 +131,36 @@ TEST_F(AudioTest, MixerAppliesVolumeMuteAndOneShotScale) {
         EXPECT_LT(WorstError(Mix(64, 2), c.expected), kPcmStep);
         source.Stop();
     }
+}
+
+// Many loud voices at once: the master bus keeps every mixed sample under full scale, with no
+// flat tops, and a quiet sound after them comes back to its own level once the limiter lets go.
+TEST_F(AudioTest, TheMasterBusNeverClipsAndRecoversAfterALoudPassage) {
+    std::vector<float> tone(kRate, 0);
+    for (size_t i = 0; i < tone.size(); ++i)
+        tone[i] =
+            0.9f * static_cast<float>(std::sin(2 * M_PI * 50 * static_cast<double>(i) / kRate));
+    for (int voice = 0; voice < 6; ++voice) {
+        AudioSource& source = MakeSource();
+        source.clip = std::make_shared<AudioClip>("loud", tone, kRate);
+        source.Play();
+    }
+    const std::vector<float> loud = Mix(kRate, 2);
+    float peak = 0;
+    int at_full_scale = 0;
+    for (float sample : loud) {
+        peak = std::max(peak, std::abs(sample));
+        if (std::abs(sample) >= 0.999f) ++at_full_scale;
+    }
+    EXPECT_EQ(at_full_scale, 0);
+    EXPECT_LE(peak, AudioSystem::kCeiling + 1e-6f);
+    EXPECT_GT(peak, 0.8f) << "limited, not silenced";
+
+    AudioSource& quiet = MakeSource();
+    quiet.clip = Constant("quiet", 0.5f, 3);
+    quiet.Play();
+    Mix(2 * kRate);  // the loud voices have ended; the limiter lets go
+    EXPECT_LT(WorstError(Mix(64), 0.5f), 0.005f);
 }
 
 TEST_F(AudioTest, AFadeReachesAPlayingSoundAtTheEndOfTheFrame) {

@@ -17,10 +17,14 @@ void InterAd::Start() {
     if (interstitial) interstitial->LoadAd({});
 }
 
-void InterAd::ShowAd() {
-    if (!IsLoaded()) return;
-    ads_state.shown.push_back(AdsState::Kind::Interstitial);
+bool InterAd::ShowAd() {
+    if (!IsLoaded()) return false;
     interstitial->Show();
+    // A shown interstitial is used up; one still loaded could not show (another covers the
+    // screen), and was not seen.
+    if (interstitial->IsLoaded()) return false;
+    ads_state.shown.push_back(AdsState::Kind::Interstitial);
+    return true;
 }
 
 void InterAd::ShowAd2() {
@@ -29,9 +33,7 @@ void InterAd::ShowAd2() {
 
 engine::Routine InterAd::ShowAdAfterTwoSec() {
     co_await engine::Seconds{kDelaySeconds};
-    if (!IsLoaded()) co_return;
-    ShowAd();
-    ads_state.isRealPause = false;
+    if (ShowAd()) ads_state.isRealPause = false;
 }
 
 void InterAd::DestroyInterstitialAd() {

@@ -17,7 +17,8 @@ class InterAd : public engine::Behaviour {
     void Awake() override;
     void Start() override;
 
-    void ShowAd();
+    // True when it showed: loaded, and nothing else covered the screen.
+    bool ShowAd();
     void ShowAd2();
     engine::Routine ShowAdAfterTwoSec();
     void DestroyInterstitialAd();

@@ -19,7 +19,8 @@ const char* KindName(AdKind kind) {
         case AdKind::Rewarded:
             return "Rewarded";
         case AdKind::RewardedVideo:
-            return "Rewarded video";
+            // It pays a price: the player reads what a skip costs before the count starts.
+            return "Rewarded video: skipping forfeits the reward";
         case AdKind::Video:
             return "Video";
     }

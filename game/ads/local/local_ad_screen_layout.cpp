@@ -43,8 +43,9 @@ void BuildSample(LocalAdScreen& view, engine::Transform& canvas) {
                        kGold);
     UIBuild::MakeText("SampleLabel", root, {-0.6f, 7.4f}, {6.4f, 0.6f}, "Sample advertisement",
                       0.42f, true, kInk);
+    // Bold and light: thin strokes this small blend into the card.
     view.text_kind =
-        &UIBuild::MakeText("Kind", root, {0, 6.0f}, {7.6f, 0.5f}, "", 0.34f, false, kMuted);
+        &UIBuild::MakeText("Kind", root, {0, 6.0f}, {7.8f, 0.5f}, "", 0.32f, true, kLight);
 
     engine::Button& close = UIBuild::MakeButton(
         "InteractCloseAd", root, {3.7f, 7.4f}, {0.9f, 0.9f}, ArtLibrary::GetSprite("ad_countdown"),

@@ -5,8 +5,10 @@
 #include "engine/core/guard.h"
 #include "engine/core/scene.h"
 #include "game/ads/ads_state.h"
+#include "game/core/flow/player_message.h"
 #include "game/core/rules/currency.h"
 #include "game/core/state/game_state.h"
+#include "game/core/texts/app_languages.h"
 #include "game/core/wallet/wallet.h"
 #include "game/kit/messages/message_extension.h"
 #include "game/sound/sound_manager.h"
@@ -50,6 +52,7 @@ bool RewAd::ShowAd() {
         return false;
     }
     ads_state.shown.push_back(AdsState::Kind::Rewarded);
+    earned_ = false;
     rewardedAd->Show();
     ads_state.isRealPause = false;
     return true;
@@ -81,10 +84,14 @@ void RewAd::ShowAdSkill(std::function<void()> OnEarned) {
 }
 
 void RewAd::HandleRewardedAdClosed() {
+    // Closed before the reward: skipped, or it failed on the way.
+    if (!earned_) PlayerMessage::Say(AppLanguages::Text_Reward_Not_Earned);
+    earned_ = true;  // said once; a later close of the same one says nothing
     NewRequestion();
 }
 
 void RewAd::HandleUserEarnedReward() {
+    earned_ = true;
     if (!Prize) return;
     if (*Prize == kPrizeDiamond) {
         GrantDiamond();

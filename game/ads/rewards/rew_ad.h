@@ -41,6 +41,9 @@ class RewAd : public engine::Behaviour {
     static RewAd* Find();
 
   private:
+    // The one on screen paid its reward; a close without it tells the player none was earned.
+    bool earned_ = true;
+
     void Request();
     void GrantDiamond();
     void GrantCoin();

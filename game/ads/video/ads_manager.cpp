@@ -6,7 +6,6 @@
 #include "game/ads/ad_settings.h"
 #include "game/ads/ads_state.h"
 #include "game/core/state/game_state.h"
-#include "game/core/wallet/wallet.h"
 
 namespace {
 
@@ -87,15 +86,23 @@ void AdsManager::ShowVideo() {
 }
 
 void AdsManager::PayWithAd(const std::function<void()>& paid,
-                           const std::function<void()>& refused) {
+                           const std::function<void(Wallet::AdRefusal)>& refused) {
+    using Wallet::AdRefusal;
     if (IsRewardVideoAvailable()) {
-        RegisterEventReward(paid, refused);
+        RegisterEventReward(paid, engine::Guarded(this, [refused](AdsManager& self) {
+                                if (!refused) return;
+                                refused(self.answering_ == ads::ShowResult::Skipped
+                                            ? AdRefusal::NotWatched
+                                            : AdRefusal::NotShown);
+                            }));
         ShowRewardVideo();
     } else if (IsVideoAvailable()) {
-        RegisterEventVideo(paid, refused);
+        RegisterEventVideo(paid, [refused] {
+            if (refused) refused(AdRefusal::NotShown);
+        });
         ShowVideo();
     } else if (refused) {
-        refused();
+        refused(AdRefusal::NotShown);
     }
 }
 
@@ -104,6 +111,7 @@ void AdsManager::OnPlacementFinished(std::string_view placement, ads::ShowResult
     if (!rewarded && placement != videoId) return;
     std::function<void()>& completed = rewarded ? onRewardVideoCompleted : onVideoCompleted;
     std::function<void()>& failed = rewarded ? onRewardVideoFailed : onVideoFailed;
+    answering_ = result;
     switch (result) {
         case ads::ShowResult::Finished:
             Finish(completed, failed);

@@ -7,6 +7,7 @@
 
 #include "engine/core/subscription.h"
 #include "game/ads/service/ad_service.h"
+#include "game/core/wallet/wallet.h"
 #include "game/framework/singleton.h"
 
 class AdsManager : public Singleton<AdsManager> {
@@ -34,8 +35,9 @@ class AdsManager : public Singleton<AdsManager> {
     void ShowRewardVideo();
     void ShowVideo();
     // The wallet's ad payer: the rewarded placement when one is ready, else the plain one, else
-    // refused at once.
-    void PayWithAd(const std::function<void()>& paid, const std::function<void()>& refused);
+    // refused at once. A rewarded one the player skips is refused as not watched.
+    void PayWithAd(const std::function<void()>& paid,
+                   const std::function<void(Wallet::AdRefusal)>& refused);
 
     // Throws std::out_of_range for a result outside the three.
     void OnPlacementFinished(std::string_view placement, ads::ShowResult result);
@@ -44,6 +46,8 @@ class AdsManager : public Singleton<AdsManager> {
     void Init();
     static bool IsReady(std::string_view placement);
 
+    // The result being answered, for the refusal to tell a skip from a failure.
+    ads::ShowResult answering_ = ads::ShowResult::Finished;
     engine::Subscription listener_;
     engine::Subscription wallet_payer_;
 };

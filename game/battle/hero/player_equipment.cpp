@@ -104,10 +104,14 @@ void PlayerEquipment::RemoveModifiers(const void* record) {
 
 void PlayerEquipment::ApplySkill(int32_t ability_id, float value) {
     const auto type = static_cast<StatType>(ability_id);
-    // Life leech starts at none: a share of it would stay none, so its skill adds the points its
-    // text names ("1% Life Stolen per Hit"). Every other skill raises its statistic by a share.
-    const StatModType kind =
-        type == StatType::IncreaseLeechLife ? StatModType::Add : StatModType::PercentMult;
+    // A statistic that is itself a fraction (life leech, critical rate and damage, extra gold)
+    // takes the points its text names ("1% Increased Crit. Rate": 5% becomes 6%), as items add
+    // them; a share of it would be next to nothing, and of the gold share, which starts at none,
+    // nothing at all. Damage, defence and attack speed rise by a share.
+    const bool fraction =
+        type == StatType::IncreaseLeechLife || type == StatType::IncreaseCritRate ||
+        type == StatType::IncreaseCritDamage || type == StatType::IncreaseCoinEarn;
+    const StatModType kind = fraction ? StatModType::Add : StatModType::PercentMult;
     for (CharacterStat* stat : StatsOfAbility(ability_id)) {
         stat->RemoveAllModifiersFromSource(type);
         stat->AddModifier(StatModifier(value, kind, type, kSkillOrder, 0, nullptr));

@@ -27,6 +27,8 @@ struct AppLanguages {
     static constexpr std::string_view Text_Unknown = "Unknown";
     static constexpr std::string_view Text_Ad_Not_Available =
         "Ad is not ready at the moment! Please try again later!";
+    static constexpr std::string_view Text_Reward_Not_Earned =
+        "Reward not earned: the video did not play to the end.";
     static constexpr std::string_view Text_next_box_in = "Next box in {0}s";
     static constexpr std::string_view Text_boss_after_fight = "The boss comes after this fight!";
     static constexpr std::string_view Text_hero_fell =
@@ -125,8 +127,13 @@ struct AppLanguages {
 
     static constexpr std::string_view version_label = "Version {0}";
 
+    static constexpr std::string_view Text_shop_title = "Shop";
     static constexpr std::string_view Text_coin_pack_name = "{0} Coins";
+    static constexpr std::string_view Text_gem_pack_amount = "{0} Gems";
     static constexpr std::string_view Text_gem_pack_price = "WATCH";
+    // What a shop button pays, beside its price: "+5,000", "+5 gems".
+    static constexpr std::string_view Text_pays_coins = "+{0}";
+    static constexpr std::string_view Text_pays_gems = "+{0} gems";
     static constexpr std::string_view Text_sound = "Sound";
     static constexpr std::string_view Text_music = "Music";
     static constexpr std::string_view Text_auto_boss = "Call the boss automatically";

@@ -49,6 +49,7 @@ constexpr std::string_view kBoostDescriptions[] = {
     AppLanguages::Text_des_boost_increase_gold,   AppLanguages::Text_des_boost_increase_drop_gold,
     AppLanguages::Text_des_boost_never_miss,
 };
+constexpr int32_t kGoldBoost = 3;
 constexpr int32_t kNeverMissBoost = 5;
 constexpr int32_t kCooldownGear = 1;
 
@@ -145,7 +146,10 @@ std::string GetTextDescriptionBoost(int32_t boost_id, float value, float time) {
     if (text.empty()) return {};
     // The never-miss text has no factor to show, only its time.
     if (boost_id == kNeverMissBoost) return TextFormat::Format(text, time);
-    return TextFormat::Format(text, value, time);
+    // The gold boost's value is added to the hero's gold share, on top of the gold a monster
+    // pays anyway: a value of 1 doubles it.
+    const float factor = boost_id == kGoldBoost ? 1 + value : value;
+    return TextFormat::Format(text, factor, time);
 }
 
 std::string ConvertToTime(double time) {

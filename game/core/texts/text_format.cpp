@@ -227,4 +227,15 @@ std::string Custom(int64_t value, std::string_view format) {
     return out;
 }
 
+std::string Grouped(int64_t value) {
+    const std::string digits = std::to_string(value);
+    const size_t sign = value < 0 ? 1 : 0;
+    std::string out = digits.substr(0, sign);
+    for (size_t i = sign; i < digits.size(); ++i) {
+        if (i > sign && (digits.size() - i) % 3 == 0) out += ',';
+        out += digits[i];
+    }
+    return out;
+}
+
 }  // namespace TextFormat

@@ -52,4 +52,8 @@ inline std::string Custom(int32_t value, std::string_view format) {
     return Custom(int64_t{value}, format);
 }
 
+// A whole number with a comma between groups of three digits, as amounts are shown on
+// buttons: "5,000", "-1,200".
+std::string Grouped(int64_t value);
+
 }  // namespace TextFormat

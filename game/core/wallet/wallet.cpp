@@ -5,6 +5,7 @@
 #include "game/core/flow/player_message.h"
 #include "game/core/save/save_game.h"
 #include "game/core/save/user_data.h"
+#include "game/core/texts/app_languages.h"
 #include "game/framework/events/action_event_dispatcher.h"
 
 namespace Wallet {
@@ -79,13 +80,15 @@ bool PayFromPurse(Currency::CurrencyId id, int32_t price, const Prize* prize) {
 }
 
 void PayWithAd(const std::function<void()>& OnPaid) {
-    const std::function<void()> refused = [] {
-        PlayerMessage::Say(Currency::TextNotPayable(Currency::CurrencyId::Ads));
+    const std::function<void(AdRefusal)> refused = [](AdRefusal why) {
+        PlayerMessage::Say(why == AdRefusal::NotWatched
+                               ? AppLanguages::Text_Reward_Not_Earned
+                               : Currency::TextNotPayable(Currency::CurrencyId::Ads));
     };
     if (ad_payer.hook)
         ad_payer.hook(OnPaid, refused);
     else
-        refused();
+        refused(AdRefusal::NotShown);
 }
 
 }  // namespace

@@ -41,9 +41,16 @@ struct Flight {
     int32_t icons;
 };
 
-// Shows an advertisement as a price: calls the first when it was watched, the second when
-// none could be shown or it was not watched to the end.
-using AdPayer = engine::Callback<const std::function<void()>&, const std::function<void()>&>;
+// Why an advertisement did not pay a price; the player reads which.
+enum class AdRefusal {
+    NotShown,    // none could be shown, or it failed
+    NotWatched,  // the player left it before its end: the reward was not earned
+};
+
+// Shows an advertisement as a price: calls the first when it was watched, the second with the
+// reason when none could be shown or it was not watched to the end.
+using AdPayer =
+    engine::Callback<const std::function<void()>&, const std::function<void(AdRefusal)>&>;
 using Flier = engine::Callback<const Flight&>;
 
 // Pays a price. Coins and gems: the balance, the save, the refresh event, then OnPaid, so a

@@ -129,6 +129,9 @@ void BoostProperty::EndActive() {
 void BoostProperty::EndCooling() {
     phase_ = Phase::Available;
     time_left_ = 0;
+    // Written even while the dialog is closed: no countdown is left to bring them up to date.
+    if (txt_label_time) txt_label_time->text.clear();
+    if (txt_time) txt_time->text.clear();
     is_available = true;
     SetInteractable(true);
 }

@@ -20,12 +20,16 @@ namespace {
 
 using engine::Color;
 
-constexpr engine::Vector2 kRowSize{8.4f, 1.8f};
-// The buy button's shape, a little smaller: two fit one above the other.
-constexpr engine::Vector2 kButtonSize{2.1f, 0.76f};
+// A little taller than the upgrade rows: two buttons fit one above the other inside the frame's
+// border (at this height 0.33 at the top, 0.22 at the bottom, 0.2 at the sides).
+constexpr engine::Vector2 kRowSize{8.4f, 2.0f};
+constexpr engine::Vector2 kButtonSize{1.95f, 0.64f};
+constexpr float kButtonX = 2.9f, kBuyY = 0.3f, kFreeY = -0.4f;
 const Color kNameColor = Color::FromHex("#FFF3D6");
 const Color kTextColor = Color::FromHex("#E8DCC4");
 const Color kTimeLabelColor = Color::FromHex("#B8AA92");
+// On the purple advertisement pill: white reads at 5.2:1.
+const Color kOnWatch = Color::FromHex("#FFFFFF");
 constexpr Color kDisabledTint{0.5f, 0.5f, 0.5f, 1};
 
 engine::Text& MakeLeftText(const char* name, engine::Transform& parent, engine::Vector2 position,
@@ -57,7 +61,7 @@ engine::GameObject& BuildBoostRow(engine::Transform* parent) {
     engine::Transform& root = row.transform();
 
     UIBuild::MakeImage("Frame", root, {0, 0}, kRowSize, ArtLibrary::GetSprite("row_frame"));
-    engine::Image& icon = UIBuild::MakeImage("Icon", root, {-3.45f, 0}, {1.3f, 1.3f}, nullptr);
+    engine::Image& icon = UIBuild::MakeImage("Icon", root, {-3.3f, 0}, {1.2f, 1.2f}, nullptr);
     icon.preserveAspect = true;
     property.icon_boost = &icon;
 
@@ -71,10 +75,10 @@ engine::GameObject& BuildBoostRow(engine::Transform* parent) {
         &MakeLeftText("Time", root, {0.25f, -0.55f}, {1.5f, 0.36f}, 0.3f, true, kTextColor);
 
     engine::Button& buy =
-        MakeRowButton("InteractBuyBoost", root, {2.95f, 0.42f}, kButtonSize, "button_buy",
+        MakeRowButton("InteractBuyBoost", root, {kButtonX, kBuyY}, kButtonSize, "button_buy",
                       engine::Guarded(&property, &BoostProperty::InteractBuy));
     engine::Image& currency =
-        UIBuild::MakeImage("Currency", buy.transform(), {-0.55f, 0.02f}, {0.48f, 0.48f}, nullptr);
+        UIBuild::MakeImage("Currency", buy.transform(), {-0.55f, 0.02f}, {0.44f, 0.44f}, nullptr);
     currency.preserveAspect = true;
     property.icon_currency = &currency;
     property.txt_price = &UIBuild::MakeText("Price", buy.transform(), {0.25f, 0.02f}, {1.2f, 0.5f},
@@ -83,13 +87,13 @@ engine::GameObject& BuildBoostRow(engine::Transform* parent) {
 
     // The free button asks the rewarded advertisement, which hands its reward back to the row.
     engine::Button& free =
-        MakeRowButton("InteractFreeBoost", root, {2.95f, -0.42f}, kButtonSize, "button_watch",
+        MakeRowButton("InteractFreeBoost", root, {kButtonX, kFreeY}, kButtonSize, "button_watch",
                       engine::Guarded(&property, &BoostProperty::InteractFreeAds2));
     UIBuild::MakeImage("Ads", free.transform(), {-0.55f, 0}, {0.42f, 0.42f},
                        ArtLibrary::GetSprite("icon_ads"))
         .preserveAspect = true;
     UIBuild::MakeText("Label", free.transform(), {0.25f, 0}, {1.2f, 0.45f},
-                      std::string(AppLanguages::Text_watch_ads), 0.3f, true, kTextColor);
+                      std::string(AppLanguages::Text_watch_ads), 0.3f, true, kOnWatch);
     property.btn_free = &free;
 
     row.SetActive(false);

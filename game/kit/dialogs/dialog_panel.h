@@ -5,3 +5,5 @@
 #include "engine/core/math.h"
 
 inline constexpr engine::Vector2 kDialogPanelSize{8.5f, 5.3f};
+// The head right above the panel, across its width: the icon, a title and the close button.
+inline constexpr float kDialogHeadHeight = 1.0f;

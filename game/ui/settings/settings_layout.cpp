@@ -114,12 +114,17 @@ DialogBase& BuildSettingsDialog(engine::GameObject& holder, engine::Transform& p
         panel, "InteractAutoBoss", "AutoBoss", -0.3f, "button_boss", AppLanguages::Text_auto_boss,
         kWideNameWidth, engine::Guarded(&settings, &Settings::InteractAutoBoss));
 
+    // A page button shows only once the game's settings name its page.
     UIBuild::MakeButton("InteractFacebook", panel, {-0.7f, -1.28f}, {0.86f, 0.86f},
                         ArtLibrary::GetSprite("button_fan_page"),
-                        engine::Guarded(&settings, &Settings::InteractFacebook));
+                        engine::Guarded(&settings, &Settings::InteractFacebook))
+        .gameObject()
+        .SetActive(!links.link_facebook_fanPage.empty());
     UIBuild::MakeButton("InteractTwitter", panel, {0.7f, -1.28f}, {0.86f, 0.86f},
                         ArtLibrary::GetSprite("button_news_page"),
-                        engine::Guarded(&settings, &Settings::InteractTwitter));
+                        engine::Guarded(&settings, &Settings::InteractTwitter))
+        .gameObject()
+        .SetActive(!links.link_twitter_fanPage.empty());
 
     engine::Button& reset =
         UIBuild::MakeButton("ClearAllPreferences", panel, {0, -2.08f}, {4.0f, 0.6f},

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/ads/rewards/rew_ad.h"
 #include "game/ads/rewards/rewarded_ad_extension.h"
 #include "game/core/rules/currency.h"
 #include "game/core/texts/app_languages.h"
@@ -14,11 +15,17 @@ void CoinPack::Init() {
     ShopRewards::ShowRibbon(coin_data.GetDescriptionSale(), transform_sale_cover.get(),
                             description_sale.get());
     if (label_price) label_price->text = std::to_string(coin_data.GetPrice());
+    if (label_pays)
+        label_pays->text = ShopRewards::PaysText(Currency::CurrencyId::Coins, coin_data.value);
+    if (label_ad_price) label_ad_price->text = std::string(AppLanguages::Text_watch_ads);
+    if (label_ad_pays)
+        label_ad_pays->text = ShopRewards::PaysText(Currency::CurrencyId::Coins, RewAd::kCoins);
 }
 
 void CoinPack::RefreshEarn() {
     if (label_name)
-        label_name->text = TextFormat::Format(AppLanguages::Text_coin_pack_name, coin_data.value);
+        label_name->text = TextFormat::Format(AppLanguages::Text_coin_pack_name,
+                                              TextFormat::Grouped(coin_data.value));
 }
 
 void CoinPack::InteractBuy() {

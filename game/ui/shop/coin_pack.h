@@ -17,6 +17,11 @@ class CoinPack : public engine::Behaviour {
     engine::Ref<engine::GameObject> transform_sale_cover;
     engine::Ref<engine::Button> button_buy;
     CoinData coin_data;
+    // What each button pays, and the advertisement button with its price.
+    engine::Ref<engine::Text> label_pays;
+    engine::Ref<engine::Button> button_ad;
+    engine::Ref<engine::Text> label_ad_price;
+    engine::Ref<engine::Text> label_ad_pays;
 
     void Init();
     void RefreshEarn();

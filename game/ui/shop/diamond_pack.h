@@ -17,6 +17,12 @@ class DiamondPack : public engine::Behaviour {
     engine::Ref<engine::GameObject> transform_sale_cover;
     engine::Ref<engine::Button> button_buy;
     DiamondData diamond_data;
+    // The gems the pack gives, what each button pays, and the advertisement button.
+    engine::Ref<engine::Text> label_amount;
+    engine::Ref<engine::Text> label_pays;
+    engine::Ref<engine::Button> button_ad;
+    engine::Ref<engine::Text> label_ad_price;
+    engine::Ref<engine::Text> label_ad_pays;
 
     void Init();
     void RefreshPrice();

@@ -1,5 +1,6 @@
-// A pack row: the currency's picture on the left, the title with the sale ribbon under it, then
-// the buy button and the advertisement button on the right.
+// A pack row: the currency's picture on the left; the title, and under it the amount a gem pack
+// gives and the sale ribbon; then the buy button and the advertisement button on the right, each
+// with what it pays over its price. Everything stays inside the row frame's border.
 
 #include "game/ui/shop/shop_layout.h"
 
@@ -10,6 +11,7 @@
 #include "game/art/art_library.h"
 #include "game/core/flow/app_manager.h"
 #include "game/core/texts/app_languages.h"
+#include "game/kit/dialogs/dialog_panel.h"
 #include "game/kit/dialogs/scroll_list_layout.h"
 #include "game/kit/ui_build.h"
 #include "game/ui/shop/shop.h"
@@ -18,67 +20,99 @@ namespace {
 
 using engine::Color;
 
-constexpr engine::Vector2 kRowSize{8.4f, 1.3f};
-constexpr engine::Vector2 kButtonSize{1.7f, 0.7f};
-constexpr float kBuyX = 1.45f, kAdX = 3.3f;
+// The row frame's border is 0.2 units at the sides; at this height 0.25 at the top and 0.17 at
+// the bottom.
+constexpr engine::Vector2 kRowSize{8.4f, 1.5f};
+constexpr engine::Vector2 kButtonSize{1.8f, 0.95f};
+constexpr float kButtonY = -0.03f;
+constexpr float kBuyX = 1.0f, kAdX = 2.95f;  // the ad button ends 0.15 inside the border
+constexpr float kTextLeft = -2.8f, kTextWidth = 2.7f;
 const Color kNameColor = Color::FromHex("#FFF3D6");
 const Color kTextColor = Color::FromHex("#E8DCC4");
 const Color kRibbonText = Color::FromHex("#FFFFFF");
+// On the purple advertisement pill: white reads at 5.2:1.
+const Color kOnWatch = Color::FromHex("#FFFFFF");
 
 // The fields every pack shows, whatever it sells.
 struct PackParts {
     engine::Text* name = nullptr;
+    engine::Text* amount = nullptr;
     engine::Text* price = nullptr;
+    engine::Text* pays = nullptr;
     engine::Text* sale = nullptr;
     engine::GameObject* ribbon = nullptr;
     engine::Button* buy = nullptr;
+    engine::Button* ad = nullptr;
+    engine::Text* ad_price = nullptr;
+    engine::Text* ad_pays = nullptr;
 };
+
+// How a button asks its price: a currency (gems) or an advertisement.
+struct ButtonLook {
+    const char* sprite;
+    const char* price_icon;
+    Color price_color;
+};
+const ButtonLook kGemPrice{"button_buy", "icon_gem", kTextColor};
+const ButtonLook kAdPrice{"button_watch", "icon_ads", kOnWatch};
+
+engine::Text& MakeLeftText(const char* name, engine::Transform& parent, float x, float y,
+                           float width, float height, float font_size, bool bold, Color color) {
+    engine::Text& text = UIBuild::MakeText(name, parent, {x + width / 2, y}, {width, height}, "",
+                                           font_size, bold, color);
+    text.alignment = engine::TextAnchor::MiddleLeft;
+    return text;
+}
+
+// The payout on top, the price under it: the price's icon and its text.
+engine::Button& MakePackButton(const std::string& name, engine::Transform& row, float x,
+                               const ButtonLook& look, std::function<void()> on_click,
+                               engine::Text*& pays, engine::Text*& price) {
+    engine::Button& button = UIBuild::MakeButton(name, row, {x, kButtonY}, kButtonSize,
+                                                 ArtLibrary::GetSprite(look.sprite), on_click);
+    engine::Transform& at = button.transform();
+    pays = &UIBuild::MakeText("Pays", at, {0, 0.19f}, {1.6f, 0.42f}, "", 0.34f, true, kNameColor);
+    UIBuild::MakeImage("Currency", at, {-0.4f, -0.2f}, {0.34f, 0.34f},
+                       ArtLibrary::GetSprite(look.price_icon))
+        .preserveAspect = true;
+    price = &UIBuild::MakeText("Price", at, {0.12f, -0.2f}, {0.9f, 0.36f}, "", 0.3f, true,
+                               look.price_color);
+    return button;
+}
 
 engine::GameObject& MakeRow(const std::string& name, engine::Transform& content,
                             const char* currency_icon) {
     engine::GameObject& row = UIBuild::MakeRect(name, content, {0, 0}, kRowSize);
     engine::Transform& root = row.transform();
     UIBuild::MakeImage("Frame", root, {0, 0}, kRowSize, ArtLibrary::GetSprite("row_frame"));
-    UIBuild::MakeImage("Icon", root, {-3.55f, 0}, {0.95f, 0.95f},
-                       ArtLibrary::GetSprite(currency_icon))
+    UIBuild::MakeImage("Icon", root, {-3.4f, 0}, {0.9f, 0.9f}, ArtLibrary::GetSprite(currency_icon))
         .preserveAspect = true;
     return row;
 }
 
-PackParts MakePackParts(engine::GameObject& row, const std::string& buy_name,
-                        std::function<void()> on_buy, const std::string& ad_name,
-                        std::function<void()> on_ad, const char* price_icon) {
+// A gem pack states its amount under its title, with the ribbon after it; a coin pack's title
+// is its amount, and its ribbon takes the line's start.
+PackParts MakePackParts(engine::GameObject& row, bool with_amount, const std::string& buy_name,
+                        const ButtonLook& buy_look, std::function<void()> on_buy,
+                        const std::string& ad_name, std::function<void()> on_ad) {
     engine::Transform& root = row.transform();
     PackParts parts;
-    parts.name = &UIBuild::MakeText("Name", root, {-1.45f, 0.24f}, {3.0f, 0.46f}, "", 0.38f, true,
-                                    kNameColor);
-    parts.name->alignment = engine::TextAnchor::MiddleLeft;
+    parts.name =
+        &MakeLeftText("Name", root, kTextLeft, 0.25f, kTextWidth, 0.44f, 0.34f, true, kNameColor);
+    if (with_amount)
+        parts.amount =
+            &MakeLeftText("Amount", root, kTextLeft, -0.25f, 1.2f, 0.38f, 0.3f, true, kTextColor);
 
-    engine::Image& ribbon = UIBuild::MakeImage("SaleCover", root, {-2.0f, -0.3f}, {1.9f, 0.44f},
+    constexpr engine::Vector2 kRibbon{1.5f, 0.4f};
+    const float ribbon_x = (with_amount ? kTextLeft + 1.25f : kTextLeft) + kRibbon.x / 2;
+    engine::Image& ribbon = UIBuild::MakeImage("SaleCover", root, {ribbon_x, -0.25f}, kRibbon,
                                                ArtLibrary::GetSprite("sale_ribbon"));
     parts.ribbon = &ribbon.gameObject();
-    parts.sale = &UIBuild::MakeText("Sale", ribbon.transform(), {0.08f, 0}, {1.7f, 0.4f}, "", 0.28f,
-                                    true, kRibbonText);
+    parts.sale = &UIBuild::MakeText("Sale", ribbon.transform(), {0.06f, 0}, {1.34f, 0.36f}, "",
+                                    0.26f, true, kRibbonText);
 
-    engine::Button& buy = UIBuild::MakeButton(buy_name, root, {kBuyX, 0}, kButtonSize,
-                                              ArtLibrary::GetSprite("button_buy"), on_buy);
-    // A price in gems shows the gem; the word a gem pack shows needs the whole button.
-    const bool has_icon = price_icon != nullptr;
-    if (has_icon)
-        UIBuild::MakeImage("Currency", buy.transform(), {-0.5f, 0.02f}, {0.44f, 0.44f},
-                           ArtLibrary::GetSprite(price_icon))
-            .preserveAspect = true;
-    parts.price = &UIBuild::MakeText("Price", buy.transform(), {has_icon ? 0.2f : 0, 0.02f},
-                                     {has_icon ? 1.0f : 1.5f, 0.5f}, "", 0.34f, true, kTextColor);
-    parts.buy = &buy;
-
-    engine::Button& ad = UIBuild::MakeButton(ad_name, root, {kAdX, 0}, kButtonSize,
-                                             ArtLibrary::GetSprite("button_watch"), on_ad);
-    UIBuild::MakeImage("Ads", ad.transform(), {-0.5f, 0}, {0.4f, 0.4f},
-                       ArtLibrary::GetSprite("icon_ads"))
-        .preserveAspect = true;
-    UIBuild::MakeText("Label", ad.transform(), {0.2f, 0}, {1.0f, 0.45f},
-                      std::string(AppLanguages::Text_watch_ads), 0.3f, true, kTextColor);
+    parts.buy = &MakePackButton(buy_name, root, kBuyX, buy_look, on_buy, parts.pays, parts.price);
+    parts.ad = &MakePackButton(ad_name, root, kAdX, kAdPrice, on_ad, parts.ad_pays, parts.ad_price);
     return parts;
 }
 
@@ -86,9 +120,13 @@ template <class Pack>
 void Fill(Pack& pack, const PackParts& parts) {
     pack.label_name = parts.name;
     pack.label_price = parts.price;
+    pack.label_pays = parts.pays;
     pack.description_sale = parts.sale;
     pack.transform_sale_cover = parts.ribbon;
     pack.button_buy = parts.buy;
+    pack.button_ad = parts.ad;
+    pack.label_ad_price = parts.ad_price;
+    pack.label_ad_pays = parts.ad_pays;
 }
 
 CoinPack& MakeCoinPack(engine::Transform& content, int index, const CoinData& data) {
@@ -97,21 +135,24 @@ CoinPack& MakeCoinPack(engine::Transform& content, int index, const CoinData& da
     auto& pack = row.AddComponent<CoinPack>();
     pack.coin_data = data;
     Fill(pack,
-         MakePackParts(row, "InteractBuyCoinPack_" + at,
+         MakePackParts(row, false, "InteractBuyCoinPack_" + at, kGemPrice,
                        engine::Guarded(&pack, &CoinPack::InteractBuy), "InteractAdCoinPack_" + at,
-                       engine::Guarded(&pack, &CoinPack::InteractBuy2), "icon_gem"));
+                       engine::Guarded(&pack, &CoinPack::InteractBuy2)));
     return pack;
 }
 
+// Both of a gem pack's buttons are paid by watching, so both are the advertisement's pill.
 DiamondPack& MakeDiamondPack(engine::Transform& content, int index, const DiamondData& data) {
     const std::string at = std::to_string(index);
     engine::GameObject& row = MakeRow("DiamondPack_" + at, content, "icon_gem");
     auto& pack = row.AddComponent<DiamondPack>();
     pack.diamond_data = data;
-    Fill(pack, MakePackParts(row, "InteractBuyDiamondPack_" + at,
-                             engine::Guarded(&pack, &DiamondPack::InteractBuy),
-                             "InteractAdDiamondPack_" + at,
-                             engine::Guarded(&pack, &DiamondPack::InteractBuy2), nullptr));
+    const PackParts parts = MakePackParts(row, true, "InteractBuyDiamondPack_" + at, kAdPrice,
+                                          engine::Guarded(&pack, &DiamondPack::InteractBuy),
+                                          "InteractAdDiamondPack_" + at,
+                                          engine::Guarded(&pack, &DiamondPack::InteractBuy2));
+    Fill(pack, parts);
+    pack.label_amount = parts.amount;
     return pack;
 }
 
@@ -120,6 +161,10 @@ DiamondPack& MakeDiamondPack(engine::Transform& content, int index, const Diamon
 DialogBase& BuildShopDialog(engine::GameObject& holder, engine::Transform& panel) {
     engine::RectTransform& list = BuildScrollList(panel);
     auto& shop = holder.AddComponent<Shop>();
+    // In the frame's head, between its icon and its close button.
+    shop.label_title = &UIBuild::MakeText(
+        "Title", panel, {0, kDialogPanelSize.y / 2 + kDialogHeadHeight / 2}, {5.0f, 0.7f},
+        std::string(AppLanguages::Text_shop_title), 0.5f, true, kNameColor);
     const GameData& data = AppManager::Data();
     for (size_t i = 0; i < data.coin_packs.size(); ++i)
         shop.CoinPacks.push_back(

@@ -22,6 +22,8 @@ struct Record {
     int banner_loads = 0;
     // Whether a created interstitial or rewarded advertisement is loaded as soon as asked.
     bool loads_at_once = true;
+    // Another advertisement covers the screen: an interstitial asked to show stays unshown.
+    bool screen_taken = false;
     std::optional<ads::FullScreenAd> showing;
 };
 using Shared = std::shared_ptr<Record>;
@@ -47,6 +49,7 @@ class Interstitial : public ads::InterstitialAd {
     }
     bool IsLoaded() const override { return loaded_; }
     void Show() override {
+        if (record_->screen_taken) return;
         ++record_->interstitial_shows;
         loaded_ = false;
     }

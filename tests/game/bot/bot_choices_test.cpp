@@ -99,7 +99,7 @@ bot::BotState Shopper(long long coins) {
     state.crit_damage = 0.5f;
     state.offers = {
         {"IncreaseDamage", false, 0, 0, 0.05f, 40, "Coins", false},
-        {"IncreaseCoinEarn", false, 0, 0, 0.05f, 10, "Coins", false},  // of no extra gold
+        {"IncreaseCoinEarn", false, 0, 0, 0.05f, 60, "Coins", false},
         {"IncreaseSlotWeapon", true, 0, 0, 1, 30, "Coins", false},
         {"IncreaseCritRate", false, 0, 0, 0.01f, 20, "Ads", false},
         {"IncreaseDef", false, 3, 0.15f, 0.15f, 5, "Coins", true},  // no level left

@@ -53,6 +53,17 @@ TEST_F(InterAdTest, ASecondDeathAfterTheHoldersOnlyInterstitialShowsNothing) {
     EXPECT_EQ(fake_.record->interstitial_loads, 1);
 }
 
+// A rewarded advertisement on screen keeps the interstitial from showing: it is not listed as
+// shown, and the next return is still one from outside.
+TEST_F(InterAdTest, AnInterstitialThatCouldNotShowIsNotListed) {
+    fake_.record->screen_taken = true;
+    InterAd::ShowAfterDeath();
+    Run(1.2f);
+    EXPECT_EQ(fake_.record->interstitial_shows, 0);
+    EXPECT_TRUE(ads_state.shown.empty());
+    EXPECT_TRUE(ads_state.isRealPause);
+}
+
 TEST_F(InterAdTest, AFirstSessionShowsNone) {
     SaveGame::is_new_game = true;
     InterAd::ShowAfterDeath();

@@ -19,6 +19,7 @@
 #include "game/kit/dialogs/dialog.h"
 #include "game/kit/dialogs/dialog_base.h"
 #include "game/scenes/main_screen_layout.h"
+#include "tests/game/contrast.h"
 #include "tests/game/find_named.h"
 #include "tests/game/game_state_fixture.h"
 
@@ -229,6 +230,23 @@ TEST_F(LocalAdsTest, AnUnansweredAdClosesItselfWatchedOnlyInAnUnattendedRun) {
         EXPECT_EQ(heard, unattended ? watched : std::vector<std::string>());
         EXPECT_EQ(stage->Showing().has_value(), !unattended);
     }
+}
+
+// The kind label reads at 4.5:1 on the card at least, and a rewarded video, which pays a
+// price, says from its first frame what skipping it costs.
+TEST_F(LocalAdsTest, TheKindLabelIsReadableAndARewardedVideoSaysWhatASkipCosts) {
+    Install();
+    ListenToVideo();
+    Video().Show("rewardedVideo");
+    Run(kFrame);
+    engine::GameObject* kind = FindNamedInScenes("Kind");
+    engine::GameObject* card = FindNamedInScenes("Card");
+    ASSERT_NE(kind, nullptr);
+    ASSERT_NE(card, nullptr);
+    const engine::Text& label = *kind->GetComponent<engine::Text>();
+    EXPECT_EQ(label.text, "Rewarded video: skipping forfeits the reward");
+    EXPECT_GE(ContrastRatio(label.color, ColourUnder(label, *card->GetComponent<engine::Image>())),
+              4.5f);
 }
 
 TEST_F(LocalAdsTest, ASampleTakesEveryPressAndHoldsTheInventoryUntilItEnds) {

@@ -25,6 +25,7 @@
 #include "game/core/save/save_game.h"
 #include "game/core/save/user_data.h"
 #include "game/core/state/game_state.h"
+#include "game/core/texts/app_languages.h"
 #include "game/framework/events/action_event_dispatcher.h"
 #include "game/framework/pools/pools_layout.h"
 #include "game/items/boosts/boost_property.h"
@@ -184,6 +185,16 @@ TEST_F(RewAdTest, ClosingWithoutTheRewardGrantsNothingAndLoadsAFreshOne) {
     ad_->rewardedAd->OnAdClosed();
     EXPECT_EQ(UserData::Instance.Coin, 0);
     EXPECT_EQ(fake_.record->rewarded_loads, 2);
+    EXPECT_EQ(Message(), AppLanguages::Text_Reward_Not_Earned);
+}
+
+TEST_F(RewAdTest, ClosingAfterTheRewardSaysNothing) {
+    RewardedAdExtension::ShowAdCoin();
+    const auto closed = ad_->rewardedAd->OnAdClosed;
+    ad_->rewardedAd->OnUserEarnedReward();
+    closed();
+    EXPECT_EQ(UserData::Instance.Coin, RewAd::kCoins);
+    EXPECT_EQ(Message(), "");
 }
 
 TEST_F(RewAdTest, NoneLoadedTellsThePlayerAndGrantsNothing) {

@@ -8,6 +8,7 @@
 #include "engine/core/world.h"
 #include "game/ads/ad_manager_extension.h"
 #include "game/ads/video/ads_manager.h"
+#include "game/core/texts/app_languages.h"
 #include "game/core/wallet/wallet.h"
 #include "game/kit/messages/messages_describe.h"
 #include "game/kit/messages/messages_layout.h"
@@ -138,6 +139,37 @@ TEST_F(AdsManagerTest, AManagerThatIsGoneLeavesTheWalletRefusingAsWithoutOne) {
     EXPECT_EQ(heard_, "");
     EXPECT_EQ(DescribeShownMessage(), Currency::TextNotPayable(Currency::CurrencyId::Ads));
 }
+
+// A price's rewarded video the player left early earns nothing and says so; one that failed
+// says that no advertisement could be shown.
+struct LeftCase {
+    const char* name;
+    ShowResult result;
+    std::string_view message;
+};
+
+class AdsManagerLeft : public AdsManagerTest, public ::testing::WithParamInterface<LeftCase> {};
+
+TEST_P(AdsManagerLeft, AVideoNotWatchedToTheEndSaysWhy) {
+    {
+        engine::World::BuildScope scope(world_);
+        BuildMessages(UIBuild::MakeCanvas("Canvas", nullptr, 0).transform());
+    }
+    const std::string placement(AdsManager::rewardVideoId);
+    fake_.video->SetReady(placement);
+    Wallet::Pay(Currency::CurrencyId::Ads, 0, [this] { heard_ += "paid "; });
+    ASSERT_EQ(fake_.video->shown, std::vector<std::string>{placement});
+    fake_.video->Finish(placement, GetParam().result);
+    EXPECT_EQ(heard_, "");
+    EXPECT_EQ(DescribeShownMessage(), GetParam().message);
+}
+
+INSTANTIATE_TEST_SUITE_P(Results, AdsManagerLeft,
+                         ::testing::Values(LeftCase{"Skipped", ShowResult::Skipped,
+                                                    AppLanguages::Text_Reward_Not_Earned},
+                                           LeftCase{"Failed", ShowResult::Failed,
+                                                    AppLanguages::Text_Ad_Not_Available}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(AdsManagerAbsent, WithoutAManagerAPaymentFailsAtOnce) {
     AdsManager::ResetInstance();

@@ -58,6 +58,9 @@ TEST_F(HelperTexts, BoostDescriptionsShowFactorAndTime) {
               "Get <color=#FFF800>x2</color> Damage In <color=#FFF800>30s</color>");
     EXPECT_EQ(Helper::GetTextDescriptionBoost(4, 1.5f, 60),
               "Get <color=#FFF800>x1.5</color> Change Drop Gold In <color=#FFF800>60s</color>");
+    // The gold boost's value is added to the gold share a monster pays on top of its own gold.
+    EXPECT_EQ(Helper::GetTextDescriptionBoost(3, 1, 120),
+              "Earn <color=#FFF800>x2</color> Gold In <color=#FFF800>120s</color>");
     EXPECT_EQ(Helper::GetTextDescriptionBoost(5, 2, 30),
               "The Attack Never Miss In <color=#FFF800>30s</color>");
 }

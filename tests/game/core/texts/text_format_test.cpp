@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -93,3 +94,13 @@ TEST(TextFormat, BadItemsStayAsWrittenAndBracesEscape) {
 }
 
 }  // namespace
+
+TEST(TextFormat, GroupedPutsACommaBetweenThousands) {
+    const std::pair<int64_t, const char*> cases[] = {
+        {0, "0"},          {999, "999"},
+        {1000, "1,000"},   {5000, "5,000"},
+        {15000, "15,000"}, {123456, "123,456"},
+        {-1200, "-1,200"}, {std::numeric_limits<int64_t>::min(), "-9,223,372,036,854,775,808"},
+    };
+    for (const auto& [value, text] : cases) EXPECT_EQ(TextFormat::Grouped(value), text) << value;
+}

@@ -38,10 +38,12 @@ struct Trace : engine::Behaviour {
     }
     // The ad payer: watched to the end or not, as the test says.
     bool watched = true;
-    void ShowAd(const std::function<void()>& paid, const std::function<void()>& refused) {
+    Wallet::AdRefusal why = Wallet::AdRefusal::NotShown;
+    void ShowAd(const std::function<void()>& paid,
+                const std::function<void(Wallet::AdRefusal)>& refused) {
         Record("ad");
         if (watched && paid) paid();
-        if (!watched && refused) refused();
+        if (!watched && refused) refused(why);
     }
     // Each step also notes the balances in memory and on disk at that moment.
     void Record(const std::string& step) {
@@ -170,6 +172,7 @@ struct AdCase {
     bool payer, watched;
     std::vector<std::string> steps;
     const char* message;
+    Wallet::AdRefusal why = Wallet::AdRefusal::NotShown;
 };
 
 class AdPaymentTest : public WalletTest, public ::testing::WithParamInterface<AdCase> {};
@@ -178,6 +181,7 @@ TEST_P(AdPaymentTest, TheInstalledPayerShowsTheAdvertisement) {
     const AdCase& c = GetParam();
     SetBalances(10, 10);
     trace_.watched = c.watched;
+    trace_.why = c.why;
     engine::Subscription payer = c.payer ? InstallAdPayer() : engine::Subscription{};
     Pay(Id::Ads, 0);
     EXPECT_EQ(trace_.steps, c.steps);
@@ -193,7 +197,13 @@ INSTANTIATE_TEST_SUITE_P(
                true,
                false,
                {"ad mem 10/10 file none"},
-               "Ad is not ready at the moment! Please try again later!"}),
+               "Ad is not ready at the moment! Please try again later!"},
+        AdCase{"Skipped",
+               true,
+               false,
+               {"ad mem 10/10 file none"},
+               "Reward not earned: the video did not play to the end.",
+               Wallet::AdRefusal::NotWatched}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(WalletTest, AHookGoesWithItsHandleButNotWithAStaleOne) {

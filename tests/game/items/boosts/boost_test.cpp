@@ -36,6 +36,7 @@
 #include "game/ui/main_screen/ui_game.h"
 #include "game/ui/main_screen/ui_play.h"
 #include "tests/game/game_state_fixture.h"
+#include "tests/game/row_frame_fit.h"
 
 namespace {
 
@@ -300,6 +301,30 @@ TEST_F(BoostTest, TheTimeTextsAreWrittenOnlyWhileTheDialogShows) {
     Run(10);
     EXPECT_EQ(row.txt_time->text, "00:01:00");
     EXPECT_FLOAT_EQ(TimeLeft("IncreaseDamage"), 50);
+}
+
+TEST_F(BoostTest, BothButtonsStayInsideTheRowFrame) {
+    Build({Free(1, 2), Free(3, 1)});
+    for (const auto& row : Dialog()._boost)
+        EXPECT_EQ(ButtonsOutsideTheFrame(row->gameObject()), std::vector<std::string>{});
+}
+
+// A cool-down that ends while the dialog is closed leaves no stale countdown behind: the row
+// reads as ready when it is opened again.
+TEST_F(BoostTest, ACoolDownEndedWhileClosedLeavesNoCountdownText) {
+    Build({Free(1, 2)});
+    BoostProperty& row = Row();
+    DialogExtension::EnableDialog(DialogEnum::DialogId::Boost);
+    row.InteractBuy();
+    Run(31);
+    ASSERT_EQ(row.txt_label_time->text, "Available In:");
+    DialogExtension::DisableDialog(DialogEnum::DialogId::Boost);
+    Run(60);
+    ASSERT_EQ(State("IncreaseDamage"), "available");
+    DialogExtension::EnableDialog(DialogEnum::DialogId::Boost);
+    Run(2);
+    EXPECT_EQ(row.txt_label_time->text, "");
+    EXPECT_EQ(row.txt_time->text, "");
 }
 
 // The battle's rebuild after a death must not freeze a running boost on for good.

@@ -129,9 +129,32 @@ INSTANTIATE_TEST_SUITE_P(Channels, SettingsTest, testing::ValuesIn(kChannels),
 
 class SettingsPageTest : public SettingsTest {};
 
+// The shipped settings name no page: neither social button shows.
+TEST_F(SettingsPageTest, SocialButtonsHideWithoutAnAddress) {
+    ASSERT_TRUE(AppManager::Data().settings.link_facebook_fanPage.empty());
+    ASSERT_TRUE(AppManager::Data().settings.link_twitter_fanPage.empty());
+    for (const char* name : {"InteractFacebook", "InteractTwitter"}) {
+        const engine::GameObject* button = engine::Find(name);
+        EXPECT_TRUE(!button || !button->activeInHierarchy()) << name;
+    }
+}
+
+// Each button shows as soon as its own page is configured.
+TEST_F(SettingsPageTest, ASocialButtonShowsWithItsAddress) {
+    game_state.data->settings.link_twitter_fanPage = "https://brindlemoor.test/news";
+    Start();
+    const engine::GameObject* twitter = engine::Find("InteractTwitter");
+    ASSERT_NE(twitter, nullptr);
+    EXPECT_TRUE(twitter->activeInHierarchy());
+    const engine::GameObject* facebook = engine::Find("InteractFacebook");
+    EXPECT_TRUE(!facebook || !facebook->activeInHierarchy());
+}
+
 TEST_F(SettingsPageTest, SocialButtonsOnlyLogTheirOwnAddressWithoutAWindow) {
-    const GameSettings& links = AppManager::Data().settings;
-    ASSERT_FALSE(links.link_facebook_fanPage.empty());
+    GameSettings& links = game_state.data->settings;
+    links.link_facebook_fanPage = "https://brindlemoor.test/fans";
+    links.link_twitter_fanPage = "https://brindlemoor.test/news";
+    Start();
     Dialog().InteractFacebook();
     Dialog().InteractTwitter();
     const auto& lines = engine::LogBuffer::Lines();

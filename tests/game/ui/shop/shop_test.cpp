@@ -12,6 +12,7 @@
 #include "engine/audio/audio_system.h"
 #include "engine/core/world.h"
 #include "engine/storage/files.h"
+#include "game/ads/rewards/rew_ad.h"
 #include "game/art/art_library.h"
 #include "game/core/events/action_events.h"
 #include "game/core/flow/app_manager.h"
@@ -19,6 +20,7 @@
 #include "game/core/save/user_data.h"
 #include "game/core/state/game_state.h"
 #include "game/core/texts/app_languages.h"
+#include "game/core/texts/text_format.h"
 #include "game/framework/events/action_event_dispatcher.h"
 #include "game/framework/pools/pools_layout.h"
 #include "game/kit/dialogs/dialog.h"
@@ -28,7 +30,10 @@
 #include "game/scenes/dialogs_layout.h"
 #include "game/sound/sound_manager_layout.h"
 #include "game/ui/shop/shop.h"
+#include "game/ui/shop/shop_describe.h"
+#include "tests/game/contrast.h"
 #include "tests/game/game_state_fixture.h"
+#include "tests/game/row_frame_fit.h"
 
 namespace {
 
@@ -146,6 +151,82 @@ TEST_F(ShopTest, AGemPackGivesNothingWhileNoAdvertisementCanBeShown) {
     Dialog().DiamondPacks.at(0)->InteractBuy();
     EXPECT_EQ(UserData::Instance.Diamond, 4);
     EXPECT_EQ(Message(), std::string(AppLanguages::Text_Ad_Not_Available));
+}
+
+// The number a payout text names: "+5,000" is 5000, "+5 gems" is 5.
+int32_t PaidNumber(const std::string& text) {
+    std::string digits;
+    for (char c : text) {
+        if (c >= '0' && c <= '9')
+            digits += c;
+        else if (c != '+' && c != ',')
+            break;
+    }
+    return digits.empty() ? -1 : std::stoi(digits);
+}
+
+// Over the shipped packs: every button says what it pays, and a coin pack's purchase pays
+// exactly that. The advertisement buttons pay the rewarded prizes (5,000 coins, 5 gems) and a
+// gem pack's watch button its own gems.
+TEST_F(ShopTest, EveryButtonSaysWhatItPays) {
+    ASSERT_EQ(AppManager::LoadGameData(BRINDLEMOOR_CONTENT_DIR "/data").error, "");
+    Build(game_state.data->coin_packs, game_state.data->diamond_packs);
+    const engine::json::Document shop = DescribeShop();
+    ASSERT_TRUE(shop.is_object());
+    EXPECT_EQ(shop["title"], "Shop");
+    const Shop& dialog = Dialog();
+    ASSERT_EQ(shop["packs"].size(), dialog.CoinPacks.size() + dialog.DiamondPacks.size());
+    for (size_t i = 0; i < dialog.CoinPacks.size(); ++i) {
+        const engine::json::Document& row = shop["packs"][i];
+        CoinPack& pack = *dialog.CoinPacks[i];
+        EXPECT_EQ(row["kind"], "coins");
+        EXPECT_EQ(row["name"], TextFormat::Grouped(pack.coin_data.value) + " Coins");
+        EXPECT_EQ(row["buy"]["price"], std::to_string(pack.coin_data.price_gem));
+        EXPECT_EQ(row["ad"]["pays"], "+5,000");
+        EXPECT_EQ(PaidNumber(row["ad"]["pays"]), RewAd::kCoins);
+        UserData::Instance.Coin = 0;
+        UserData::Instance.Diamond = pack.coin_data.price_gem;
+        pack.InteractBuy();
+        EXPECT_EQ(PaidNumber(row["buy"]["pays"]), UserData::Instance.Coin) << row.dump();
+    }
+    for (size_t i = 0; i < dialog.DiamondPacks.size(); ++i) {
+        const engine::json::Document& row = shop["packs"][dialog.CoinPacks.size() + i];
+        const DiamondData& data = dialog.DiamondPacks[i]->diamond_data;
+        EXPECT_EQ(row["kind"], "gems");
+        EXPECT_EQ(row["name"], data.description);
+        EXPECT_EQ(row["amount"], std::to_string(data.value) + " Gems");
+        EXPECT_EQ(row["buy"]["pays"], "+" + std::to_string(data.value) + " gems");
+        EXPECT_EQ(row["ad"]["pays"], "+5 gems");
+        EXPECT_EQ(PaidNumber(row["ad"]["pays"]), RewAd::kGems);
+        EXPECT_EQ(row["buy"]["button"], "InteractBuyDiamondPack_" + std::to_string(i));
+        EXPECT_EQ(row["ad"]["button"], "InteractAdDiamondPack_" + std::to_string(i));
+    }
+}
+
+TEST_F(ShopTest, EveryButtonStaysInsideItsRowFrame) {
+    Build(game_state.data->coin_packs, game_state.data->diamond_packs);
+    for (const auto& pack : Dialog().CoinPacks)
+        EXPECT_EQ(ButtonsOutsideTheFrame(pack->gameObject()), std::vector<std::string>{});
+    for (const auto& pack : Dialog().DiamondPacks)
+        EXPECT_EQ(ButtonsOutsideTheFrame(pack->gameObject()), std::vector<std::string>{});
+}
+
+// Every label of a button paid by watching reads at 4.5:1 at least on its pill.
+TEST_F(ShopTest, TheWatchLabelsAreReadable) {
+    Build(game_state.data->coin_packs, game_state.data->diamond_packs);
+    const auto check = [](const engine::Ref<engine::Text>& text,
+                          const engine::Ref<engine::Button>& button) {
+        ASSERT_TRUE(text && button);
+        const auto* pill = button->gameObject().GetComponent<engine::Image>();
+        ASSERT_NE(pill, nullptr);
+        EXPECT_GE(ContrastRatio(text->color, ColourUnder(*text, *pill)), 4.5f)
+            << button->gameObject().name << " \"" << text->text << "\"";
+    };
+    for (const auto& pack : Dialog().CoinPacks) check(pack->label_ad_price, pack->button_ad);
+    for (const auto& pack : Dialog().DiamondPacks) {
+        check(pack->label_ad_price, pack->button_ad);
+        check(pack->label_price, pack->button_buy);
+    }
 }
 
 }  // namespace
