@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
 namespace engine {
@@ -21,5 +22,11 @@ class DataFolder {
     // or empty when it takes a save. Writes and removes one small file to find out.
     static std::string WriteProblem(const std::filesystem::path& folder);
 };
+
+namespace data_folder_testing {
+// Runs `pause` in a start that clears the folder, right before the temp files go, so that a
+// test can start a second game in that moment; empty: nothing runs. Tests only.
+void BeforeClearing(std::function<void()> pause);
+}  // namespace data_folder_testing
 
 }  // namespace engine

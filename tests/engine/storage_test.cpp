@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -19,6 +20,7 @@
 #include <chrono>
 #include <functional>
 #include <future>
+#include <thread>
 
 namespace {
 
@@ -285,6 +287,39 @@ TEST_F(StorageTest, NativeOnlyTempFilesAreLeftAloneWhileAnotherGameRunsOverTheFo
     EXPECT_NE(::flock(next, LOCK_EX | LOCK_NB), 0);
     ::close(next);
     EXPECT_EQ(Entries(), Names{});
+}
+
+// Native only: two processes. One game clears the folder, held in that moment as long as the
+// hook lets it; a second game starts meanwhile and begins a write. Its temp file must outlive
+// the other's clearing.
+TEST_F(StorageTest, NativeOnlyAGameStartingWhileAnotherClearsTheFolderKeepsItsWrites) {
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const pid_t clearing = ::fork();
+    ASSERT_GE(clearing, 0);
+    if (clearing == 0) {
+        ::close(ready[0]);
+        engine::data_folder_testing::BeforeClearing([&ready] {
+            const bool told = ::write(ready[1], "c", 1) == 1;
+            std::this_thread::sleep_for(std::chrono::milliseconds(600));
+            if (!told) ::_exit(3);
+        });
+        engine::DataFolder::Set(folder_);
+        ::_exit(0);
+    }
+    ::close(ready[1]);
+    char clearing_now = 0;
+    ASSERT_EQ(::read(ready[0], &clearing_now, 1), 1);
+    ::close(ready[0]);
+
+    engine::DataFolder::Set(folder_);
+    const fs::path temp = folder_ / ("data.dat.tmp-" + std::to_string(::getpid()) + "-0");
+    ASSERT_TRUE(files::WriteText(temp, "a write in flight"));
+
+    int status = 0;
+    ASSERT_EQ(::waitpid(clearing, &status, 0), clearing);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    EXPECT_TRUE(files::Exists(temp));
 }
 
 TEST_F(StorageTest, RenameReplacesTheTarget) {
