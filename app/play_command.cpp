@@ -23,6 +23,7 @@
 #include "engine/platform/screenshot.h"
 #include "engine/ui/button.h"
 #include "game/art/window_icon.h"
+#include "game/core/save/save_game.h"
 #include "game/scenes/game_scenes.h"
 #include "game/ui/tutorial/tutorial_manager_extension.h"
 
@@ -100,8 +101,10 @@ class SmokeTestProbe : public engine::Behaviour {
 struct PlaySession {
     PlaySession(const PlayOptions& options, bool smoke)
         : ads(options.ads, smoke),  // the window test has no player to close an advertisement
-          world(engine::WorldOptions{
-              .seed = options.seed, .data_dir = options.data_dir, .echo_log = true}) {}
+          world(engine::WorldOptions{.seed = options.seed,
+                                     .data_dir = options.data_dir,
+                                     .echo_log = true,
+                                     .data_files = SaveGame::FileNames()}) {}
 
     const InstalledAds ads;
     engine::World world;

@@ -18,6 +18,7 @@
 #include "engine/core/time.h"
 #include "engine/core/world.h"
 #include "engine/storage/files.h"
+#include "game/core/save/save_game.h"
 #include "game/core/state/game_state.h"
 #include "game/scenes/game_scenes.h"
 #include "game/ui/tutorial/tutorial_manager_extension.h"
@@ -102,8 +103,10 @@ int Run(const RunOptions& options) {
     // Nobody watches a headless run: an unanswered advertisement ends with its countdown.
     const InstalledAds ads(options.ads, true);
     if (options.report_saves) ReportSaves();
-    engine::World world{engine::WorldOptions{
-        .seed = options.seed, .data_dir = options.data_dir, .echo_log = false}};
+    engine::World world{engine::WorldOptions{.seed = options.seed,
+                                             .data_dir = options.data_dir,
+                                             .echo_log = false,
+                                             .data_files = SaveGame::FileNames()}};
     if (const engine::Result<void> started = StartGame(options.content_dir); !started)
         return Fail(1, started.error);
     // Nothing would be kept, so the run must not end as if it had been.
