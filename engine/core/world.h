@@ -24,7 +24,7 @@ struct WorldOptions {
     bool echo_log = true;
     // The files the game writes whole in the data folder (the engine's own aside), whose temp
     // files a start clears when a crash left them.
-    std::vector<std::string> data_files;
+    std::vector<std::string> data_files = {};
 };
 
 // A system the world steps at a fixed point of the frame. The engine's own systems (tweens,
