@@ -1,5 +1,7 @@
 #include "app/ads_option.h"
 
+#include "app/decimal_number.h"
+
 #include "game/ads/local/local_ad_services.h"
 #include "game/ads/service/ad_service.h"
 
@@ -13,6 +15,7 @@ void AddAdsOptions(CLI::App* command, AdsOptions& options) {
     command
         ->add_option("--ad-load-seconds", options.load_seconds,
                      "Game seconds a local advertisement takes to load (default 1)")
+        ->transform(DecimalNumber())
         ->check(CLI::Range(0.0f, 600.0f));
 }
 

@@ -13,6 +13,7 @@
 #include "app/ads_option.h"
 #include "app/button_tap.h"
 #include "app/commands.h"
+#include "app/decimal_number.h"
 #include "app/web_page.h"
 #include "engine/app/application.h"
 #include "engine/backend/render/software_canvas.h"
@@ -23,6 +24,7 @@
 #include "engine/platform/screenshot.h"
 #include "engine/ui/button.h"
 #include "game/art/window_icon.h"
+#include "game/core/save/save_game.h"
 #include "game/scenes/game_scenes.h"
 #include "game/ui/tutorial/tutorial_manager_extension.h"
 
@@ -100,8 +102,10 @@ class SmokeTestProbe : public engine::Behaviour {
 struct PlaySession {
     PlaySession(const PlayOptions& options, bool smoke)
         : ads(options.ads, smoke),  // the window test has no player to close an advertisement
-          world(engine::WorldOptions{
-              .seed = options.seed, .data_dir = options.data_dir, .echo_log = true}) {}
+          world(engine::WorldOptions{.seed = options.seed,
+                                     .data_dir = options.data_dir,
+                                     .echo_log = true,
+                                     .data_files = SaveGame::FileNames()}) {}
 
     const InstalledAds ads;
     engine::World world;
@@ -148,7 +152,8 @@ void AddPlayCommand(CLI::App& cli, std::function<int()>& run) {
     static PlayOptions options;
     auto* play = cli.add_subcommand("play", "Play the game in a window (the default)");
     play->add_option("--data-dir", options.data_dir, "Folder for the save and settings");
-    play->add_option("--seed", options.seed, "Random seed (0: the default)");
+    play->add_option("--seed", options.seed, "Random seed (0: the default)")
+        ->transform(DecimalNumber());
     play->add_option("--content-dir", options.content_dir, "Folder of the game's content")
         ->check(CLI::ExistingDirectory);
     play->add_flag("--mute", options.mute, "No sound");
@@ -164,6 +169,7 @@ void AddPlayCommand(CLI::App& cli, std::function<int()>& run) {
         ->transform(CLI::CheckedTransformer(renderers, CLI::ignore_case));
     play->add_option("--frames", options.frames,
                      "Quit after this many frames and print when the first was shown")
+        ->transform(DecimalNumber())
         ->check(CLI::PositiveNumber);
     AddAdsOptions(play, options.ads);
     run = [] { return Play(options); };

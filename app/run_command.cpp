@@ -8,6 +8,7 @@
 #include "app/ads_option.h"
 #include "app/bot_run.h"
 #include "app/commands.h"
+#include "app/decimal_number.h"
 #include "app/dump.h"
 #include "app/invariant_watch.h"
 #include "app/save_report.h"
@@ -18,6 +19,7 @@
 #include "engine/core/time.h"
 #include "engine/core/world.h"
 #include "engine/storage/files.h"
+#include "game/core/save/save_game.h"
 #include "game/core/state/game_state.h"
 #include "game/scenes/game_scenes.h"
 #include "game/ui/tutorial/tutorial_manager_extension.h"
@@ -102,8 +104,10 @@ int Run(const RunOptions& options) {
     // Nobody watches a headless run: an unanswered advertisement ends with its countdown.
     const InstalledAds ads(options.ads, true);
     if (options.report_saves) ReportSaves();
-    engine::World world{engine::WorldOptions{
-        .seed = options.seed, .data_dir = options.data_dir, .echo_log = false}};
+    engine::World world{engine::WorldOptions{.seed = options.seed,
+                                             .data_dir = options.data_dir,
+                                             .echo_log = false,
+                                             .data_files = SaveGame::FileNames()}};
     if (const engine::Result<void> started = StartGame(options.content_dir); !started)
         return Fail(1, started.error);
     // Nothing would be kept, so the run must not end as if it had been.
@@ -147,6 +151,7 @@ void AddRunCommand(CLI::App& cli, std::function<int()>& run) {
     // Headless is the command's only mode; the flag stays accepted for the scripts that spell it.
     command->add_flag("--headless", options.headless, "No window (always so; may be left out)");
     command->add_option("--seconds", options.seconds, "Game seconds to run (default 10)")
+        ->transform(DecimalNumber())
         ->check(CLI::Validator(
             [](std::string& text) -> std::string {
                 char* end = nullptr;
@@ -159,6 +164,7 @@ void AddRunCommand(CLI::App& cli, std::function<int()>& run) {
     // A step above the engine's longest frame would be cut short, and the run would fall
     // behind the game seconds asked for.
     command->add_option("--dt", options.dt, "Step in seconds (default 1/60, at most 1/3)")
+        ->transform(DecimalNumber())
         ->check(CLI::Validator(
             [](std::string& text) -> std::string {
                 char* end = nullptr;
@@ -168,7 +174,7 @@ void AddRunCommand(CLI::App& cli, std::function<int()>& run) {
                 return ok ? "" : "must be a step from 0.0001 to 1/3 seconds, not " + text;
             },
             "SECONDS"));
-    command->add_option("--seed", options.seed, "Random seed");
+    command->add_option("--seed", options.seed, "Random seed")->transform(DecimalNumber());
     command->add_option("--data-dir", options.data_dir, "Folder for the save and settings");
     command->add_option("--content-dir", options.content_dir, "Folder of the game's content")
         ->check(CLI::ExistingDirectory);

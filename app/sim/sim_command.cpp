@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "app/commands.h"
+#include "app/decimal_number.h"
 #include "app/sim/sim_plot.h"
 #include "app/sim/sim_report.h"
 #include "engine/storage/files.h"
@@ -161,10 +162,13 @@ void AddSimCommand(CLI::App& cli, std::function<int()>& run) {
         ->delimiter(',')
         ->check(CLI::IsMember({"idle", "casual", "expert"}));
     command->add_option("--seeds", options.seeds, "Runs per policy, seeds 1 … N (default 32)")
+        ->transform(DecimalNumber())
         ->check(CLI::Range(1, 10000));
     command->add_option("--minutes", options.minutes, "Game minutes per run (default 120)")
+        ->transform(DecimalNumber())
         ->check(CLI::Range(1, 6000));
     command->add_option("--jobs", options.jobs, "Runs at a time (default one per core)")
+        ->transform(DecimalNumber())
         ->check(CLI::Range(1, 1024));
     command->add_option("--out", options.out, "Folder of the results (default sim)")
         ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);

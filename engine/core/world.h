@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -21,6 +22,9 @@ struct WorldOptions {
     uint32_t seed = 0;
     std::filesystem::path data_dir;  // empty: the default data folder
     bool echo_log = true;
+    // The files the game writes whole in the data folder (the engine's own aside), whose temp
+    // files a start clears when a crash left them.
+    std::vector<std::string> data_files = {};
 };
 
 // A system the world steps at a fixed point of the frame. The engine's own systems (tweens,

@@ -25,7 +25,9 @@ void AddEngineSystems(World& world) {
     world.AddSystem(std::make_unique<AudioSystem>());
     // preferences last: written once the frame's changes are all in
     const auto& data_dir = world.options().data_dir;
-    DataFolder::Set(data_dir.empty() ? DataFolder::Default() : data_dir);
+    std::vector<std::string> data_files = world.options().data_files;
+    data_files.emplace_back(PreferencesSystem::kFileName);
+    DataFolder::Set(data_dir.empty() ? DataFolder::Default() : data_dir, std::move(data_files));
     world.AddSystem(std::make_unique<PreferencesSystem>(DataFolder::Get()));
 }
 

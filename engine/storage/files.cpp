@@ -153,10 +153,12 @@ bool AllDigits(std::string_view text) {
                                         [](unsigned char c) { return std::isdigit(c) != 0; });
 }
 
-// "<name>.tmp-<pid>-<counter>", as WriteFileAtomic names its temp files.
-bool IsOurTempName(std::string_view name) {
+// "<file>.tmp-<pid>-<counter>", as WriteFileAtomic names the temp files of one of `files`.
+bool IsOurTempName(std::string_view name, const std::vector<std::string>& files) {
     const std::size_t mark = name.rfind(kTempMark);
-    if (mark == std::string_view::npos || mark == 0) return false;
+    if (mark == std::string_view::npos) return false;
+    const std::string_view file = name.substr(0, mark);
+    if (std::find(files.begin(), files.end(), file) == files.end()) return false;
     const std::string_view numbers = name.substr(mark + std::strlen(kTempMark));
     const std::size_t dash = numbers.find('-');
     return dash != std::string_view::npos && AllDigits(numbers.substr(0, dash)) &&
@@ -280,7 +282,8 @@ bool SetAside(const std::filesystem::path& path) {
     return Rename(path, CorruptPath(path, 0));
 }
 
-int RemoveLeftoverTemps(const std::filesystem::path& folder) {
+int RemoveLeftoverTemps(const std::filesystem::path& folder,
+                        const std::vector<std::string>& file_names) {
     // The caller knows no other game writes in the folder now, so a temp file of our naming
     // belongs to a write that was cut off.
     int removed = 0;
@@ -289,7 +292,7 @@ int RemoveLeftoverTemps(const std::filesystem::path& folder) {
          it.increment(ec)) {
         std::error_code kind;
         if (it->symlink_status(kind).type() != std::filesystem::file_type::regular) continue;
-        if (!IsOurTempName(it->path().filename().string())) continue;
+        if (!IsOurTempName(it->path().filename().string(), file_names)) continue;
         if (Unlink(it->path().c_str())) ++removed;
     }
     return removed;

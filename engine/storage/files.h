@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/result.h"
 
@@ -52,10 +53,11 @@ inline constexpr int kKeptCorruptCopies = 5;
 bool SetAside(const std::filesystem::path& path);
 // Where SetAside keeps a copy: age 0 is the newest, "<file>.corrupt"; then "<file>.corrupt.1".
 std::filesystem::path CorruptPath(const std::filesystem::path& path, int age = 0);
-// Deletes the temp files an interrupted WriteFileAtomic left in `folder` (only files of its
-// own naming, only in that folder); answers how many went. Only for a folder no other process
-// writes in at the time (DataFolder::Set makes sure).
-int RemoveLeftoverTemps(const std::filesystem::path& folder);
+// Deletes the temp files an interrupted WriteFileAtomic left in `folder` for the files named
+// (only of its own naming, only in that folder); answers how many went. Only for a folder no
+// other process writes in at the time (DataFolder::Set makes sure).
+int RemoveLeftoverTemps(const std::filesystem::path& folder,
+                        const std::vector<std::string>& file_names);
 
 namespace testing {
 // Every operation the helpers make on the file system, counted so a test can fail any one.

@@ -3,7 +3,7 @@
 namespace engine {
 
 PreferencesSystem::PreferencesSystem(const std::filesystem::path& folder)
-    : store_(folder / "prefs.json") {
+    : store_(folder / kFileName) {
     PlayerPrefs::Bind(&store_);
 }
 

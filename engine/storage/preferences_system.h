@@ -11,6 +11,9 @@ namespace engine {
 
 class PreferencesSystem : public FrameSystem {
   public:
+    // The file in the data folder.
+    static constexpr char kFileName[] = "prefs.json";
+
     explicit PreferencesSystem(const std::filesystem::path& folder);
     ~PreferencesSystem() override;
     void EndOfFrame() override;

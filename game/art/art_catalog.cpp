@@ -65,7 +65,8 @@ engine::Result<void> LoadAnimations(const ReadArtText& read, const ListArtFiles&
     return {};
 }
 
-engine::Result<void> LoadHeroHands(const ReadArtText& read, ArtCatalog& catalog) {
+engine::Result<void> LoadHeroHands(const ReadArtText& read, const ListArtFiles&,
+                                   ArtCatalog& catalog) {
     const std::string file = "characters/hero_hands.json";
     engine::Result<std::vector<HandAnchor>> hands = ReadArray<HandAnchor>(read, file);
     if (!hands) return {hands.error};
@@ -73,7 +74,7 @@ engine::Result<void> LoadHeroHands(const ReadArtText& read, ArtCatalog& catalog)
     return {};
 }
 
-engine::Result<void> LoadItems(const ReadArtText& read, ArtCatalog& catalog) {
+engine::Result<void> LoadItems(const ReadArtText& read, const ListArtFiles&, ArtCatalog& catalog) {
     engine::Result<ItemRecipes> recipes = ReadRecord<ItemRecipes>(read, "items.json");
     if (!recipes) return {recipes.error};
     ItemIconsResult icons = PaintItemIcons(*recipes.value, read);
@@ -86,7 +87,7 @@ engine::Result<void> LoadItems(const ReadArtText& read, ArtCatalog& catalog) {
     return {};
 }
 
-engine::Result<void> LoadBosses(const ReadArtText& read, ArtCatalog& catalog) {
+engine::Result<void> LoadBosses(const ReadArtText& read, const ListArtFiles&, ArtCatalog& catalog) {
     engine::Result<std::vector<BossLook>> looks = ReadArray<BossLook>(read, "bosses.json");
     if (!looks) return {looks.error};
     for (size_t i = 0; i < looks.value->size(); ++i) {
@@ -98,7 +99,8 @@ engine::Result<void> LoadBosses(const ReadArtText& read, ArtCatalog& catalog) {
     return {};
 }
 
-engine::Result<void> LoadLandscapes(const ReadArtText& read, ArtCatalog& catalog) {
+engine::Result<void> LoadLandscapes(const ReadArtText& read, const ListArtFiles&,
+                                    ArtCatalog& catalog) {
     engine::Result<std::vector<Landscape>> landscapes =
         ReadArray<Landscape>(read, "landscapes.json");
     if (!landscapes) return {landscapes.error};
@@ -136,20 +138,29 @@ std::string BossArtName(int index) {
     return std::string("boss_") + digits;
 }
 
+std::span<const ArtCatalogLoader> ArtCatalogLoaders() {
+    static constexpr ArtCatalogLoader kLoaders[] = {
+        LoadIcons,
+        [](const ReadArtText& read, const ListArtFiles& list, ArtCatalog& catalog) {
+            return LoadAnimations(read, list, "characters", catalog);
+        },
+        [](const ReadArtText& read, const ListArtFiles& list, ArtCatalog& catalog) {
+            return LoadAnimations(read, list, "effects", catalog);
+        },
+        LoadHeroHands,
+        LoadItems,
+        LoadBosses,
+        LoadLandscapes,
+    };
+    return kLoaders;
+}
+
 ArtCatalogResult LoadArtCatalog(const ReadArtText& read, const ListArtFiles& list) {
     ArtCatalog catalog;
-    // In this order, up to the first that fails.
-    const std::function<engine::Result<void>()> steps[] = {
-        [&] { return LoadIcons(read, list, catalog); },
-        [&] { return LoadAnimations(read, list, "characters", catalog); },
-        [&] { return LoadAnimations(read, list, "effects", catalog); },
-        [&] { return LoadHeroHands(read, catalog); },
-        [&] { return LoadItems(read, catalog); },
-        [&] { return LoadBosses(read, catalog); },
-        [&] { return LoadLandscapes(read, catalog); },
-    };
-    for (const auto& step : steps)
-        if (engine::Result<void> loaded = step(); !loaded) return {std::nullopt, loaded.error};
+    // In order, up to the first that fails.
+    for (const ArtCatalogLoader load : ArtCatalogLoaders())
+        if (engine::Result<void> loaded = load(read, list, catalog); !loaded)
+            return {std::nullopt, loaded.error};
     return {std::move(catalog), {}};
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <map>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -67,6 +68,13 @@ using ArtCatalogResult = engine::Result<ArtCatalog>;
 // Reads every file through `read`; `list` names the .art files of a sub-folder, sorted.
 using ListArtFiles = std::function<std::vector<std::string>(const std::string& folder)>;
 ArtCatalogResult LoadArtCatalog(const ReadArtText& read, const ListArtFiles& list);
+
+// The loaders LoadArtCatalog runs, in its order, each filling its own part of the catalog. None
+// reads another's part, so one can run alone: the fuzz target runs only those that read the file
+// it changes.
+using ArtCatalogLoader = engine::Result<void> (*)(const ReadArtText& read, const ListArtFiles& list,
+                                                  ArtCatalog& catalog);
+std::span<const ArtCatalogLoader> ArtCatalogLoaders();
 
 // The same from a folder on disk (the game's content/art).
 ArtCatalogResult LoadArtCatalog(const std::string& art_folder);

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -19,6 +20,7 @@
 #include <chrono>
 #include <functional>
 #include <future>
+#include <thread>
 
 namespace {
 
@@ -235,12 +237,25 @@ TEST_F(StorageTest, StartRemovesOnlyTheTempFilesOfInterruptedWrites) {
         const char* name;
         bool removed;
     } cases[] = {
-        {"data.dat.tmp-123-0", true}, {"data.dat.bak.tmp-4567-89", true},
-        {"prefs.json.tmp-1-2", true}, {"data.dat", false},
-        {"data.dat.bak", false},      {"data.dat.corrupt", false},
-        {"notes.tmp-a-1", false},     {"notes.tmp-1-", false},
-        {"notes.tmp-1", false},       {"notes.tmp-1-2.txt", false},
+        {"data.dat.tmp-123-0", true},
+        {"data.dat.bak.tmp-4567-89", true},
+        {"prefs.json.tmp-1-2", true},
+        {".write-check.tmp-77-0", true},
+        {"data.dat", false},
+        {"data.dat.bak", false},
+        {"data.dat.corrupt", false},
+        {"notes.tmp-a-1", false},
+        {"notes.tmp-1-", false},
+        {"notes.tmp-1", false},
+        {"notes.tmp-1-2.txt", false},
         {".tmp-1-2", false},
+        // The player's own files, named as the game names its temp files.
+        {"important.txt.tmp-1-1", false},
+        {"old.data.dat.tmp-1-1", false},
+        {"data.dat.old.tmp-1-1", false},
+        {"data.dat.corrupt.tmp-1-1", false},
+        {"prefs.json.tmp-1-2.tmp-3-4", false},
+        {"DATA.DAT.tmp-1-1", false},
     };
     for (const auto& c : cases) ASSERT_TRUE(files::WriteText(folder_ / c.name, "x"));
     // Only regular files directly in the folder.
@@ -249,7 +264,7 @@ TEST_F(StorageTest, StartRemovesOnlyTheTempFilesOfInterruptedWrites) {
     ASSERT_TRUE(files::WriteText(folder_ / "sub" / "data.dat.tmp-1-2", "x"));
     fs::create_symlink(folder_ / "data.dat", folder_ / "link.tmp-1-2");
 
-    engine::DataFolder::Set(folder_);
+    engine::DataFolder::Set(folder_, {"data.dat", "data.dat.bak", "prefs.json"});
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(files::Exists(folder_ / c.name), !c.removed);
@@ -269,14 +284,14 @@ TEST_F(StorageTest, NativeOnlyTempFilesAreLeftAloneWhileAnotherGameRunsOverTheFo
     const int other = ::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     ASSERT_GE(other, 0);
     ASSERT_EQ(::flock(other, LOCK_SH), 0);
-    engine::DataFolder::Set(folder_);
+    engine::DataFolder::Set(folder_, {"data.dat"});
     EXPECT_TRUE(files::Exists(temp));
     EXPECT_TRUE(engine::LogBuffer::Lines().empty());  // no fault of anyone's
 
     // Once the other game has ended, the next start clears the folder: the lock this game took
     // at its first start does not stop it.
     ::close(other);
-    engine::DataFolder::Set(folder_);
+    engine::DataFolder::Set(folder_, {"data.dat"});
     EXPECT_FALSE(files::Exists(temp));
 
     // The lock is held on: a game starting over the folder now leaves its temp files alone.
@@ -285,6 +300,39 @@ TEST_F(StorageTest, NativeOnlyTempFilesAreLeftAloneWhileAnotherGameRunsOverTheFo
     EXPECT_NE(::flock(next, LOCK_EX | LOCK_NB), 0);
     ::close(next);
     EXPECT_EQ(Entries(), Names{});
+}
+
+// Native only: two processes. One game clears the folder, held in that moment as long as the
+// hook lets it; a second game starts meanwhile and begins a write. Its temp file must outlive
+// the other's clearing.
+TEST_F(StorageTest, NativeOnlyAGameStartingWhileAnotherClearsTheFolderKeepsItsWrites) {
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const pid_t clearing = ::fork();
+    ASSERT_GE(clearing, 0);
+    if (clearing == 0) {
+        ::close(ready[0]);
+        engine::data_folder_testing::BeforeClearing([&ready] {
+            const bool told = ::write(ready[1], "c", 1) == 1;
+            std::this_thread::sleep_for(std::chrono::milliseconds(600));
+            if (!told) ::_exit(3);
+        });
+        engine::DataFolder::Set(folder_, {"data.dat"});
+        ::_exit(0);
+    }
+    ::close(ready[1]);
+    char clearing_now = 0;
+    ASSERT_EQ(::read(ready[0], &clearing_now, 1), 1);
+    ::close(ready[0]);
+
+    engine::DataFolder::Set(folder_, {"data.dat"});
+    const fs::path temp = folder_ / ("data.dat.tmp-" + std::to_string(::getpid()) + "-0");
+    ASSERT_TRUE(files::WriteText(temp, "a write in flight"));
+
+    int status = 0;
+    ASSERT_EQ(::waitpid(clearing, &status, 0), clearing);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    EXPECT_TRUE(files::Exists(temp));
 }
 
 TEST_F(StorageTest, RenameReplacesTheTarget) {

@@ -32,6 +32,17 @@ INSTANTIATE_TEST_SUITE_P(
         Refused{"DtNotANumber", "--dt nan", "", "--dt"},
         Refused{"DtInfinite", "--dt inf", "", "--dt"},
         Refused{"DtAboveLongestFrame", "--dt 0.5", "", "--dt"},
+        // Numbers are decimals, and finite.
+        Refused{"SecondsHexadecimal", "--seconds 0x10", "", "--seconds"},
+        Refused{"SecondsHexadecimalFloat", "--seconds 0x1p4", "", "--seconds"},
+        Refused{"SecondsSpaced", "--seconds ' 16'", "", "--seconds"},
+        Refused{"DtHexadecimal", "--dt 0x0.04", "", "--dt"},
+        Refused{"SeedHexadecimal", "--seed 0x10", "", "--seed"},
+        Refused{"AdLoadNotANumber", "--ad-load-seconds nan", "", "--ad-load-seconds"},
+        Refused{"AdLoadNegativeNotANumber", "--ad-load-seconds -nan", "", "--ad-load-seconds"},
+        Refused{"AdLoadInfinite", "--ad-load-seconds inf", "", "--ad-load-seconds"},
+        Refused{"AdLoadInfinity", "--ad-load-seconds infinity", "", "--ad-load-seconds"},
+        Refused{"AdLoadHexadecimal", "--ad-load-seconds 0x1", "", "--ad-load-seconds"},
         Refused{"WaitPastCount", "", R"([{"wait": 35791395}])", "script step 1"},
         Refused{"WaitFarPastCount", "", R"([{"wait": 1}, {"wait": 1e12}])", "script step 2"},
         Refused{"DragPastCount", "",
@@ -77,6 +88,22 @@ TEST_F(ScenarioTest, ADataFolderThatTakesNoSaveEndsTheRunWithOne) {
               std::string::npos)
         << result.output;
     EXPECT_FALSE(fs::exists(Path("dump.json")));
+}
+
+// Leading zeros do not make a number octal, and a decimal may have an exponent.
+TEST_F(ScenarioTest, DecimalNumbersAreReadAsDecimals) {
+    for (const char* seconds : {"02.5", "25e-1", "+2.5"}) {
+        const Json dump = RunAndDump(std::string("--seconds ") + seconds + " --seed 08");
+        EXPECT_NEAR(dump["time"].get<double>(), 2.5, 0.02) << seconds;
+    }
+}
+
+TEST_F(ScenarioTest, TheSimulatorTakesDecimalNumbersOnly) {
+    const RunResult result =
+        RunBinary("sim --seeds 1 --minutes 0x1 --out '" + Path("sim").string() + "'");
+    EXPECT_EQ(result.exit_code, 2) << result.output;
+    EXPECT_NE(result.output.find("--minutes"), std::string::npos) << result.output;
+    EXPECT_FALSE(fs::exists(Path("sim")));
 }
 
 // The step's frames are not cut: each adds its whole length to the game's time.

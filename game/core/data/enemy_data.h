@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "game/core/data/content_problem.h"
+
 struct EnemyData {
     int32_t MinPhysicalDamage = 0;
     int32_t MaxPhysicalDamage = 0;
@@ -20,6 +22,13 @@ struct EnemyData {
         v("BlockChance", BlockChance);
         v("SpeedAttack", SpeedAttack);
         v("HP", HP);
+    }
+
+    // An enemy needs health to be fought and time between its blows (NaN fails both tests).
+    ContentProblem Problem() const {
+        if (!(HP > 0)) return {"HP", "must be above 0"};
+        if (!(SpeedAttack > 0)) return {"SpeedAttack", "must be above 0"};
+        return {};
     }
 };
 

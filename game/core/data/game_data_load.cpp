@@ -1,9 +1,11 @@
 // Reading the content tables from their files. Each table is a JSON array of records in order;
 // the bonus and settings files hold a single record.
+#include <string>
 #include <utility>
 
 #include "engine/json/record.h"
 #include "engine/storage/files.h"
+#include "game/core/data/content_problem.h"
 #include "game/core/data/game_data.h"
 
 namespace {
@@ -20,6 +22,14 @@ class ContentReader {
         engine::json::Result<std::vector<T>> table = engine::json::ParseArray<T>(text);
         if (!table) return Fail(file, table.error);
         if (must_have_records && table.value->empty()) return Fail(file, "the table is empty");
+        if constexpr (requires(const T& record) { record.Problem(); }) {
+            for (std::size_t i = 0; i < table.value->size(); ++i) {
+                if (const ContentProblem problem = (*table.value)[i].Problem()) {
+                    return Fail(file, "element " + std::to_string(i) + ": field '" + problem.field +
+                                          "': " + problem.why);
+                }
+            }
+        }
         out = std::move(*table.value);
     }
 

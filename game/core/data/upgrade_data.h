@@ -6,7 +6,10 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
+
+#include "game/core/data/content_problem.h"
 
 // One purchasable level of a skill or gear: its value once owned and its price.
 struct UpgradeStep {
@@ -19,6 +22,12 @@ struct UpgradeStep {
         v("value", value);
         v("currency_id", currency_id);
         v("price", price);
+    }
+
+    // A price below 0 would pay the buyer.
+    ContentProblem Problem() const {
+        if (price < 0) return {"price", "must not be below 0"};
+        return {};
     }
 };
 
@@ -57,6 +66,17 @@ struct UpgradeData {
         v(Keys::id, id);
         v("level_unlock", level_unlock);
         v(Keys::steps, steps);
+    }
+
+    ContentProblem Problem() const {
+        for (std::size_t k = 0; k < steps.size(); ++k) {
+            if (ContentProblem problem = steps[k].Problem()) {
+                problem.field =
+                    std::string(Keys::steps) + "[" + std::to_string(k) + "]." + problem.field;
+                return problem;
+            }
+        }
+        return {};
     }
 };
 

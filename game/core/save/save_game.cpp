@@ -24,8 +24,10 @@ void Tell(SaveGame::Report what, std::string_view text) {
     if (SaveGame::report) SaveGame::report(what, text);
 }
 
+constexpr char kSaveFile[] = "data.dat";
+
 std::string SavePath(const std::string& data_folder) {
-    return data_folder + "/data.dat";
+    return data_folder + "/" + kSaveFile;
 }
 std::string BackupPath(const std::string& save) {
     return save + ".bak";
@@ -121,6 +123,10 @@ std::string SaveGame::CheckFolder(const std::string& data_folder) {
                     "); nothing is saved until the next start");
     }
     return game_state.save_folder_fault;
+}
+
+std::vector<std::string> SaveGame::FileNames() {
+    return {kSaveFile, BackupPath(kSaveFile)};
 }
 
 void SaveGame::Clean(const std::string& data_folder) {

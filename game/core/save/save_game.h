@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class SaveGame {
   public:
@@ -32,6 +33,9 @@ class SaveGame {
     // which saves were completed (`run --report-saves`). Set before the game starts.
     enum class Report { Loaded, Writing, Written };
     static std::function<void(Report, std::string_view text)> report;
+
+    // The files Save writes whole in the data folder, "data.dat" and its backup.
+    static std::vector<std::string> FileNames();
 
     // Deletes the save and its backup; the progress in memory is not touched.
     static void Clean(const std::string& data_folder);

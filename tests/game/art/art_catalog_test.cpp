@@ -45,6 +45,34 @@ TEST(ArtCatalog, ShippedArtLoads) {
     EXPECT_GE(result.value->landscapes.size(), 4u);
 }
 
+// The fuzz target runs a loader alone: each must fill its part without the others before it.
+TEST(ArtCatalog, EachLoaderAloneFillsWhatItFillsInTheWholeCatalog) {
+    const std::string root = kContent + "/art";
+    const ReadArtText read = [&root](const std::string& path) -> std::optional<std::string> {
+        if (!StaysInArtFolder(path)) return std::nullopt;
+        return engine::files::ReadText(root + "/" + path);
+    };
+    const ListArtFiles list = [&root](const std::string& folder) {
+        return ArtFilesIn(root + "/" + folder);
+    };
+    size_t pictures = 0, animations = 0, hands = 0, landscapes = 0, bosses = 0;
+    for (const ArtCatalogLoader load : ArtCatalogLoaders()) {
+        ArtCatalog alone;
+        ASSERT_EQ(load(read, list, alone).error, "");
+        pictures += alone.pictures.size();
+        animations += alone.animations.size();
+        hands += alone.hero_hands.size();
+        landscapes += alone.landscapes.size();
+        bosses += alone.bosses.size();
+    }
+    const ArtCatalog& whole = Shipped();
+    EXPECT_EQ(pictures, whole.pictures.size());
+    EXPECT_EQ(animations, whole.animations.size());
+    EXPECT_EQ(hands, whole.hero_hands.size());
+    EXPECT_EQ(landscapes, whole.landscapes.size());
+    EXPECT_EQ(bosses, whole.bosses.size());
+}
+
 TEST(ArtCatalog, CharactersHaveEveryClip) {
     struct Case {
         std::string name;

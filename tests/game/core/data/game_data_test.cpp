@@ -3,6 +3,7 @@
 
 #include <unistd.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -188,6 +189,50 @@ TEST_F(ContentFolder, MissingOrEmptyRequiredTableStopsLoading) {
     WriteFile(folder_ / "shields.json", "[]");
     WriteFile(folder_ / "bosses.json", "[]");
     EXPECT_EQ(GameData::Load(folder_.string()).error, "bosses.json: the table is empty");
+}
+
+TEST_F(ContentFolder, ValuesNoFightOrPurchaseCanUseStopLoadingNamingFileAndField) {
+    const struct {
+        const char* file;
+        const char* text;
+        const char* error;  // the start of the message
+    } cases[] = {
+        {"enemies.json", R"([{"HP":10,"SpeedAttack":1},{"HP":0,"SpeedAttack":1}])",
+         "enemies.json: element 1: field 'HP': must be above 0"},
+        {"enemies.json", R"([{"HP":-50,"SpeedAttack":1}])",
+         "enemies.json: element 0: field 'HP': must be above 0"},
+        {"enemies.json", R"([{"HP":10,"SpeedAttack":0}])",
+         "enemies.json: element 0: field 'SpeedAttack': must be above 0"},
+        {"enemies.json", R"([{"HP":10,"SpeedAttack":-1}])",
+         "enemies.json: element 0: field 'SpeedAttack': must be above 0"},
+        // null is how a float is left without a number.
+        {"enemies.json", R"([{"HP":10,"SpeedAttack":null}])",
+         "enemies.json: element 0: field 'SpeedAttack': must be above 0"},
+        {"enemies.json", R"([{"HP":10}])",
+         "enemies.json: element 0: field 'SpeedAttack': must be above 0"},
+        {"enemies.json", "", "enemies.json: parse error"},
+        {"enemies.json", "[]", "enemies.json: the table is empty"},
+        {"bosses.json", R"([{"HP":0,"SpeedAttack":2}])",
+         "bosses.json: element 0: field 'HP': must be above 0"},
+        {"gears.json", R"([{"gear_id":1,"gear_detail":[{"price":10},{"price":-1000}]}])",
+         "gears.json: element 0: field 'gear_detail[1].price': must not be below 0"},
+        {"hero_skills.json", R"([{},{"ability_id":2,"skill_detail":[{"price":-1}]}])",
+         "hero_skills.json: element 1: field 'skill_detail[0].price': must not be below 0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.file) + " " + c.text);
+        const fs::path path = folder_ / c.file;
+        const std::string shipped = engine::files::ReadText(path).value();
+        WriteFile(path, c.text);
+        const GameDataResult result = GameData::Load(folder_.string());
+        EXPECT_FALSE(result.value);
+        EXPECT_EQ(result.error.substr(0, std::strlen(c.error)), c.error) << result.error;
+        WriteFile(path, shipped);
+    }
+    // What the refused values border on is played with.
+    WriteFile(folder_ / "enemies.json", R"([{"HP":1,"SpeedAttack":0.01}])");
+    WriteFile(folder_ / "gears.json", R"([{"gear_id":1,"gear_detail":[{"price":0}]}])");
+    EXPECT_TRUE(GameData::Load(folder_.string()).value);
 }
 
 TEST_F(ContentFolder, ItemCapsAreTheTableSizes) {

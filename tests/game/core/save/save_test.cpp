@@ -563,7 +563,7 @@ TEST_F(SaveFolder, AFaultAtAnyStepOfASaveLeavesTheOldOrTheNewSave) {
             faults::StopFailing();
 
             // The next start: leftovers cleared, then the save loaded.
-            engine::files::RemoveLeftoverTemps(folder_.path());
+            engine::files::RemoveLeftoverTemps(folder_.path(), SaveGame::FileNames());
             UserData::Instance = UserData{};
             LoadFolder();
             const int32_t coins = UserData::Instance.Coin;
