@@ -127,4 +127,11 @@ struct AppLanguages {
     static constexpr std::string_view Text_sound = "Sound";
     static constexpr std::string_view Text_music = "Music";
     static constexpr std::string_view Text_reset_ad_choice = "Ask again about ads";
+
+    // The bottom bar's labels.
+    static constexpr std::string_view Text_bar_shop = "Shop";
+    static constexpr std::string_view Text_bar_gears = "Gears";
+    static constexpr std::string_view Text_bar_craft = "Craft";
+    static constexpr std::string_view Text_bar_skills = "Skills";
+    static constexpr std::string_view Text_bar_boosts = "Boosts";
 };
