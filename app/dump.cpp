@@ -97,6 +97,7 @@ DumpJson MakeDump() {
     dump["consent"] = DescribeConsent();
     dump["desktop"] = DescribeDesktop();
     dump["texts"] = DumpTexts();
+    dump["boost_row"] = DescribeBoostRow();
     return dump;
 }
 
