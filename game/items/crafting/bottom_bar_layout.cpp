@@ -22,10 +22,10 @@ constexpr engine::Color kTextColor{1, 0.96f, 0.86f, 1};
 constexpr engine::Color kCooldownShade{0, 0, 0, 0.55f};
 
 // The labels share one line along the bar's bottom; the icons stand above it.
-constexpr float kLabelHeight = 0.4f;
+constexpr float kLabelHeight = 0.42f;
 constexpr float kLabelY = kBottomBarBottom + 0.06f + kLabelHeight / 2;
 constexpr float kLabelWidth = 1.5f;
-constexpr float kLabelSize = 0.3f;
+constexpr float kLabelSize = 0.36f;
 constexpr float kIconSide = 1.1f;
 constexpr float kIconY = kLabelY + kLabelHeight / 2 + 0.06f + kIconSide / 2;
 constexpr float kCraftSide = 1.5f;
