@@ -3,6 +3,7 @@
 // and the boosts' row stand clear of each other.
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/scenarios/scenario_support.h"
@@ -97,6 +98,37 @@ TEST_P(LayoutScenarioTest, TheBossFightWithFiveBoostsCoversNoText) {
         for (size_t j = i + 1; j < boxes.size(); ++j)
             EXPECT_FALSE(Overlap(boxes[i], boxes[j]))
                 << boxes[i].name << " and " << boxes[j].name << " at level " << level;
+}
+
+// The bar's five labels read left to right; its dots light with what the player can pay.
+TEST_F(ScenarioTest, TheBottomBarLabelsItsButtonsAndDotsWhatCanBeBoughtNow) {
+    struct Case {
+        int coins, gems;
+        bool shop, gears, skills, boosts;
+    };
+    for (const Case& c :
+         {Case{0, 0, false, false, false, false}, Case{30, 0, false, true, false, true},
+          Case{5000, 5, true, true, true, true}}) {
+        SCOPED_TRACE(testing::Message() << c.coins << " coins, " << c.gems << " gems");
+        fs::remove_all(Path("data"));
+        fs::create_directories(Path("data"));
+        std::ofstream(Path("data") / "data.dat")
+            << Json{{"Coin", c.coins}, {"Diamond", c.gems}, {"level_process", 1}}.dump();
+        const Json dump = RunAndDump("--seconds 2");
+        std::vector<std::pair<double, std::string>> labels;
+        for (const Json& text : dump["texts"])
+            if (text["name"].get<std::string>().ends_with("Label") && text["rect"]["y"] < -7)
+                labels.emplace_back(text["rect"]["x"], text["text"]);
+        std::sort(labels.begin(), labels.end());
+        std::vector<std::string> read;
+        for (const auto& label : labels) read.push_back(label.second);
+        EXPECT_EQ(read, (std::vector<std::string>{"Shop", "Gears", "Craft", "Skills", "Boosts"}));
+        const Json& dots = dump["craft"]["dots"];
+        EXPECT_EQ(dots["Shop"], c.shop);
+        EXPECT_EQ(dots["Gears"], c.gears);
+        EXPECT_EQ(dots["Skills"], c.skills);
+        EXPECT_EQ(dots["Boosts"], c.boosts);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryBoss, LayoutScenarioTest, testing::Range(1, 13));
