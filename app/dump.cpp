@@ -3,12 +3,14 @@
 #include "app/dump.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/audio/audio_system.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
 #include "engine/storage/files.h"
+#include "engine/ui/shown_texts.h"
 #include "game/ads/ads_describe.h"
 #include "game/ads/consent/consent_describe.h"
 #include "game/battle/hero/hero_describe.h"
@@ -44,6 +46,32 @@ DumpJson DumpLog() {
     return engine::LogBuffer::Lines();
 }
 
+namespace {
+
+// Thousandths: enough for any layout check, and free of the float's noise digits.
+double WorldUnits(float value) {
+    return std::round(static_cast<double>(value) * 1000) / 1000;
+}
+
+}  // namespace
+
+DumpJson DumpTexts() {
+    DumpJson texts = DumpJson::array();
+    for (const engine::ShownText& shown : engine::CollectShownTexts()) {
+        DumpJson rect;
+        rect["x"] = WorldUnits(shown.rect.x);
+        rect["y"] = WorldUnits(shown.rect.y);
+        rect["width"] = WorldUnits(shown.rect.width);
+        rect["height"] = WorldUnits(shown.rect.height);
+        DumpJson text;
+        text["name"] = shown.name;
+        text["text"] = shown.text;
+        text["rect"] = std::move(rect);
+        texts.push_back(std::move(text));
+    }
+    return texts;
+}
+
 DumpJson MakeDump() {
     DumpJson dump;
     dump["time"] = engine::Time::time();
@@ -72,6 +100,8 @@ DumpJson MakeDump() {
     dump["ads"] = DescribeAds();
     dump["consent"] = DescribeConsent();
     dump["desktop"] = DescribeDesktop();
+    dump["texts"] = DumpTexts();
+    dump["boost_row"] = DescribeBoostRow();
     return dump;
 }
 

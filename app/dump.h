@@ -13,6 +13,8 @@ using DumpJson = engine::json::Document;
 
 DumpJson DumpSounds();  // the sounds played since the previous dump (the last 10,000), in order
 DumpJson DumpLog();
+// Every text a player can read now, in drawing order (engine::CollectShownTexts).
+DumpJson DumpTexts();
 
 // Every member, in the documented order.
 DumpJson MakeDump();

@@ -106,10 +106,11 @@ engine::GameObject& BuildEnemy(const std::string& art, engine::Transform* parent
         if (auto clip = ArtLibrary::GetClip(art, name)) clips.AddClip(clip, name);
 
     enemy.render = &body;
-    // A boss nearly as tall as the band has its bar over its head, not under the level row.
-    const float bar = std::min(VisibleHeight(art) + kHpBarGap,
-                               ScreenLayout::kHpBarCeiling - ScreenLayout::kPathY);
-    enemy.hp_view = &MakeHpBar(root.transform(), bar);
+    // A boss nearly as tall as the band has its bar over its head, not under the banner.
+    HpView& hp = MakeHpBar(root.transform(), VisibleHeight(art) + kHpBarGap);
+    engine::Vector3& bar = hp.transform_hp_bar->transform().localPosition;
+    bar.y = std::min(bar.y, ScreenLayout::kHpBarTop - ScreenLayout::kPathY - hp.Size().y / 2);
+    enemy.hp_view = &hp;
     enemy.animation_source = &clips;
     enemy.idle_animation_name = "idle";
     enemy.hit_animation_name = "hit";

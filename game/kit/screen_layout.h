@@ -20,8 +20,13 @@ inline constexpr float kPathY = 3.4f;  // where the fighters' feet stand
 inline constexpr float kHeroX = -2.5f;
 // Just past the right edge (4.5), so a new enemy is already peeking in as it spawns.
 inline constexpr float kEnemySpawnX = 5.2f;
-// The highest a health bar's centre stands, clear below the level row at the battle's top.
-inline constexpr float kHpBarCeiling = kBattleTop - 1.0f;
+// The advertising banner's strip at the battle's top right, under the kill bar.
+inline constexpr float kBannerBottom = 6.06f, kBannerTop = 6.54f;
+// The highest a health bar's top stands: clear below the banner and the level row.
+inline constexpr float kHpBarTop = kBannerBottom - 0.05f;
+// The running boosts' icons stand in one row along the battle's bottom, under the fighters'
+// feet, where no health bar ever comes.
+inline constexpr float kBoostRowY = kBattleBottom + 0.4f;
 
 // Readable text: never below this height in world units.
 inline constexpr float kMinTextSize = 0.28f;

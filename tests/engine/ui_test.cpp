@@ -18,7 +18,9 @@
 #include "engine/ui/layout_group.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
+#include "engine/ui/shown_texts.h"
 #include "engine/ui/slider.h"
+#include "engine/ui/text.h"
 #include "engine/ui/ui_event_system.h"
 #include "engine/ui/ui_order.h"
 
@@ -647,6 +649,41 @@ TEST_F(UITest, EffectiveAlphaMultipliesDownTheHierarchy) {
         Destroy(&canvas);
         world_.Tick(kStep);
     }
+}
+
+TEST_F(UITest, ShownTextsAreTheReadableOnesInDrawOrderAboveTheLastLayerOverTheView) {
+    auto text = [this](const std::string& name, GameObject& parent, Vector2 centre,
+                       const std::string& markup) -> Text& {
+        Text& t = MakeRect(name, parent, centre, {2, 1}).AddComponent<Text>();
+        t.text = markup;
+        return t;
+    };
+    GameObject& top = MakeCanvas(5);
+    GameObject& bottom = MakeCanvas(0);
+    text("under", bottom, {0, 0}, "hidden by the layer");
+    GameObject& layer = MakeImage("layer", bottom, {0, 0}, {9, 16});
+    text("title", layer, {1, 2}, "Lv.<color=#FFFDAE>3</color>");
+    text("empty", layer, {0, 0}, "<color=#FFFFFF></color>");
+    text("faded", layer, {0, 0}, "x").color.a = 0;
+    text("off", layer, {0, 0}, "x").enabled = false;
+    text("last", top, {0, -3}, "on top");
+
+    const auto names = [] {
+        std::vector<std::string> out;
+        for (const ShownText& t : CollectShownTexts()) out.push_back(t.name);
+        return out;
+    };
+    const std::vector<ShownText> shown = CollectShownTexts();
+    ASSERT_EQ(names(), (std::vector<std::string>{"title", "last"}));
+    EXPECT_EQ(shown[0].text, "Lv.3");
+    ExpectRectNear(shown[0].rect, {0, 1.5f, 2, 1});
+
+    // A layer that lets the view show through hides nothing; nor does one short of the view.
+    layer.GetComponent<Image>()->color.a = 0.5f;
+    EXPECT_EQ(names(), (std::vector<std::string>{"under", "title", "last"}));
+    layer.GetComponent<Image>()->color.a = 1;
+    layer.GetComponent<RectTransform>()->sizeDelta = {9, 15};
+    EXPECT_EQ(names(), (std::vector<std::string>{"under", "title", "last"}));
 }
 
 }  // namespace

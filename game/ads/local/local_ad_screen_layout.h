@@ -5,15 +5,17 @@
 #include <memory>
 
 #include "game/ads/local/local_ad_stage.h"
+#include "game/kit/screen_layout.h"
 
 class LocalAdScreen;
 
 namespace LocalAdLayout {
 
-// Where the banner strip stands: under the top bar's right counter, right of the boosts, left
-// of the boss button and below the kill bar, so it covers none of them.
+// Where the banner strip stands: under the top bar's right counter, left of the boss button and
+// below the kill bar, so it covers none of them; health bars stay below it.
 inline constexpr float kBannerLeft = -0.2f, kBannerRight = 2.8f;
-inline constexpr float kBannerBottom = 6.06f, kBannerTop = 6.54f;
+inline constexpr float kBannerBottom = ScreenLayout::kBannerBottom;
+inline constexpr float kBannerTop = ScreenLayout::kBannerTop;
 
 }  // namespace LocalAdLayout
 

@@ -107,8 +107,7 @@ void Enemy::OnTriggerEnter2D(engine::Collider2D& other) {
     if (!hero) return;
     player = hero;
     isTouchPlayer = true;
-    if (hp_view && hero->hp_bar)
-        hp_view->StandClearAbove(*hero->hp_bar, ScreenLayout::kHpBarCeiling);
+    if (hp_view && hero->hp_bar) hp_view->StandClearAbove(*hero->hp_bar, ScreenLayout::kHpBarTop);
 }
 
 void Enemy::AttackState() {
@@ -161,6 +160,7 @@ void Enemy::DoHit(int32_t damage) {
     if (hp_view) {
         const float fill = _max_hp != 0 ? static_cast<float>(_hp) / static_cast<float>(_max_hp) : 0;
         hp_view->DoFill(fill, true);
+        hp_view->ShowNumbers(_hp, _max_hp);
     }
     if (!is_attacking) HitState();
 }

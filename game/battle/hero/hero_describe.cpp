@@ -3,6 +3,7 @@
 #include "game/battle/hero/hero_describe.h"
 
 #include "game/battle/hero/player.h"
+#include "game/battle/hud/hp_view.h"
 #include "game/battle/loop/game_manager.h"
 
 namespace {
@@ -21,6 +22,12 @@ const char* StateName(Player::PlayerState state) {
     return "UNKNOWN";
 }
 
+engine::json::Document ShownBar(const HpView* bar) {
+    const std::string* shown = bar ? bar->ShownNumbers() : nullptr;
+    if (!shown) return nullptr;
+    return *shown;
+}
+
 }  // namespace
 
 engine::json::Document DescribeHero() {
@@ -30,6 +37,7 @@ engine::json::Document DescribeHero() {
     return {
         {"state", StateName(hero->GetCurrentState())},
         {"current_hp", Player::CURRENT_HP},
+        {"hp_bar", ShownBar(hero->hp_bar.get())},
         {"stats",
          {
              {"MIN_DAMAGE", Player::MIN_DAMAGE.Value()},

@@ -251,6 +251,7 @@ void Player::FillHpBar() {
     if (!hp_bar) return;
     const float max_hp = HP.Value();
     hp_bar->DoFill(max_hp > 0 ? CURRENT_HP / max_hp : 0, true);
+    hp_bar->ShowNumbers(CURRENT_HP, max_hp);
 }
 
 void Player::OnTriggerEnter2D(engine::Collider2D& other) {
@@ -337,6 +338,7 @@ void Player::DoRecoverHp(float hp_value) {
     const float max_hp = HP.Value();
     if (hp_value <= 0 || CURRENT_HP >= max_hp) return;
     CURRENT_HP = std::min(CURRENT_HP + hp_value, max_hp);
+    if (hp_bar && hp_bar->is_enabled_hp_bar) FillHpBar();  // a shown bar says the truth
     BattleEffects* effects = BattleEffects::Instance.get();
     if (const std::string shown = GetHealText(hp_value); effects && !shown.empty()) {
         const engine::Vector3 p = FighterFx::Scatter(GetPositionRender());

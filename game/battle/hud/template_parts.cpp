@@ -3,8 +3,21 @@
 #include "game/battle/hud/template_parts.h"
 
 #include "engine/render/material.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 #include "game/art/art_library.h"
 #include "game/battle/hud/hp_view.h"
+#include "game/kit/screen_layout.h"
+
+namespace {
+
+// Below the screen's canvas, so a dialog or a message is never under a bar's number.
+constexpr int kHpNumberCanvasOrder = -1;
+constexpr float kHpNumberSize = ScreenLayout::kMinTextSize;  // in world units
+constexpr engine::Color kHpNumberColor{1, 1, 1, 1};
+
+}  // namespace
 
 engine::SpriteRenderer& MakeBody(engine::Transform& parent, std::shared_ptr<engine::Sprite> pose,
                                  int sorting_order) {
@@ -39,8 +52,20 @@ HpView& MakeHpBar(engine::Transform& parent, float height) {
     fill.material->SetFloat(engine::kFillAmount, 1);
     fill.sortingOrder = SortingOrder::kHpBar + 1;
 
+    // The number rides on a small canvas of its own, so it is a text a dump can read.
+    const auto frame_size = frame.sprite ? frame.sprite->worldSize() : engine::Vector2{1, 0.3f};
+    engine::GameObject& number =
+        engine::CreateGameObject("HpNumber_" + parent.gameObject().name, &bar.transform());
+    number.AddComponent<engine::RectTransform>().sizeDelta = frame_size;
+    number.AddComponent<engine::Canvas>().sortingOrder = kHpNumberCanvasOrder;
+    auto& text = number.AddComponent<engine::Text>();
+    text.fontSize = kHpNumberSize / bar.transform().localScale.y;
+    text.bold = true;
+    text.color = kHpNumberColor;
+
     auto& view = parent.gameObject().AddComponent<HpView>();
     view.sprite_renderer = &fill;
     view.transform_hp_bar = &bar;
+    view.number = &text;
     return view;
 }

@@ -4,6 +4,7 @@
 #include "game/battle/loop/battle_describe.h"
 
 #include "game/battle/enemies/enemy.h"
+#include "game/battle/hud/hp_view.h"
 #include "game/battle/loop/game_manager.h"
 #include "game/core/save/user_data.h"
 
@@ -18,6 +19,8 @@ engine::json::Document DescribeBattle() {
             {"max_dmg", fighter->_max_dmg}, {"def", fighter->_def},
             {"gold", fighter->_gold},       {"x", fighter->GetPosition().x},
         };
+        const std::string* shown = fighter->hp_view ? fighter->hp_view->ShownNumbers() : nullptr;
+        enemy["hp_bar"] = shown ? engine::json::Document(*shown) : engine::json::Document(nullptr);
     }
     return {
         {"level", UserData::Instance.level_process},

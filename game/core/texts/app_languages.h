@@ -75,13 +75,13 @@ struct AppLanguages {
     static constexpr std::string_view Text_gear_reduce_cooldown_crafting =
         "Reduce Craft Cooldown to <color=#FFF800>{0}</color> Second";
     static constexpr std::string_view Text_gear_increase_slot_armor_item =
-        "Increased 1 slot to Armor Inventory. Total: <color=#FFF800>{0}</color>";
+        "Increased 1 slot to Armor Inventory.\nTotal: <color=#FFF800>{0}</color>";
     static constexpr std::string_view Text_gear_increase_slot_weapon_item =
-        "Increased 1 slot to Weapon Inventory. Total: <color=#FFF800>{0}</color>";
+        "Increased 1 slot to Weapon Inventory.\nTotal: <color=#FFF800>{0}</color>";
     static constexpr std::string_view Text_gear_increase_slot_shield_item =
-        "Increased 1 slot to Shield Inventory. Total: <color=#FFF800>{0}</color>";
+        "Increased 1 slot to Shield Inventory.\nTotal: <color=#FFF800>{0}</color>";
     static constexpr std::string_view Text_gear_increase_slot_trinket_item =
-        "Increased 1 slot to Trinket Inventory. Total: <color=#FFF800>{0}</color>";
+        "Increased 1 slot to Trinket Inventory.\nTotal: <color=#FFF800>{0}</color>";
     static constexpr std::string_view Text_name_gear_cooldown_craft = "Reduce Craft Cooldown";
     static constexpr std::string_view Text_name_gear_slot_armor_item =
         "More slot for Armor Inventory";
@@ -138,4 +138,11 @@ struct AppLanguages {
     static constexpr std::string_view Text_music = "Music";
     static constexpr std::string_view Text_auto_boss = "Call the boss automatically";
     static constexpr std::string_view Text_reset_ad_choice = "Ask again about ads";
+
+    // The bottom bar's labels.
+    static constexpr std::string_view Text_bar_shop = "Shop";
+    static constexpr std::string_view Text_bar_gears = "Gears";
+    static constexpr std::string_view Text_bar_craft = "Craft";
+    static constexpr std::string_view Text_bar_skills = "Skills";
+    static constexpr std::string_view Text_bar_boosts = "Boosts";
 };

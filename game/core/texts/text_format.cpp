@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <iterator>
 #include <optional>
 
 #include "engine/compat/charconv.h"
@@ -236,6 +237,23 @@ std::string Grouped(int64_t value) {
         out += digits[i];
     }
     return out;
+}
+
+std::string Compact(double value) {
+    if (!std::isfinite(value)) return General(value);
+    const std::string sign = value < 0 ? "-" : "";
+    double shown = std::abs(value);
+    if (shown < 9999.5) return sign + Custom(shown, "0");
+    static constexpr char kLetters[] = {'K', 'M', 'B', 'T'};
+    size_t letter = 0;
+    shown /= 1000;
+    // A value that rounds up to a thousand moves on to the next letter.
+    while (shown >= 999.5 && letter + 1 < std::size(kLetters)) {
+        shown /= 1000;
+        ++letter;
+    }
+    const std::string_view format = shown < 9.995 ? "0.00" : shown < 99.95 ? "0.0" : "0";
+    return sign + Custom(shown, format) + kLetters[letter];
 }
 
 }  // namespace TextFormat

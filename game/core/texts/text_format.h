@@ -56,4 +56,8 @@ inline std::string Custom(int32_t value, std::string_view format) {
 // buttons: "5,000", "-1,200".
 std::string Grouped(int64_t value);
 
+// A number as a bar or a counter fits it: whole up to 9999, then three significant digits and
+// the letter of its power of a thousand ("12.3K", "1.50M", then B and T).
+std::string Compact(double value);
+
 }  // namespace TextFormat

@@ -2,8 +2,24 @@
 
 #include "game/items/crafting/craft_describe.h"
 
+#include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "game/items/crafting/ui_bottom.h"
+
+namespace {
+
+bool Shown(const engine::Ref<engine::Image>& dot) {
+    return dot && dot->gameObject().activeInHierarchy();
+}
+
+engine::json::Document Dots(const UIBottom& bar) {
+    return {{"Shop", Shown(bar.dot_shop)},
+            {"Gears", Shown(bar.dot_gears)},
+            {"Skills", Shown(bar.dot_skills)},
+            {"Boosts", Shown(bar.dot_boosts)}};
+}
+
+}  // namespace
 
 engine::json::Document DescribeCraft() {
     const UIBottom* bar = engine::FindObjectOfType<UIBottom>();
@@ -11,5 +27,6 @@ engine::json::Document DescribeCraft() {
     return {{"charges", bar->number_item_craft},
             {"max", bar->max_item_craft},
             {"time_left", bar->time_craft},
-            {"cooldown", bar->max_time_craft}};
+            {"cooldown", bar->max_time_craft},
+            {"dots", Dots(*bar)}};
 }

@@ -37,6 +37,7 @@ void UIBottom::Start() {
 }
 
 void UIBottom::LateUpdate() {
+    ShowBuyDots();
     if (!is_ready) return;
     time_craft -= engine::Time::deltaTime();
     if (image_craft_process)
@@ -100,4 +101,17 @@ void UIBottom::ShowCharges() {
     if (text_number_craft_item)
         text_number_craft_item->text =
             TextFormat::Format("{0}/{1}", number_item_craft, max_item_craft);
+}
+
+void UIBottom::ShowBuyDots() {
+    const BuyDots dots = FindBuyDots();
+    if (dots == buy_dots_) return;  // the dots start hidden, as a default BuyDots says
+    buy_dots_ = dots;
+    const auto show = [](const engine::Ref<engine::Image>& dot, bool shown) {
+        if (dot) dot->gameObject().SetActive(shown);
+    };
+    show(dot_shop, dots.shop);
+    show(dot_gears, dots.gears);
+    show(dot_skills, dots.skills);
+    show(dot_boosts, dots.boosts);
 }

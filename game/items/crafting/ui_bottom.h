@@ -10,12 +10,15 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/core/events/action_events.h"
+#include "game/items/crafting/buy_dots.h"
 
 class UIBottom : public engine::Behaviour {
   public:
     // Scene data.
     engine::Ref<engine::Text> text_number_craft_item;
     engine::Ref<engine::Image> image_craft_process;
+    // Each dialog button's dot: something there can be bought now.
+    engine::Ref<engine::Image> dot_shop, dot_gears, dot_skills, dot_boosts;
 
     float time_craft = 0;
     float max_time_craft = 0;
@@ -28,6 +31,9 @@ class UIBottom : public engine::Behaviour {
     void InteractGears();
     void InteractSkills();
     void InteractBoost();
+
+    // What the dots show, as last looked at.
+    const BuyDots& buy_dots() const { return buy_dots_; }
 
     bool IsHaveItemCraftAvailable() const { return number_item_craft > 0; }
     engine::Vector3 GetPositionCraftBox() const;
@@ -42,5 +48,8 @@ class UIBottom : public engine::Behaviour {
   private:
     void ShowCharges();
     void ApplyCooldownGear();
+    void ShowBuyDots();
+
+    BuyDots buy_dots_;
     engine::Subscription on_refresh_gear_;
 };

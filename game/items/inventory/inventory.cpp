@@ -6,6 +6,7 @@
 #include <cmath>
 #include <iterator>
 #include <optional>
+#include <vector>
 
 #include "engine/compat/bit.h"
 #include "engine/core/random.h"
@@ -368,7 +369,13 @@ engine::Vector3 Inventory::GetRandomPosition() const {
 engine::Vector3 Inventory::GetFreePosition(TabInventoryId id) const {
     // Two nodes overlap when their centres are closer than a node's size on both axes.
     const engine::Vector2 size{2 * half_width_item_grid, 2 * half_height_item_grid};
-    const engine::Vector3 first = GetRandomPosition();
+    const engine::Vector2 low{position_region_top_left.x + kPlacementMargin,
+                              position_region_bottom_right.y + kPlacementMargin};
+    const engine::Vector2 high{std::max(low.x, position_region_bottom_right.x - kPlacementMargin),
+                               std::max(low.y, position_region_top_left.y - kPlacementMargin)};
+    const float x = engine::Random::Range(low.x, high.x);
+    const float y = engine::Random::Range(low.y, high.y);
+    const engine::Vector3 first{x, y, 0};
     // Redraws are keyed on the first draw and take nothing from the shared random numbers: a
     // seeded run's fights and drops stay as they were.
     const uint64_t key = (uint64_t{engine::compat::bit_cast<uint32_t>(first.x)} << 32) |
@@ -379,10 +386,43 @@ engine::Vector3 Inventory::GetFreePosition(TabInventoryId id) const {
     engine::Vector3 p = first;
     for (int draw = 1; draw < kPlacementDraws && NodeWithin(p, id, size, nullptr); ++draw) {
         const uint64_t k = key + 2 * static_cast<uint64_t>(draw);
-        p = {along(position_region_top_left.x, position_region_bottom_right.x, k),
-             along(position_region_top_left.y, position_region_bottom_right.y, k + 1), 0};
+        p = {along(low.x, high.x, k), along(low.y, high.y, k + 1), 0};
     }
-    return p;
+    if (!NodeWithin(p, id, size, nullptr)) return p;
+    return ClearSpotNear(first, id, low, high).value_or(p);
+}
+
+std::optional<engine::Vector3> Inventory::ClearSpotNear(engine::Vector3 near, TabInventoryId id,
+                                                        engine::Vector2 low,
+                                                        engine::Vector2 high) const {
+    // Any clear spot can slide left and down until an edge or a node stops it, so one stands
+    // where each axis meets the low edge or a node's far side: those are the only places tried.
+    const engine::Vector2 size{2 * half_width_item_grid, 2 * half_height_item_grid};
+    // Touching counts as clear, whatever the rounding of the sums.
+    constexpr float kTouch = 1e-3f;
+    const engine::Vector2 reach{size.x - kTouch, size.y - kTouch};
+    std::vector<float> xs{low.x}, ys{low.y};
+    for (const NodeList* list : {GetBoxList(id), GetItemList(id)}) {
+        if (!list) continue;
+        for (const auto& node : *list) {
+            if (!node) continue;
+            const engine::Vector2 at = node->GetPosition();
+            if (const float x = at.x + size.x; x <= high.x + kTouch)
+                xs.push_back(std::min(x, high.x));
+            if (const float y = at.y + size.y; y <= high.y + kTouch)
+                ys.push_back(std::min(y, high.y));
+        }
+    }
+    std::optional<engine::Vector3> best;
+    float best_distance = 0;
+    for (float x : xs)
+        for (float y : ys) {
+            const engine::Vector3 spot{x, y, 0};
+            if (NodeWithin(spot, id, reach, nullptr)) continue;
+            const float distance = (x - near.x) * (x - near.x) + (y - near.y) * (y - near.y);
+            if (!best || distance < best_distance) best = spot, best_distance = distance;
+        }
+    return best;
 }
 
 engine::Vector3 Inventory::ConvertTouchToPoint(engine::Vector3 screen) const {

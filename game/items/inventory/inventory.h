@@ -75,9 +75,12 @@ class Inventory : public Singleton<Inventory> {
     bool IsPositionInRangeGrid(engine::Vector3 p) const;
     // Draws at most this many places for a new node before it takes an overlapping one.
     static constexpr int kPlacementDraws = 32;
-    // A random place in the region clear of every node of tab `id`; when all kPlacementDraws
-    // draws overlap one (a crowded region), the last draw. Only the first draw comes from the
-    // shared random numbers.
+    // A new node's centre keeps this much more than half a node from the region's edges.
+    static constexpr float kPlacementMargin = 0.15f;
+    // A random place in the region, kPlacementMargin inside its edges, clear of every node of
+    // tab `id`; when all kPlacementDraws draws overlap one, the clear spot nearest the first
+    // draw, and only when none is left (a full region) the last draw. Only the first draw comes
+    // from the shared random numbers.
     engine::Vector3 GetFreePosition(TabInventoryId id) const;
     engine::Vector3 ConvertTouchToPoint(engine::Vector3 screen) const;
     engine::Vector3 ConvertScreenTouchToPoint() const;
@@ -112,6 +115,9 @@ class Inventory : public Singleton<Inventory> {
     void InitEquipment();
     void InitBox();
     engine::Vector3 GetRandomPosition() const;
+    // The clear spot between `low` and `high` (centres) nearest `near`, if any is left.
+    std::optional<engine::Vector3> ClearSpotNear(engine::Vector3 near, TabInventoryId id,
+                                                 engine::Vector2 low, engine::Vector2 high) const;
     // The first node of tab `id`, boxes first, whose centre is nearer `p` than `reach` on both
     // axes, `skip` aside.
     INode* NodeWithin(engine::Vector3 p, TabInventoryId id, engine::Vector2 reach,

@@ -2,8 +2,12 @@
 
 #include "game/ui/main_screen/main_screen_describe.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <optional>
 
+#include "engine/ui/rect_transform.h"
 #include "game/items/boosts/boost_enum.h"
 #include "game/kit/messages/messages_describe.h"
 #include "game/ui/main_screen/ui_game.h"
@@ -48,4 +52,30 @@ engine::json::Document DescribeBoostIcons() {
     for (const UIPlay::BoostDisplay& shown : play->boost_display)
         if (shown.boost_transform) names.push_back(BoostName(shown.id));
     return names;
+}
+
+engine::json::Document DescribeBoostRow() {
+    const UIGame* game = UIGame::Instance.get();
+    const UIPlay* play = game ? game->ui_play.get() : nullptr;
+    if (!play) return nullptr;
+    std::optional<engine::Rect> row;
+    for (const UIPlay::BoostDisplay& shown : play->boost_display) {
+        const engine::GameObject* icon = shown.boost_transform.get();
+        const auto* rect = icon ? icon->GetComponent<engine::RectTransform>() : nullptr;
+        if (!rect) continue;
+        const engine::Rect r = rect->WorldRect();
+        if (!row) {
+            row = r;
+            continue;
+        }
+        const float x = std::min(row->x, r.x), y = std::min(row->y, r.y);
+        row = engine::Rect{x, y, std::max(row->xMax(), r.xMax()) - x,
+                           std::max(row->yMax(), r.yMax()) - y};
+    }
+    if (!row) return nullptr;
+    const auto units = [](float v) { return std::round(static_cast<double>(v) * 1000) / 1000; };
+    return {{"x", units(row->x)},
+            {"y", units(row->y)},
+            {"width", units(row->width)},
+            {"height", units(row->height)}};
 }

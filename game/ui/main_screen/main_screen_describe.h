@@ -9,3 +9,5 @@ engine::json::Document DescribeMainScreen();
 // The names of the boosts whose icon the play overlay shows, in the order they appeared; null
 // outside the battle.
 engine::json::Document DescribeBoostIcons();
+// The rect the running boosts' icons cover together, or null when none runs.
+engine::json::Document DescribeBoostRow();

@@ -43,8 +43,9 @@ UIPlay& BuildPlayOverlay(engine::Transform& canvas) {
                       0.42f, true, Color::FromHex("#ffd34d"));
     play.tf_boss_notice = &boss.gameObject();
 
-    // Under the level label and above the fighters' health bars, growing to the right.
-    engine::GameObject& boosts = UIBuild::MakeRect("Boosts", root, {-2.4f, row - 0.64f}, {4, 0.6f});
+    // Along the battle's bottom, under the fighters' feet, growing to the right.
+    engine::GameObject& boosts =
+        UIBuild::MakeRect("Boosts", root, {-2.4f, ScreenLayout::kBoostRowY}, {4, 0.6f});
     auto& layout = boosts.AddComponent<engine::HorizontalLayoutGroup>();
     layout.spacing = 0.1f;
     play.transform_boost = &boosts;

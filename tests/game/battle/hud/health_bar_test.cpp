@@ -8,6 +8,7 @@
 #include "engine/assets/templates.h"
 #include "engine/core/world.h"
 #include "engine/render/world_text.h"
+#include "engine/ui/text.h"
 #include "game/battle/hud/hp_view.h"
 #include "game/battle/hud/vfx_number_display.h"
 #include "game/framework/pools/pool_fx.h"
@@ -62,6 +63,31 @@ INSTANTIATE_TEST_SUITE_P(Cases, BattleHealthBarShowTest,
                                            ShowCase{"empty", 0, true},
                                            ShowCase{"below_empty", -0.3f, true}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST(BattleHealthBarNumbers, CurrentOverMaximumWholeAndCompactWhenLarge) {
+    struct Case {
+        double current, maximum;
+        const char* text;
+    };
+    const Case cases[] = {
+        {51, 56, "51/56"},         {0.4, 150, "1/150"},  // still standing: never shown as 0
+        {-20, 62, "0/62"},                               // a blow past zero
+        {139.5, 150.4, "140/150"}, {12345, 250000, "12.3K/250K"}, {2.5e6, 1.2e9, "2.50M/1.20B"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(HpView::NumbersText(c.current, c.maximum), c.text);
+}
+
+TEST_F(BattleHealthBarTest, TheNumberIsShownWithTheBarOnly) {
+    HpView& view = MakeBar();
+    view.number = &engine::CreateGameObject("number", &view.transform_hp_bar->transform())
+                       .AddComponent<engine::Text>();
+    view.ShowNumbers(62, 62);
+    EXPECT_EQ(view.ShownNumbers(), nullptr) << "hidden until the first hit";
+    view.DoFill(0.5f, false);
+    view.ShowNumbers(31, 62);
+    ASSERT_NE(view.ShownNumbers(), nullptr);
+    EXPECT_EQ(*view.ShownNumbers(), "31/62");
+}
 
 TEST_F(BattleHealthBarTest, AFillNeverHidesAShownBar) {
     HpView& view = MakeBar();
@@ -126,6 +152,32 @@ TEST_F(BattleHealthBarTest, InAFightTheEnemysBarStandsAboveTheHerosAndGoesHomeAf
                 1e-5);
     enemy.ReturnHome();
     EXPECT_FLOAT_EQ(enemy.transform_hp_bar->transform().localPosition.y, 2.1f);
+}
+
+// Under a low top the enemy's bar has no room above the hero's: it stands beside it instead,
+// never over it and never above the top, and goes home after.
+TEST_F(BattleHealthBarTest, WithNoRoomAboveTheEnemysBarStandsRightOfTheHerosUnderTheTop) {
+    HpView& hero = MakeBar();
+    HpView& enemy = MakeBar();
+    for (HpView* view : {&hero, &enemy}) {
+        auto sprite = std::make_shared<engine::Sprite>();
+        sprite->rect = {0, 0, 30, 9};
+        sprite->pixelsPerUnit = 20;  // 1.5 × 0.45
+        view->transform_hp_bar->GetComponent<engine::SpriteRenderer>()->sprite = sprite;
+    }
+    hero.gameObject().transform().localPosition = {-2.5f, 3.4f, 0};
+    enemy.gameObject().transform().localPosition = {-1.25f, 3.4f, 0};
+    hero.transform_hp_bar->transform().localPosition = {0, 2.15f, 0};
+    enemy.transform_hp_bar->transform().localPosition = {0, 2.5f, 0};
+
+    const float top = 6;
+    enemy.StandClearAbove(hero, top);
+    const engine::Vector3 at = enemy.transform_hp_bar->transform().position();
+    EXPECT_NEAR(at.y, top - 0.45f / 2, 1e-5);
+    EXPECT_NEAR(at.x, -2.5f + 1.5f + HpView::kBarsGap, 1e-5) << "its left edge clear of the hero's";
+    enemy.ReturnHome();
+    EXPECT_FLOAT_EQ(enemy.transform_hp_bar->transform().localPosition.x, 0);
+    EXPECT_FLOAT_EQ(enemy.transform_hp_bar->transform().localPosition.y, 2.5f);
 }
 
 class BattleFloatingNumberTest : public BattleHealthBarTest {

@@ -48,7 +48,8 @@ TEST_F(HelperTexts, GearTextsShowTheResultingCooldownOrTabSize) {
     EXPECT_EQ(Helper::GetDescriptionGear(1, 0.5f),
               "Reduce Craft Cooldown to <color=#FFF800>3</color> Second");
     EXPECT_EQ(Helper::GetDescriptionGear(2, 2),
-              "Increased 1 slot to Armor Inventory. Total: <color=#FFF800>6</color>");
+              "Increased 1 slot to Armor Inventory.\nTotal: <color=#FFF800>6</color>")
+        << "the total on a line of its own, never wrapped away from its label";
     EXPECT_EQ(Helper::GetTextNextValueGear(1, 0.25f), "Next: <color=#FFF800>4.5</color>s");
     EXPECT_EQ(Helper::GetTextNextValueGear(5, 1), "Next: <color=#FFF800>4</color>");
 }

@@ -104,3 +104,26 @@ TEST(TextFormat, GroupedPutsACommaBetweenThousands) {
     };
     for (const auto& [value, text] : cases) EXPECT_EQ(TextFormat::Grouped(value), text) << value;
 }
+
+namespace {
+
+TEST(TextFormat, CompactKeepsThreeSignificantDigitsWithAThousandsLetterFromTenThousandOn) {
+    ExpectAll({
+        {TextFormat::Compact(0), "0"},
+        {TextFormat::Compact(62), "62"},
+        {TextFormat::Compact(9999), "9999"},
+        {TextFormat::Compact(10000), "10.0K"},
+        {TextFormat::Compact(12345), "12.3K"},
+        {TextFormat::Compact(99960), "100K"},  // rounds up into the next digit count
+        {TextFormat::Compact(123456), "123K"},
+        {TextFormat::Compact(999999), "1.00M"},  // rounds up into the next letter
+        {TextFormat::Compact(1500000), "1.50M"},
+        {TextFormat::Compact(2.5e9), "2.50B"},
+        {TextFormat::Compact(7.2e12), "7.20T"},
+        {TextFormat::Compact(3e18), "3000000T"},  // past the last letter the digits grow
+        {TextFormat::Compact(-5), "-5"},
+        {TextFormat::Compact(-12345), "-12.3K"},
+    });
+}
+
+}  // namespace

@@ -44,6 +44,66 @@ TEST_P(InventoryPlacementTest, RestoredAndNewNodesNeverOverlapWhileTheRegionHasR
 
 INSTANTIATE_TEST_SUITE_P(Seeds, InventoryPlacementTest, ::testing::Range(1u, 101u));
 
+struct LastSpotCase {
+    uint32_t seed;
+    int free_column, free_row;  // of the 8 × 4 grid of places packed inside the margin
+};
+
+class InventoryLastSpotTest : public InventoryFixture,
+                              public ::testing::WithParamInterface<LastSpotCase> {};
+
+// The region (centres x -4 … 4, y -4 … 0 here) packed with items on every place of a grid but
+// one: a new node finds that one, however the draws fall, and keeps the margin from the edges.
+TEST_P(InventoryLastSpotTest, ANewNodeTakesTheOneClearSpotInsideTheMargin) {
+    const LastSpotCase& c = GetParam();
+    engine::Random::InitState(c.seed);
+    constexpr float kLeft = -4 + Inventory::kPlacementMargin;
+    constexpr float kBottom = -4 + Inventory::kPlacementMargin;
+    UserData::Instance.weapons.assign(31, 1);
+    Start();
+    int placed = 0;
+    for (int row = 0; row < 4; ++row)
+        for (int column = 0; column < 8; ++column) {
+            if (column == c.free_column && row == c.free_row) continue;
+            INode* node = inventory->GetEquipments(placed++, Tab::Weapons);
+            ASSERT_NE(node, nullptr);
+            node->SetPosition(
+                {kLeft + static_cast<float>(column), kBottom + static_cast<float>(row)});
+        }
+    const V3 p = inventory->GetFreePosition(Tab::Weapons);
+    for (const INode* node : NodesOf(*inventory, Tab::Weapons)) {
+        EXPECT_FALSE(std::fabs(p.x - node->GetPosition().x) < 1 &&
+                     std::fabs(p.y - node->GetPosition().y) < 1)
+            << "at " << p.x << ", " << p.y << " over the node at " << node->GetPosition().x << ", "
+            << node->GetPosition().y;
+    }
+    EXPECT_GE(p.x, kLeft - 1e-4f);
+    EXPECT_LE(p.x, 4 - Inventory::kPlacementMargin + 1e-4f);
+    EXPECT_GE(p.y, kBottom - 1e-4f);
+    EXPECT_LE(p.y, 0 - Inventory::kPlacementMargin + 1e-4f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Spots, InventoryLastSpotTest,
+                         ::testing::Values(LastSpotCase{1, 0, 0}, LastSpotCase{2, 7, 3},
+                                           LastSpotCase{3, 3, 1}, LastSpotCase{4, 7, 0},
+                                           LastSpotCase{5, 0, 3}));
+
+// Every new node keeps the margin from the region's edges, wherever the draws fall.
+TEST_P(InventoryPlacementTest, NewNodesKeepTheMarginFromTheEdges) {
+    engine::Random::InitState(GetParam());
+    Contains::Inventory_weapon_quantity_added = 8;
+    Start();
+    while (InstanceCraftItem(*inventory)) {
+    }
+    for (const INode* node : NodesOf(*inventory, Tab::Weapons)) {
+        const engine::Vector2 at = node->GetPosition();
+        EXPECT_GE(at.x, -4 + Inventory::kPlacementMargin - 1e-4f);
+        EXPECT_LE(at.x, 4 - Inventory::kPlacementMargin + 1e-4f);
+        EXPECT_GE(at.y, -4 + Inventory::kPlacementMargin - 1e-4f);
+        EXPECT_LE(at.y, -Inventory::kPlacementMargin + 1e-4f);
+    }
+}
+
 TEST_F(InventoryFixture, TheHitTestSkipsTheNodeInHand) {
     UserData::Instance.weapons = {3, 3};
     Start();
