@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "game/core/data/content_problem.h"
+
 struct CoinData {
     int32_t value = 0;             // coins the pack gives
     int32_t price_gem = 0;         // gems it costs
@@ -20,6 +22,13 @@ struct CoinData {
         v("price_gem", price_gem);
         v("description_sale", description_sale);
     }
+
+    // A pack that took coins or paid gems would run the wallet backwards.
+    ContentProblem Problem() const {
+        if (value < 0) return {"value", "must not be below 0"};
+        if (price_gem < 0) return {"price_gem", "must not be below 0"};
+        return {};
+    }
 };
 
 struct DiamondData {
@@ -32,5 +41,10 @@ struct DiamondData {
         v("description", description);
         v("value", value);
         v("description_sale", description_sale);
+    }
+
+    ContentProblem Problem() const {
+        if (value < 0) return {"value", "must not be below 0"};
+        return {};
     }
 };

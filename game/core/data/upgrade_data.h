@@ -100,4 +100,9 @@ struct BoostData {
         v("currency_id", currency_id);
         v("price", price);
     }
+
+    ContentProblem Problem() const {
+        if (price < 0) return {"price", "must not be below 0"};
+        return {};
+    }
 };

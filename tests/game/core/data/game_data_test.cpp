@@ -218,6 +218,14 @@ TEST_F(ContentFolder, ValuesNoFightOrPurchaseCanUseStopLoadingNamingFileAndField
          "gears.json: element 0: field 'gear_detail[1].price': must not be below 0"},
         {"hero_skills.json", R"([{},{"ability_id":2,"skill_detail":[{"price":-1}]}])",
          "hero_skills.json: element 1: field 'skill_detail[0].price': must not be below 0"},
+        {"boosts.json", R"([{"id":1,"price":-5}])",
+         "boosts.json: element 0: field 'price': must not be below 0"},
+        {"coin_packs.json", R"([{"value":500,"price_gem":-5}])",
+         "coin_packs.json: element 0: field 'price_gem': must not be below 0"},
+        {"coin_packs.json", R"([{"value":-500,"price_gem":5}])",
+         "coin_packs.json: element 0: field 'value': must not be below 0"},
+        {"diamond_packs.json", R"([{"value":-5}])",
+         "diamond_packs.json: element 0: field 'value': must not be below 0"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.file) + " " + c.text);
