@@ -34,11 +34,12 @@ UIGame& BuildMainScreen() {
     helper.canvas = canvas.GetComponent<engine::Canvas>();
 
     auto& game = canvas.AddComponent<UIGame>();
-    game.ui_top = &BuildTopBar(canvas.transform());
+    // The bars hold the buttons: inside the safe area, clear of a notch and a home indicator.
+    game.ui_top = &BuildTopBar(safe.transform());
     game.ui_play = &BuildPlayOverlay(canvas.transform());
     BuildInventory(canvas.transform());
     game.ui_mid = canvas.GetComponentInChildren<UIMid>(true);
-    game.ui_bottom = &BuildBottomBar(canvas.transform());
+    game.ui_bottom = &BuildBottomBar(safe.transform());
     BuildDialogs(canvas.transform());
     BuildMessages(canvas.transform());
 

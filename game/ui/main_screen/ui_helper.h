@@ -1,7 +1,9 @@
-// Fits the overlay's safe-zone rectangle into the device's safe area, once, at creation.
+// Fits the overlay's safe-zone rectangle into the device's safe area, at creation and again
+// whenever the screen's size or safe area changes (a browser may set its insets late).
 #pragma once
 
 #include "engine/core/object.h"
+#include "engine/core/rect.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 
@@ -12,4 +14,9 @@ class UIHelper : public engine::Behaviour {
 
     void UpdateSafeZone();
     void Awake() override;
+    void Update() override;
+
+  private:
+    int fitted_width_ = 0, fitted_height_ = 0;
+    engine::Rect fitted_safe_area_;
 };

@@ -223,4 +223,27 @@ TEST_F(UITest, TheSafeZoneTakesTheSafeAreaAsAnchors) {
     engine::Screen::Reset();
 }
 
+// A browser may give its insets after the start, and a phone turns: the zone follows.
+TEST_F(UITest, TheSafeZoneFollowsASafeAreaSetAfterTheStart) {
+    engine::Screen::SetSize(1000, 2000);
+    UIHelper* fitted = nullptr;
+    {
+        engine::World::BuildScope scope(world);
+        engine::GameObject& object = engine::CreateGameObject("Safe");
+        fitted = &object.AddComponent<UIHelper>();
+        fitted->transform_for_zone_safe = &object.AddComponent<engine::RectTransform>();
+    }
+    engine::RectTransform& zone = *fitted->transform_for_zone_safe;
+    EXPECT_FLOAT_EQ(zone.anchorMax.y, 1.0f);
+    engine::Screen::SetSafeArea({0, 100, 1000, 1700});
+    world.Tick(kFrame);
+    EXPECT_FLOAT_EQ(zone.anchorMin.y, 0.05f);
+    EXPECT_FLOAT_EQ(zone.anchorMax.y, 0.9f);
+    engine::Screen::SetSize(500, 1000);  // a new size resets the safe area to all of it
+    world.Tick(kFrame);
+    EXPECT_FLOAT_EQ(zone.anchorMin.y, 0.0f);
+    EXPECT_FLOAT_EQ(zone.anchorMax.y, 1.0f);
+    engine::Screen::Reset();
+}
+
 }  // namespace
