@@ -47,6 +47,7 @@ var Module = {
             loading.hidden = true;
             tellVisibility();
             watchSafeArea();
+            holdFramesUntil(updateCheck);
             requestAnimationFrame(() => requestAnimationFrame(() => {
                 window.brindlemoorFirstFrameMs = performance.now();
             }));

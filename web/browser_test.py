@@ -14,8 +14,7 @@
              can be left; a safe area set late moves the top bar; on its side (800 x 360) the
              page asks to be turned and the game pauses.
 
-usage: browser_test.py SITE_FOLDER [CHECK...] [--first-frame-file FILE]
-(all but update when none is named; see BY_DEFAULT)
+usage: browser_test.py SITE_FOLDER [CHECK...] [--first-frame-file FILE]  (all when none is named)
 Exits 0 when every check passes; prints what failed otherwise.
 """
 import argparse
@@ -190,18 +189,25 @@ def check_update(site, driver, work, results):
             raise AssertionError(f"build {first} runs, the page names {shown_version!r}")
         second = deploy(site, hosted, 2)
 
+        # The first reload still runs the old build, finds the new one, and offers it; the
+        # restart it offers is the second.
         for reload in (1, 2):
             started = browser.script("return performance.timeOrigin")
-            browser.script("location.reload()")
+            if reload == 1:
+                browser.script("location.reload()")
+            else:
+                offer = wait_for("the offer of the new version", lambda: shown(browser, "update"),
+                                 seconds=30)
+                if offer != "New version — tap to restart":
+                    raise AssertionError(f"the update banner says {offer!r}")
+                browser.tap(*browser.script("const r = document.getElementById('update')"
+                                            ".getBoundingClientRect(); return [r.x + r.width / 2,"
+                                            " r.y + r.height / 2]"))
             wait_for("the page after a reload",
                      lambda: browser.script("return performance.timeOrigin") != started)
             wait_for("the game after a reload", lambda: game_runs(browser))
             if browser.script("return brindlemoorVersion.hash") == second:
                 return f"a new deploy ran after {reload} reload(s) behind max-age"
-            offer = wait_for("the offer of the new version", lambda: shown(browser, "update"),
-                             seconds=20)
-            if offer != "New version — tap to restart":
-                raise AssertionError(f"the update banner says {offer!r}")
         raise AssertionError(f"build {browser.script('return brindlemoorVersion.hash')} still runs"
                              f" after two reloads; {second} was deployed")
     finally:
@@ -251,10 +257,7 @@ def check_shapes(site, driver, work, results):
 
 CHECKS = {"play": check_play, "blocked": check_blocked, "update": check_update,
           "shapes": check_shapes}
-# Headless Chromium never runs a page's registration.update() while the game's page is open
-# (the same page without the game updates at once), so the update check cannot pass here yet:
-# it runs when named.
-BY_DEFAULT = ("play", "blocked", "shapes")
+
 
 
 def main():
@@ -268,7 +271,7 @@ def main():
     driver = ChromeDriver()
     results, failed = {}, []
     try:
-        for name in options.checks or BY_DEFAULT:
+        for name in options.checks or list(CHECKS):
             started = time.monotonic()
             try:
                 said = CHECKS[name](site, driver, work, results)

@@ -15,6 +15,9 @@ function offerRestart() {
     banner.addEventListener("click", () => location.reload(), { once: true });
 }
 
+// Settles once the browser has answered the latest check for a new worker.
+let updateCheck = Promise.resolve();
+
 if ("serviceWorker" in navigator && window.isSecureContext) {
     const askVersion = () => {
         if (navigator.serviceWorker.controller) navigator.serviceWorker.controller.postMessage("version");
@@ -25,13 +28,36 @@ if ("serviceWorker" in navigator && window.isSecureContext) {
     });
     navigator.serviceWorker.addEventListener("controllerchange", askVersion);
     askVersion();
-    navigator.serviceWorker.register("service-worker.js", { updateViaCache: "none" })
-        .then((registration) => {
-            const check = () => registration.update().catch(() => {});
-            check();
-            document.addEventListener("visibilitychange", () => {
-                if (document.visibilityState === "visible") check();
-            });
-        })
-        .catch((error) => console.warn("no offline cache:", error));
+    const registered = navigator.serviceWorker.register("service-worker.js", { updateViaCache: "none" });
+    registered.catch((error) => console.warn("no offline cache:", error));
+    const check = () => {
+        updateCheck = registered.then((registration) => new Promise((answered) => {
+            // A new worker installing is answer enough: its files come in the background.
+            registration.addEventListener("updatefound", answered, { once: true });
+            registration.update().then(answered, answered);
+        }), () => {});
+        return updateCheck;
+    };
+    check();
+    document.addEventListener("visibilitychange", () => {
+        if (document.visibilityState === "visible") holdFramesUntil(check());
+    });
+}
+
+// The browser hands the page its service worker's answers only in a free moment of the page's
+// main thread, and a frame loop whose frames fill the display's refresh leaves none: while a
+// check is out, the frames hold still, three seconds at most. A first visit has no
+// version to replace and never waits.
+function holdFramesUntil(answer) {
+    if (!navigator.serviceWorker || !navigator.serviceWorker.controller) return;
+    if (!window.Module || !Module.gameStarted || !Module.pauseMainLoop) return;
+    Module.pauseMainLoop();
+    let held = true;
+    const release = () => {
+        if (!held) return;
+        held = false;
+        Module.resumeMainLoop();
+    };
+    setTimeout(release, 3000);
+    answer.then(release, release);
 }

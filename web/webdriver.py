@@ -176,7 +176,7 @@ IN_THE_WAY = ("InteractCloseAd", "UserAnswerNo")
 
 def craft_button(browser):
     """The craft button once the battle shows, tapping away what stands before it."""
-    at = locate(browser, CRAFT_BUTTON)
+    at = reach(browser, CRAFT_BUTTON)
     if at:
         return at
     for name in IN_THE_WAY:
