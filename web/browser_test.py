@@ -232,12 +232,12 @@ def check_shapes(site, driver, work, results):
         wait_for("the game", lambda: game_runs(browser))
         canvas_matches_its_box(browser)
         wait_for("the battle past the start screen, by taps", lambda: craft_button(browser))
-        # The notch's insets arrive after the start: the top bar moves below them (less the
-        # letterbox bar above the picture, which the inset may take).
+        # The notch's inset arrives after the start: the top bar moves below it. The picture
+        # (9:16) leaves a bar of 35 px above it here, which takes that much of the 80.
         before = wait_for("the coin counter", lambda: reach(browser, "InteractCoins"))
         browser.script("document.getElementById('safe-area').style.paddingTop = '80px'")
         moved = wait_for("the top bar below the inset", lambda: (
-            lambda at: at if at and at[1] >= before[1] + 15 else None)(reach(browser, "InteractCoins")),
+            lambda at: at if at and at[1] >= before[1] + 40 else None)(reach(browser, "InteractCoins")),
             seconds=10)
         browser.close()
 

@@ -40,6 +40,9 @@ UIGame& BuildMainScreen() {
     BuildInventory(canvas.transform());
     game.ui_mid = canvas.GetComponentInChildren<UIMid>(true);
     game.ui_bottom = &BuildBottomBar(safe.transform());
+    helper.top_bar = game.ui_top->gameObject().GetComponent<engine::RectTransform>();
+    helper.bottom_bar = game.ui_bottom->gameObject().GetComponent<engine::RectTransform>();
+    helper.UpdateSafeZone();
     BuildDialogs(canvas.transform());
     BuildMessages(canvas.transform());
 

@@ -1,7 +1,9 @@
 // Safe-area fitting of the overlay.
 #include "game/ui/main_screen/ui_helper.h"
 
+#include "engine/core/game_object.h"
 #include "engine/render/screen.h"
+#include "game/kit/screen_layout.h"
 
 void UIHelper::Awake() {
     UpdateSafeZone();
@@ -22,7 +24,11 @@ void UIHelper::UpdateSafeZone() {
     const float width = static_cast<float>(fitted_width_);
     const float height = static_cast<float>(fitted_height_);
     const engine::Rect safe = fitted_safe_area_;
-    transform_for_zone_safe->SetAnchors(
-        {safe.x / width, safe.y / height},
-        {(safe.x + safe.width) / width, (safe.y + safe.height) / height});
+    const engine::Vector2 min{safe.x / width, safe.y / height};
+    const engine::Vector2 max{(safe.x + safe.width) / width, (safe.y + safe.height) / height};
+    transform_for_zone_safe->SetAnchors(min, max);
+    // The zone's centre is the safe area's; its edges lie half the area's height away from it.
+    const float half_area = (max.y - min.y) * ScreenLayout::kHalfHeight;
+    if (top_bar) top_bar->transform().localPosition.y = half_area - top_bar->size().y / 2;
+    if (bottom_bar) bottom_bar->transform().localPosition.y = bottom_bar->size().y / 2 - half_area;
 }

@@ -1,5 +1,6 @@
-// Fits the overlay's safe-zone rectangle into the device's safe area, at creation and again
-// whenever the screen's size or safe area changes (a browser may set its insets late).
+// Fits the overlay's safe-zone rectangle into the device's safe area, and its bars to the
+// zone's edges, at creation and again whenever the screen's size or safe area changes (a
+// browser may set its insets late).
 #pragma once
 
 #include "engine/core/object.h"
@@ -11,6 +12,10 @@ class UIHelper : public engine::Behaviour {
   public:
     engine::Ref<engine::RectTransform> transform_for_zone_safe;
     engine::Ref<engine::Canvas> canvas;
+    // Screen-sized layers inside the zone whose buttons line its top and its bottom edge: each
+    // hangs from its own edge of the safe area.
+    engine::Ref<engine::RectTransform> top_bar;
+    engine::Ref<engine::RectTransform> bottom_bar;
 
     void UpdateSafeZone();
     void Awake() override;
