@@ -33,7 +33,8 @@ var Module = {
     // The pause writes the save; the game goes on at once.
     saveNow() {
         if (!running) return;
-        Module._engine_page_visibility(0);
+        told = null;
+        tellVisibility(false);
         writeQuickCopy();
         tellVisibility();
     },
