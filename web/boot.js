@@ -71,7 +71,11 @@ function tellVisibility(visible = shows()) {
     told = visible;
     Module._engine_page_visibility(visible ? 1 : 0);
 }
-document.addEventListener("visibilitychange", () => tellVisibility());
+document.addEventListener("visibilitychange", () => {
+    tellVisibility();
+    // A phone may end a hidden tab without a pagehide: the copy goes now as well.
+    if (running && document.visibilityState === "hidden") writeQuickCopy();
+});
 onItsSide.addEventListener("change", () => tellVisibility());
 window.addEventListener("pageshow", () => tellVisibility());
 window.addEventListener("pagehide", () => {
