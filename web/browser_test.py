@@ -1,238 +1,291 @@
 #!/usr/bin/env python3
-"""The site in headless Chromium as on a phone: touch at 540 x 960, the battle shows, taps on the
-craft button make three boxes (the tutorial's bubbles tapped away first, as a new player does:
-a bubble takes the press that lands on it), the page is installable, and the boxes are still there
-after the browser is closed and opened again on the same profile with the server gone (the
-service worker starts it offline). Drives Chromium through chromedriver (WebDriver over HTTP).
+"""The site in headless Chromium as on a phone, check by check (each in a browser of its own):
 
-usage: browser_test.py SITE_FOLDER [--first-frame-file FILE]
+  play       touch at 540 x 960 under a strict Content-Security-Policy with no complaint: taps
+             on the craft button make three boxes, a reload at once keeps them (the page's last
+             moment copies the save synchronously), a second tab waits for the first, storage
+             is asked to persist after the first save, sound stops while the page is hidden,
+             the page is installable, and after the browser is closed and opened again with the
+             server gone the service worker starts it offline with the boxes there.
+  blocked    storage refused (cookies blocked): the game plays and says it cannot save.
+  update     behind a host's max-age: a new deploy runs after at most two reloads, offered
+             with a restart banner; the loading screen and window.brindlemoorVersion name it.
+  shapes     a narrow phone (320 x 640) backs its canvas with its own box and its start screen
+             can be left; a safe area set late moves the top bar; on its side (800 x 360) the
+             page asks to be turned and the game pauses.
+
+usage: browser_test.py SITE_FOLDER [CHECK...] [--first-frame-file FILE]  (all when none is named)
 Exits 0 when every check passes; prints what failed otherwise.
 """
 import argparse
-import base64
-import json
+import gzip
 import os
 import shutil
-import socket
+import struct
 import subprocess
 import sys
 import tempfile
 import time
-import urllib.error
-import urllib.request
+import zlib
+
+from webdriver import (Browser, ChromeDriver, Server, boxes, craft, craft_button, dump, reach,
+                       wait_for)
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-CRAFT_BUTTON = "InteractCraftItem"
-# What stands before the battle on a first start, each answered as a player would: the
-# advertisement at the start (closed once its count has run out), the advertising question.
-IN_THE_WAY = ("InteractCloseAd", "UserAnswerNo")
-WAIT_SECONDS = 90  # a limit for a hung page, never a measure: every wait polls a condition
+# Run before the page's own scripts: counts the page's requests for persistent storage.
+COUNT_PERSIST_REQUESTS = """
+window.persistRequests = 0;
+if (navigator.storage && navigator.storage.persist) {
+    const persist = navigator.storage.persist.bind(navigator.storage);
+    navigator.storage.persist = () => { window.persistRequests += 1; return persist(); };
+}"""
 
 
-def free_port():
-    with socket.socket() as s:
-        s.bind(("127.0.0.1", 0))
-        return s.getsockname()[1]
+def game_runs(browser):
+    return browser.script("return !!(window.Module && Module.gameStarted)")
 
 
-class WebDriver:
-    def __init__(self, port):
-        self.base = f"http://127.0.0.1:{port}"
-        self.session = None
-
-    def call(self, method, path, body=None):
-        data = None if body is None else json.dumps(body).encode()
-        request = urllib.request.Request(self.base + path, data=data, method=method,
-                                         headers={"Content-Type": "application/json"})
-        try:
-            with urllib.request.urlopen(request, timeout=120) as response:
-                return json.loads(response.read() or b"{}").get("value")
-        except urllib.error.HTTPError as error:
-            raise RuntimeError(f"{method} {path}: {error.read().decode(errors='replace')}") from None
-
-    def open(self, profile):
-        args = ["--headless", "--disable-gpu", "--disable-quic", "--no-first-run",
-                "--disable-background-networking", "--disable-component-update", "--disable-sync",
-                f"--user-data-dir={profile}"]
-        if os.geteuid() == 0:
-            args.append("--no-sandbox")  # Chromium refuses to start as root with its sandbox
-        options = {"binary": shutil.which("chromium"), "args": args,
-                   "mobileEmulation": {"deviceMetrics": {"width": 540, "height": 960,
-                                                         "pixelRatio": 1, "touch": True}}}
-        value = self.call("POST", "/session", {"capabilities": {"alwaysMatch": {
-            "browserName": "chrome", "goog:chromeOptions": options}}})
-        self.session = value["sessionId"]
-
-    def close(self):
-        if self.session:
-            self.call("DELETE", f"/session/{self.session}")
-            self.session = None
-
-    def cdp(self, command, params=None):
-        """A DevTools command through chromedriver (for what WebDriver has no verb)."""
-        return self.call("POST", f"/session/{self.session}/goog/cdp/execute",
-                         {"cmd": command, "params": params or {}})
-
-    def go(self, url):
-        self.call("POST", f"/session/{self.session}/url", {"url": url})
-
-    def script(self, source, *args):
-        return self.call("POST", f"/session/{self.session}/execute/sync",
-                         {"script": source, "args": list(args)})
-
-    def tap(self, x, y):
-        self.call("POST", f"/session/{self.session}/actions", {"actions": [{
-            "type": "pointer", "id": "finger", "parameters": {"pointerType": "touch"},
-            "actions": [{"type": "pointerMove", "duration": 0, "x": x, "y": y},
-                        {"type": "pointerDown", "button": 0},
-                        {"type": "pause", "duration": 80},
-                        {"type": "pointerUp", "button": 0}]}]})
+def shown(browser, element_id):
+    """The element's text when it shows on the page, else None."""
+    return browser.script("const e = document.getElementById(arguments[0]);"
+                          "return e && e.offsetParent !== null || e && getComputedStyle(e).position"
+                          " === 'fixed' && e.getClientRects().length ? e.textContent : null",
+                          element_id)
 
 
-def wait_for(what, condition):
-    deadline = time.monotonic() + WAIT_SECONDS
-    while time.monotonic() < deadline:
-        value = condition()
-        if value:
-            return value
-        time.sleep(0.2)
-    raise AssertionError(f"gave up waiting for {what}")
+def complaints(browser):
+    return [entry["message"] for entry in browser.console()
+            if "Content Security Policy" in entry.get("message", "") or entry.get("level") == "SEVERE"]
 
 
-def dump(driver):
-    text = driver.script("return window.Module && Module.gameStarted ? "
-                         "Module.ccall('brindlemoor_dump', 'string', [], []) : null")
-    return json.loads(text) if text else None
+def check_play(site, driver, work, results):
+    server = Server(site)
+    browser = Browser(driver.port)
+    try:
+        browser.open(os.path.join(work, "play"))
+        browser.cdp("Page.addScriptToEvaluateOnNewDocument", {"source": COUNT_PERSIST_REQUESTS})
+        browser.go(server.url)
+        crafted = craft(browser, 3)
+        results["first_frame"] = browser.script("return window.brindlemoorFirstFrameMs || null")
+
+        # A reload right after the change: only what the page writes as it goes is there.
+        started = browser.script("return performance.timeOrigin")
+        browser.script("location.reload()")
+        wait_for("the page after the reload",
+                 lambda: browser.script("return performance.timeOrigin") != started)
+        wait_for("the battle after the reload", lambda: craft_button(browser))
+        kept = boxes(dump(browser))
+        if kept != crafted:
+            raise AssertionError(f"{crafted} boxes before the reload at once, {kept} after")
+
+        # Hidden, the page saves, lets the copy to storage land, and stops its sound.
+        browser.script("Object.defineProperty(document, 'visibilityState', {value: 'hidden', "
+                       "configurable: true}); document.dispatchEvent(new Event('visibilitychange'))")
+        wait_for("the save in the browser's storage",
+                 lambda: browser.script("return !Module.dataFolderPersisting()"))
+        wait_for("the sound suspended while hidden", lambda: browser.script(
+            "return Module.SDL2.audioContext.state === 'suspended'"), seconds=5)
+        browser.script("Object.defineProperty(document, 'visibilityState', {value: 'visible', "
+                       "configurable: true}); document.dispatchEvent(new Event('visibilitychange'))")
+        wait_for("the sound back once shown", lambda: browser.script(
+            "return Module.SDL2.audioContext.state === 'running'"), seconds=5)
+        if not browser.script("return window.persistRequests"):
+            raise AssertionError("no persistent storage asked for after the first save")
+
+        # A second tab on the same save waits, neither playing nor saving, until the first goes.
+        first = browser.tab()
+        browser.new_tab()
+        browser.go(server.url)
+        wait_for("the other-tab notice", lambda: shown(browser, "elsewhere"))
+        if shown(browser, "elsewhere") != "Brindlemoor is open in another tab":
+            raise AssertionError(f"the second tab says {shown(browser, 'elsewhere')!r}")
+        time.sleep(1)
+        if browser.script("return typeof FS !== 'undefined' || !!Module.gameStarted"):
+            raise AssertionError("the second tab started the game beside the first")
+        second = browser.tab()
+        browser.switch_to(first)
+        browser.close_tab()
+        browser.switch_to(second)
+        wait_for("the game in the second tab once the first closed", lambda: craft_button(browser))
+        if boxes(dump(browser)) != crafted:
+            raise AssertionError("the second tab did not take the first tab's save")
+
+        wait_for("the service worker in control", lambda: browser.script(
+            "return navigator.serviceWorker.controller !== null"))
+        # A phone may offer to install the page only when the browser finds nothing missing
+        # (manifest, icons, a service worker that answers fetches).
+        problems = browser.cdp("Page.getInstallabilityErrors").get("installabilityErrors", [])
+        if problems:
+            raise AssertionError(f"the page cannot be installed: {problems}")
+        manifest = browser.cdp("Page.getAppManifest")
+        if manifest.get("errors") or '"id"' not in manifest.get("data", ""):
+            raise AssertionError(f"the manifest: {manifest.get('errors')}, id missing or not")
+        said = complaints(browser)
+        if said:
+            raise AssertionError(f"the page's console complained: {said}")
+        browser.close()
+
+        # Reopened without a network: the service worker starts it from its cache.
+        server.stop()
+        browser.open(os.path.join(work, "play"))
+        browser.go(server.url)
+        wait_for("the battle after the restart, offline", lambda: craft_button(browser))
+        kept = boxes(dump(browser))
+        if kept != crafted:
+            raise AssertionError(f"{crafted} boxes before closing the browser, {kept} after")
+        return (f"taps made 3 boxes, kept across a reload at once and an offline restart; a second"
+                f" tab waited; sound off while hidden; installable; first frame at"
+                f" {results['first_frame']:.0f} ms")
+    finally:
+        browser.close()
+        server.stop()
 
 
-def locate(driver, name):
-    packed = driver.script("return window.Module && Module.gameStarted ? "
-                           "Module.ccall('brindlemoor_locate', 'number', ['string'], "
-                           "[arguments[0]]) : -1", name)
-    return None if packed is None or packed < 0 else (packed // 65536, packed % 65536)
+def check_blocked(site, driver, work, results):
+    server = Server(site)
+    browser = Browser(driver.port)
+    try:
+        browser.open(os.path.join(work, "blocked"),
+                     prefs={"profile.default_content_setting_values.cookies": 2})
+        browser.go(server.url)
+        wait_for("the battle with storage blocked", lambda: craft_button(browser))
+        said = wait_for("the notice that nothing is saved", lambda: shown(browser, "storage-problem"),
+                        seconds=10)
+        if said != "Progress cannot be saved in this browser":
+            raise AssertionError(f"with storage blocked the page says {said!r}")
+        return "storage blocked: the game plays and says progress cannot be saved"
+    finally:
+        browser.close()
+        server.stop()
 
 
-def craft_button(driver):
-    """The craft button once the battle shows, tapping away what stands before it."""
-    at = locate(driver, CRAFT_BUTTON)
-    if at:
-        return at
-    for name in IN_THE_WAY:
-        button = locate(driver, name)
-        if button:
-            driver.tap(*button)
-            break
-    return None
+def deploy(site, folder, build):
+    """A copy of the site as a host holds it; build 2 differs in its page, as a new deploy."""
+    if os.path.exists(folder):
+        shutil.rmtree(folder)
+    shutil.copytree(site, folder)
+    if build > 1:
+        with open(os.path.join(folder, "index.html"), "a", encoding="utf-8") as page:
+            page.write(f"<!-- build {build} -->\n")
+    version = open(os.path.join(HERE, "..", "CMakeLists.txt"), encoding="utf-8").read()
+    version = "brindlemoor " + version.split("VERSION ", 1)[1].split()[0]
+    return subprocess.run(["/usr/bin/python3", os.path.join(HERE, "finish_site.py"), folder, version],
+                          check=True, capture_output=True, text=True).stdout.strip()
 
 
-def boxes(state):
-    return sum(len(tab.get("boxes", [])) for tab in state["inventory"]["tabs"].values())
+def check_update(site, driver, work, results):
+    hosted = os.path.join(work, "hosted")
+    first = deploy(site, hosted, 1)
+    server = Server(hosted, "--max-age", "3600")
+    browser = Browser(driver.port)
+    try:
+        browser.open(os.path.join(work, "update"))
+        browser.go(server.url)
+        wait_for("the first build's game", lambda: game_runs(browser))
+        wait_for("the service worker in control", lambda: browser.script(
+            "return navigator.serviceWorker.controller !== null"))
+        shown_version = browser.script("return document.getElementById('version').textContent")
+        if first not in shown_version or browser.script("return brindlemoorVersion.hash") != first:
+            raise AssertionError(f"build {first} runs, the page names {shown_version!r}")
+        second = deploy(site, hosted, 2)
+
+        # The first reload still runs the old build, finds the new one, and offers it; the
+        # restart it offers is the second.
+        for reload in (1, 2):
+            started = browser.script("return performance.timeOrigin")
+            if reload == 1:
+                browser.script("location.reload()")
+            else:
+                offer = wait_for("the offer of the new version", lambda: shown(browser, "update"),
+                                 seconds=30)
+                if offer != "New version — tap to restart":
+                    raise AssertionError(f"the update banner says {offer!r}")
+                browser.tap(*browser.script("const r = document.getElementById('update')"
+                                            ".getBoundingClientRect(); return [r.x + r.width / 2,"
+                                            " r.y + r.height / 2]"))
+            wait_for("the page after a reload",
+                     lambda: browser.script("return performance.timeOrigin") != started)
+            wait_for("the game after a reload", lambda: game_runs(browser))
+            if browser.script("return brindlemoorVersion.hash") == second:
+                return f"a new deploy ran after {reload} reload(s) behind max-age"
+        raise AssertionError(f"build {browser.script('return brindlemoorVersion.hash')} still runs"
+                             f" after two reloads; {second} was deployed")
+    finally:
+        browser.close()
+        server.stop()
 
 
-def tap_craft(driver, at, before):
-    """One step of crafting three boxes as a new player does: a tutorial bubble takes the press
-    that lands on it (anywhere, once it has been up its half second), so it is tapped away first;
-    otherwise one tap on the craft button. Answers the boxes made once there are three."""
-    state = dump(driver)
-    made = boxes(state) - before
-    if made >= 3:
-        return made
-    if state["tutorial"]["message"] is not None:
-        time.sleep(0.6)
-        driver.tap(*at)
-    else:
-        driver.tap(*at)
-        time.sleep(0.3)  # one tap at a time, as a finger does
-    return None
+def canvas_matches_its_box(browser):
+    size = browser.script("const c = document.getElementById('canvas'); return [c.width, c.height,"
+                          " c.clientWidth, c.clientHeight, devicePixelRatio]")
+    width, height, box_width, box_height, ratio = size
+    if abs(width - box_width * ratio) > 1 or abs(height - box_height * ratio) > 1:
+        raise AssertionError(f"a {box_width}x{box_height} box at {ratio}x backed by {width}x{height}")
+
+
+def check_shapes(site, driver, work, results):
+    server = Server(site)
+    browser = Browser(driver.port)
+    try:
+        browser.open(os.path.join(work, "narrow"), screen={"width": 320, "height": 640, "pixelRatio": 2})
+        browser.go(server.url)
+        wait_for("the game", lambda: game_runs(browser))
+        canvas_matches_its_box(browser)
+        wait_for("the battle past the start screen, by taps", lambda: craft_button(browser))
+        # The notch's inset arrives after the start: the top bar moves below it. The picture
+        # (9:16) leaves a bar of 35 px above it here, which takes that much of the 80.
+        before = wait_for("the coin counter", lambda: reach(browser, "InteractCoins"))
+        browser.script("document.getElementById('safe-area').style.paddingTop = '80px'")
+        moved = wait_for("the top bar below the inset", lambda: (
+            lambda at: at if at and at[1] >= before[1] + 40 else None)(reach(browser, "InteractCoins")),
+            seconds=10)
+        browser.close()
+
+        browser.open(os.path.join(work, "side"), screen={"width": 800, "height": 360, "pixelRatio": 3})
+        browser.go(server.url)
+        wait_for("the game", lambda: game_runs(browser))
+        canvas_matches_its_box(browser)
+        if browser.script("return document.elementFromPoint(400, 180).closest('#upright') === null"):
+            raise AssertionError("on its side the game shows, not the request to turn the phone")
+        return (f"320x640 and 800x360 canvases match their boxes; the start screen was left; a late "
+                f"inset moved the top bar from y {before[1]} to {moved[1]}; on its side the page "
+                f"asks to be turned")
+    finally:
+        browser.close()
+        server.stop()
+
+
+CHECKS = {"play": check_play, "blocked": check_blocked, "update": check_update,
+          "shapes": check_shapes}
+
 
 
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("site")
+    parser.add_argument("checks", nargs="*", choices=[[]] + list(CHECKS), default=[])
     parser.add_argument("--first-frame-file")
     options = parser.parse_args()
-    for tool in ("chromium", "chromedriver"):
-        if not shutil.which(tool):
-            sys.exit(f"{tool} is not on PATH: install chromium and chromium-driver")
-
+    site = os.path.abspath(options.site)
     work = tempfile.mkdtemp(prefix="brindlemoor-browser-")
-    processes = []
-    driver = None
+    driver = ChromeDriver()
+    results, failed = {}, []
     try:
-        server = subprocess.Popen([sys.executable, os.path.join(HERE, "serve.py"), options.site, "0"],
-                                  stdout=subprocess.PIPE, text=True)
-        processes.append(server)
-        url = server.stdout.readline().strip()
-        port = free_port()
-        processes.append(subprocess.Popen(["chromedriver", f"--port={port}"],
-                                          stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
-        driver = WebDriver(port)
-        wait_for("chromedriver", lambda: _answers(driver))
-        profile = os.path.join(work, "profile")
-
-        driver.open(profile)
-        driver.go(url)
-        at = wait_for("the battle's craft button", lambda: craft_button(driver))
-        first_frame = driver.script("return window.brindlemoorFirstFrameMs || null")
-        # A new game fills its craft charges over time; three taps want three of them.
-        wait_for("three craft charges", lambda: dump(driver)["craft"]["charges"] >= 3)
-        before = boxes(dump(driver))
-        crafted = wait_for("three new boxes", lambda: tap_craft(driver, at, before))
-        if crafted != 3:
-            raise AssertionError(f"three boxes were asked for, {crafted} made")
-        # What the page does when the tab goes away: the pause save, then the copy to storage.
-        driver.script("window.dispatchEvent(new Event('pagehide'))")
-        wait_for("the save in the browser's storage", lambda: driver.script(
-            "return !Module.dataFolderPersisting()"))
-        wait_for("the service worker in control", lambda: driver.script(
-            "return navigator.serviceWorker.controller !== null"))
-        # A phone may offer to install the page only when the browser finds nothing missing
-        # (manifest, icons, a service worker that answers fetches).
-        problems = driver.cdp("Page.getInstallabilityErrors").get("installabilityErrors", [])
-        if problems:
-            raise AssertionError(f"the page cannot be installed: {problems}")
-        driver.close()
-
-        # Reopened without a network: the service worker starts it from its cache.
-        server.terminate()
-        server.wait()
-        driver.open(profile)
-        driver.go(url)
-        wait_for("the battle after the restart, offline", lambda: craft_button(driver))
-        kept = boxes(dump(driver))
-        if kept != crafted:
-            raise AssertionError(f"{crafted} boxes before closing the browser, {kept} after")
-        print(f"browser: battle shown, taps made 3 boxes, {kept} kept across an offline restart, installable; "
-              f"first frame at {first_frame:.0f} ms")
-        if options.first_frame_file:
-            with open(options.first_frame_file, "w") as out:
-                out.write(f"{first_frame:.0f}\n")
-    except AssertionError as failure:
-        print(f"browser test failed: {failure}", file=sys.stderr)
-        if driver and driver.session:
-            shot = os.path.join(os.path.dirname(os.path.abspath(options.site)), "browser_failure.png")
-            with open(shot, "wb") as out:
-                out.write(base64.b64decode(driver.call("GET", f"/session/{driver.session}/screenshot")))
-            print(f"the page as it was: {shot}", file=sys.stderr)
-        return 1
-    finally:
-        if driver:
+        for name in options.checks or list(CHECKS):
+            started = time.monotonic()
             try:
-                driver.close()
-            except Exception:
-                pass
-        for process in processes:
-            process.terminate()
-            process.wait()
+                said = CHECKS[name](site, driver, work, results)
+                print(f"browser {name} ({time.monotonic() - started:.0f} s): {said}")
+            except AssertionError as failure:
+                print(f"browser {name} failed: {failure}", file=sys.stderr)
+                failed.append(name)
+    finally:
+        driver.stop()
         shutil.rmtree(work, ignore_errors=True)
-    return 0
-
-
-def _answers(driver):
-    try:
-        return driver.call("GET", "/status") is not None
-    except (OSError, RuntimeError):
-        return False
+    if options.first_frame_file and "first_frame" in results:
+        with open(options.first_frame_file, "w") as out:
+            out.write(f"{results['first_frame']:.0f}\n")
+    return 1 if failed else 0
 
 
 if __name__ == "__main__":

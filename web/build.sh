@@ -31,13 +31,14 @@ cmake --build "$build" -j "${JOBS:-$(nproc)}" --target "${targets[@]}"
 
 rm -rf "$site"
 mkdir -p "$site"
-cp "$build"/brindlemoor.{js,wasm,data} web/index.html web/boot.js web/manifest.webmanifest "$site/"
+cp "$build"/brindlemoor.{js,wasm,data} web/{index.html,style.css,storage.js,offline.js,boot.js} \
+    web/manifest.webmanifest "$site/"
 for size in 192 512; do
     python3 web/make_icon.py content/art/icons/item_box.art "$size" "$site/icon-$size.png"
 done
-files=$(cd "$site" && ls | sort)
-version=$(cd "$site" && cat $files | sha256sum | cut -c1-16)
-list=$(printf '"./", '; for f in $files; do printf '"%s", ' "$f"; done | sed 's/, $//')
-sed -e "s/@SITE_VERSION@/$version/" -e "s|@SITE_FILES@|$list|" web/service-worker.js \
-    >"$site/service-worker.js"
-echo "Site: $site ($(du -sh "$site" | cut -f1))"
+# A launcher may cut a maskable icon to a circle: its art stays inside the safe middle.
+python3 web/make_icon.py content/art/icons/item_box.art 512 "$site/icon-maskable-512.png" --maskable
+version="brindlemoor $(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")"
+hash=$(/usr/bin/python3 web/finish_site.py "$site" "$version")
+echo "Site: $site ($version, $hash; $(du -sh --exclude='*.br' --exclude='*.gz' "$site" | cut -f1),"\
+    "$(cat "$site"/*.br | wc -c) bytes in brotli)"

@@ -1,11 +1,13 @@
 #!/usr/bin/env python3
 """Draws the app's home-screen icon from one of the game's own pixel-art files.
 
-usage: make_icon.py ART_FILE SIZE OUT.png
+usage: make_icon.py ART_FILE SIZE OUT.png [--maskable]
 
 The picture is scaled by whole pixels onto a square of the theme colour, inside the middle 80%
-so that a launcher's round or squircle mask never cuts it.
+so that a launcher's squircle mask never cuts it. A maskable icon may be cut to the circle of
+80% of its size: its picture fits inside that circle (a square of 80% / sqrt(2) of the size).
 """
+import math
 import re
 import struct
 import sys
@@ -47,9 +49,10 @@ def write_png(path, size, pixels):
 
 def main():
     art, size, out = sys.argv[1], int(sys.argv[2]), sys.argv[3]
+    fit = 0.8 / math.sqrt(2) if "--maskable" in sys.argv[4:] else 0.8
     palette, rows = read_art(art)
     height, width = len(rows), len(rows[0])
-    scale = max(1, int(size * 0.8) // max(width, height))
+    scale = max(1, int(size * fit) // max(width, height))
     left, top = (size - width * scale) // 2, (size - height * scale) // 2
     pixels = [BACKGROUND] * (size * size)
     for y, row in enumerate(rows):

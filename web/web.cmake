@@ -34,7 +34,10 @@ target_link_options(brindlemoor PRIVATE
   -lidbfs.js
   -sEXPORTED_RUNTIME_METHODS=FS,ccall
   # SDL's audio calls these JavaScript helpers; the names start with a dollar, so from a file.
-  -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_SOURCE_DIR}/web/library_functions.json)
+  -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_SOURCE_DIR}/web/library_functions.json
+  # The final optimisation of the whole program for size: a tenth less to download on a phone's
+  # network, the frame's cost unchanged to the eye.
+  -Oz)
 set_property(TARGET brindlemoor PROPERTY COMPILE_DEFINITIONS BRINDLEMOOR_CONTENT_DIR="/content")
 
 # The same game for node, on the machine's own files: the headless runs the tests compare.

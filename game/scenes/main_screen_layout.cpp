@@ -36,12 +36,16 @@ UIGame& BuildMainScreen() {
     helper.canvas = canvas.GetComponent<engine::Canvas>();
 
     auto& game = canvas.AddComponent<UIGame>();
-    game.ui_top = &BuildTopBar(canvas.transform());
+    // The bars hold the buttons: inside the safe area, clear of a notch and a home indicator.
+    game.ui_top = &BuildTopBar(safe.transform());
     game.ui_play = &BuildPlayOverlay(canvas.transform());
     InventoryTouch& touch = BuildInventory(canvas.transform());
     BuildMergeAll(*touch.ui_inventory, *touch.inventory, touch);
     game.ui_mid = canvas.GetComponentInChildren<UIMid>(true);
-    game.ui_bottom = &BuildBottomBar(canvas.transform());
+    game.ui_bottom = &BuildBottomBar(safe.transform());
+    helper.top_bar = game.ui_top->gameObject().GetComponent<engine::RectTransform>();
+    helper.bottom_bar = game.ui_bottom->gameObject().GetComponent<engine::RectTransform>();
+    helper.UpdateSafeZone();
     BuildDialogs(canvas.transform());
     BuildMessages(canvas.transform());
 

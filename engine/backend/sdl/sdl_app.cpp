@@ -58,6 +58,10 @@ EM_JS(void, ReadSafeAreaInsets, (int* insets), {
         HEAP32[(insets >> 2) + i] = style ? parseFloat(style["padding-" + sides[i]]) || 0 : 0;
 });
 
+// Set by the page when the safe area or the page's size may have changed; read at the next
+// frame, which is when the insets are known to be laid out.
+bool page_layout_changed = true;
+
 #endif
 
 double Now() {
@@ -139,8 +143,12 @@ SdlApp::SdlApp(World& world, Options options)
         Log(std::string("window: no renderer: ") + SDL_GetError());
         return;
     }
+#ifndef __EMSCRIPTEN__
     // After the renderer: making an OpenGL one may make the window anew, without its hints.
+    // In a page the canvas's box is the window: a minimum would back it with more pixels than
+    // the box shows, squashing the picture and moving every tap.
     SDL_SetWindowMinimumSize(window_, options.min_width, options.min_height);
+#endif
     SetIcon(options.icon);
     scene_ = std::make_unique<SceneRenderer>(renderer_);
 }
@@ -216,9 +224,15 @@ bool SdlApp::DrawFrame() {
         viewport_ = LetterboxViewport(width, height);
         Screen::SetSize(viewport_.width, viewport_.height);
 #ifdef __EMSCRIPTEN__
-        SetSafeAreaFromPage();
+        page_layout_changed = true;
 #endif
     }
+#ifdef __EMSCRIPTEN__
+    if (page_layout_changed) {
+        page_layout_changed = false;
+        SetSafeAreaFromPage();
+    }
+#endif
     return scene_->Draw(width, height);
 }
 
@@ -313,6 +327,11 @@ void SdlApp::SetSafeAreaFromPage() {
 // pause (and the save it writes) must happen here, not in the loop.
 extern "C" EMSCRIPTEN_KEEPALIVE void engine_page_visibility(int visible) {
     Application::Pause(!visible);
+}
+
+// The page calls this when the safe-area insets or its size change.
+extern "C" EMSCRIPTEN_KEEPALIVE void engine_page_layout_changed() {
+    page_layout_changed = true;
 }
 #endif
 

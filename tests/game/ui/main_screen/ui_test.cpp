@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/world.h"
@@ -14,6 +15,7 @@
 #include "game/core/save/user_data.h"
 #include "game/core/state/contains.h"
 #include "game/framework/events/action_event_dispatcher.h"
+#include "game/kit/ui_build.h"
 #include "game/ui/main_screen/ui_game.h"
 #include "game/ui/main_screen/ui_helper.h"
 #include "game/ui/main_screen/ui_play.h"
@@ -246,6 +248,66 @@ TEST_F(UITest, TheSafeZoneTakesTheSafeAreaAsAnchors) {
     EXPECT_FLOAT_EQ(helper.transform_for_zone_safe->anchorMin.y, 0.1f);
     EXPECT_FLOAT_EQ(helper.transform_for_zone_safe->anchorMax.x, 0.9f);
     EXPECT_FLOAT_EQ(helper.transform_for_zone_safe->anchorMax.y, 0.85f);
+    engine::Screen::Reset();
+}
+
+// A browser may give its insets after the start, and a phone turns: the zone follows.
+TEST_F(UITest, TheSafeZoneFollowsASafeAreaSetAfterTheStart) {
+    engine::Screen::SetSize(1000, 2000);
+    UIHelper* fitted = nullptr;
+    {
+        engine::World::BuildScope scope(world);
+        engine::GameObject& object = engine::CreateGameObject("Safe");
+        fitted = &object.AddComponent<UIHelper>();
+        fitted->transform_for_zone_safe = &object.AddComponent<engine::RectTransform>();
+    }
+    engine::RectTransform& zone = *fitted->transform_for_zone_safe;
+    EXPECT_FLOAT_EQ(zone.anchorMax.y, 1.0f);
+    engine::Screen::SetSafeArea({0, 100, 1000, 1700});
+    world.Tick(kFrame);
+    EXPECT_FLOAT_EQ(zone.anchorMin.y, 0.05f);
+    EXPECT_FLOAT_EQ(zone.anchorMax.y, 0.9f);
+    engine::Screen::SetSize(500, 1000);  // a new size resets the safe area to all of it
+    world.Tick(kFrame);
+    EXPECT_FLOAT_EQ(zone.anchorMin.y, 0.0f);
+    EXPECT_FLOAT_EQ(zone.anchorMax.y, 1.0f);
+    engine::Screen::Reset();
+}
+
+// The bars are screen-sized layers whose buttons line their edges: a notch moves the top bar
+// down by all of its height, a home indicator the bottom bar up, and no inset moves nothing.
+TEST_F(UITest, TheBarsHangFromTheSafeAreasEdges) {
+    engine::Screen::SetSize(1000, 2000);
+    UIHelper* fitted = nullptr;
+    engine::RectTransform* top = nullptr;
+    engine::RectTransform* bottom = nullptr;
+    {
+        engine::World::BuildScope scope(world);
+        engine::GameObject& canvas = UIBuild::MakeCanvas("Canvas", nullptr, 0);
+        engine::GameObject& safe =
+            UIBuild::MakeRect("SafeZone", canvas.transform(), {0, 0}, {9, 16});
+        top = UIBuild::MakeRect("Top", safe.transform(), {0, 0}, {9, 16})
+                  .GetComponent<engine::RectTransform>();
+        bottom = UIBuild::MakeRect("Bottom", safe.transform(), {0, 0}, {9, 16})
+                     .GetComponent<engine::RectTransform>();
+        fitted = &canvas.AddComponent<UIHelper>();
+        fitted->transform_for_zone_safe = safe.GetComponent<engine::RectTransform>();
+        fitted->top_bar = top;
+        fitted->bottom_bar = bottom;
+    }
+    const auto edges = [&] { return std::pair{top->WorldRect().yMax(), bottom->WorldRect().y}; };
+    world.Tick(kFrame);
+    const auto [full_top, full_bottom] = edges();
+    engine::Screen::SetSafeArea({0, 100, 1000, 1700});  // 200 px of notch, 100 of indicator
+    world.Tick(kFrame);
+    const auto [top_edge, bottom_edge] = edges();
+    const float unit = (full_top - full_bottom) / 2000;  // world units per screen pixel
+    EXPECT_NEAR(top_edge, full_top - 200 * unit, 1e-4f);
+    EXPECT_NEAR(bottom_edge, full_bottom + 100 * unit, 1e-4f);
+    engine::Screen::SetSafeArea({0, 0, 1000, 2000});
+    world.Tick(kFrame);
+    EXPECT_NEAR(edges().first, full_top, 1e-4f);
+    EXPECT_NEAR(edges().second, full_bottom, 1e-4f);
     engine::Screen::Reset();
 }
 
