@@ -24,6 +24,7 @@
 #include "game/items/skills/skills_describe.h"
 #include "game/kit/dialogs/dialog_describe.h"
 #include "game/kit/messages/messages_describe.h"
+#include "game/ui/away/welcome_back_describe.h"
 #include "game/ui/desktop_keys/desktop_keys_describe.h"
 #include "game/ui/main_screen/main_screen_describe.h"
 #include "game/ui/settings/settings_describe.h"
@@ -70,6 +71,7 @@ DumpJson MakeDump() {
     dump["ads"] = DescribeAds();
     dump["consent"] = DescribeConsent();
     dump["desktop"] = DescribeDesktop();
+    dump["away"] = DescribeAway();
     return dump;
 }
 

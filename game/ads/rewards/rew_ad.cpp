@@ -17,6 +17,7 @@ constexpr const char* kPrizeDiamond = "diamond5";
 constexpr const char* kPrizeCoin = "coin5000";
 constexpr const char* kPrizeBoost = "boost";
 constexpr const char* kPrizeSkill = "skill";
+constexpr const char* kPrizeAway = "away";
 
 }  // namespace
 
@@ -80,6 +81,13 @@ void RewAd::ShowAdSkill(std::function<void()> OnEarned) {
     ShowAd();
 }
 
+void RewAd::ShowAdAway(std::function<void()> OnEarned) {
+    rowPrize = std::move(OnEarned);
+    Prize = kPrizeAway;
+    ShowAd();
+    SoundManagerExtension::PlayAudioSound(AudioEnums::SoundId::Fx_Touch_Button);
+}
+
 void RewAd::HandleRewardedAdClosed() {
     NewRequestion();
 }
@@ -90,7 +98,7 @@ void RewAd::HandleUserEarnedReward() {
         GrantDiamond();
     } else if (*Prize == kPrizeCoin) {
         GrantCoin();
-    } else if (*Prize == kPrizeBoost || *Prize == kPrizeSkill) {
+    } else if (*Prize == kPrizeBoost || *Prize == kPrizeSkill || *Prize == kPrizeAway) {
         // A copy: the row's prize may ask for the next advertisement.
         if (const std::function<void()> prize = rowPrize) prize();
     } else {

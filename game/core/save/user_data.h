@@ -58,6 +58,8 @@ struct UserData {
     std::vector<PlayerSupportData> player_skill_data;
     std::vector<PlayerSupportData> player_gear_data;
     std::vector<TutorialSupportData> tutorial_data;
+    int32_t number_enemy_killed = 0;  // kills toward the level's boss; 0 in a save without it
+    int64_t last_save_time = 0;       // GameClock seconds at the save; 0: a save without it
 
     template <class V>
     void Fields(V& v) {
@@ -80,6 +82,8 @@ struct UserData {
         v("player_skill_data", player_skill_data);
         v("player_gear_data", player_gear_data);
         v("tutorial_data", tutorial_data);
+        v("number_enemy_killed", number_enemy_killed);
+        v("last_save_time", last_save_time);
     }
 
     // The progress every system reads and changes (in the game state); filled by SaveGame::Load.
