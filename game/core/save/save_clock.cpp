@@ -29,6 +29,9 @@ int64_t SaveClock::Now() {
            static_cast<int64_t>(std::floor(engine::Time::unscaledTimeAsDouble()));
 }
 
-int64_t SaveClock::LoadedSaveTime() {
-    return game_state.clock.loaded_save_time;
+std::optional<int64_t> SaveClock::TakeStartAbsence() {
+    GameState::ClockState& clock = game_state.clock;
+    if (clock.start_absence_taken || clock.loaded_save_time == 0) return std::nullopt;
+    clock.start_absence_taken = true;
+    return Now() - clock.loaded_save_time;
 }

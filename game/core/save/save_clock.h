@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 namespace SaveClock {
 
@@ -16,7 +17,8 @@ void Begin(int64_t loaded_save_time);
 void SetAwayForThisRun(int64_t seconds);
 
 int64_t Now();
-// The time of the save the start read; 0 when it had none.
-int64_t LoadedSaveTime();
+// The seconds from the read save's time to now, once a game (a battle built again asks in vain);
+// none for a save without a time.
+std::optional<int64_t> TakeStartAbsence();
 
 }  // namespace SaveClock

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 #include <string>
 
 #include "engine/core/guard.h"
@@ -24,8 +25,7 @@ constexpr int32_t kFlyingIcons = 15;
 void WelcomeBack::Start() {
     ShowPanel(false);
     // A save without a time (a new game, or one from before the time was kept) earns nothing.
-    if (const int64_t saved = SaveClock::LoadedSaveTime(); saved != 0)
-        OfferAbsence(SaveClock::Now() - saved);
+    if (const std::optional<int64_t> away = SaveClock::TakeStartAbsence()) OfferAbsence(*away);
 }
 
 void WelcomeBack::OnApplicationPause(bool paused) {

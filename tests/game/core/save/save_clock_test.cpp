@@ -26,7 +26,6 @@ class SaveClockTest : public GameStateTest {
 
 TEST_F(SaveClockTest, WithoutAWallClockTheGameKeepsItsOwnFromTheReadSave) {
     SaveClock::Begin(1'800'000'000);
-    EXPECT_EQ(SaveClock::LoadedSaveTime(), 1'800'000'000);
     EXPECT_EQ(SaveClock::Now(), 1'800'000'000);
     SaveClock::SetAwayForThisRun(3600);
     EXPECT_EQ(SaveClock::Now(), 1'800'003'600);
@@ -49,6 +48,16 @@ TEST_F(SaveClockTest, ThePlatformsWallClockWinsAndTheAwaySecondsDoNotMoveIt) {
     SaveClock::Begin(1'800'000'000);
     SaveClock::SetAwayForThisRun(3600);
     EXPECT_EQ(SaveClock::Now(), 1'900'000'000);
+}
+
+TEST_F(SaveClockTest, TheStartsAbsenceIsTakenOnceAndNotFromASaveWithoutATime) {
+    SaveClock::Begin(0);
+    EXPECT_EQ(SaveClock::TakeStartAbsence(), std::nullopt);
+    game_state.Reset();
+    SaveClock::Begin(1'800'000'000);
+    SaveClock::SetAwayForThisRun(3600);
+    EXPECT_EQ(SaveClock::TakeStartAbsence(), 3600);
+    EXPECT_EQ(SaveClock::TakeStartAbsence(), std::nullopt) << "a battle built again earns nothing";
 }
 
 }  // namespace
