@@ -87,6 +87,7 @@ TEST_F(AwayScenario, NoTimeInTheSaveAClockSetBackOrAShortAbsenceEarnsNothing) {
     };
     const Case cases[] = {
         {R"({"level_process":1})", "--away 3600", "a save without its time"},
+        {R"({"level_process":1,"last_save_time":-5})", "--away 3600", "a time before 1970"},
         {kStamped, "--away -600", "a clock set back"},
         {kStamped, "--away 200", "under 5 minutes"},
     };

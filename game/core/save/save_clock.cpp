@@ -24,14 +24,14 @@ void SaveClock::SetAwayForThisRun(int64_t seconds) {
 int64_t SaveClock::Now() {
     if (const auto wall = engine::Platform::Current().WallClockSeconds()) return *wall;
     const GameState::ClockState& clock = game_state.clock;
-    const int64_t start = clock.loaded_save_time != 0 ? clock.loaded_save_time : kOwnClockFirstDay;
+    const int64_t start = clock.loaded_save_time > 0 ? clock.loaded_save_time : kOwnClockFirstDay;
     return start + clock.away_for_run +
            static_cast<int64_t>(std::floor(engine::Time::unscaledTimeAsDouble()));
 }
 
 std::optional<int64_t> SaveClock::TakeStartAbsence() {
     GameState::ClockState& clock = game_state.clock;
-    if (clock.start_absence_taken || clock.loaded_save_time == 0) return std::nullopt;
+    if (clock.start_absence_taken || clock.loaded_save_time <= 0) return std::nullopt;
     clock.start_absence_taken = true;
     return Now() - clock.loaded_save_time;
 }

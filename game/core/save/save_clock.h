@@ -10,7 +10,7 @@
 
 namespace SaveClock {
 
-// The save the start read was stamped at `seconds` (0: it had no time).
+// The save the start read was stamped at `seconds` (0, or a time before 1970: it had none).
 void Begin(int64_t loaded_save_time);
 // The start finds the game's own clock this long after the read save's time (`run --away`);
 // negative, a clock set back.

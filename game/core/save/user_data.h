@@ -59,7 +59,7 @@ struct UserData {
     std::vector<PlayerSupportData> player_gear_data;
     std::vector<TutorialSupportData> tutorial_data;
     int32_t number_enemy_killed = 0;  // kills toward the level's boss; 0 in a save without it
-    int64_t last_save_time = 0;       // GameClock seconds at the save; 0: a save without it
+    int64_t last_save_time = 0;       // SaveClock seconds at the save; 0: a save without it
 
     template <class V>
     void Fields(V& v) {
