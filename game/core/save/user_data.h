@@ -1,5 +1,6 @@
 // The player's whole progress: currencies, items and boxes per tab, equipment, level, bought
-// skills and gear, finished tutorials. One shared instance; its fields are the save file's keys.
+// skills and gear, finished tutorials, the kills toward the boss, and when it was saved. One
+// shared instance; its fields are the save file's keys.
 #pragma once
 
 #include <cstdint>
