@@ -26,6 +26,7 @@
 #include "game/items/skills/skills_describe.h"
 #include "game/kit/dialogs/dialog_describe.h"
 #include "game/kit/messages/messages_describe.h"
+#include "game/ui/away/welcome_back_describe.h"
 #include "game/ui/desktop_keys/desktop_keys_describe.h"
 #include "game/ui/main_screen/main_screen_describe.h"
 #include "game/ui/settings/settings_describe.h"
@@ -102,6 +103,7 @@ DumpJson MakeDump() {
     dump["desktop"] = DescribeDesktop();
     dump["texts"] = DumpTexts();
     dump["boost_row"] = DescribeBoostRow();
+    dump["away"] = DescribeAway();
     return dump;
 }
 

@@ -1,6 +1,7 @@
 // `brindlemoor run`: the game without a window at a fixed step, as fast as the CPU
 // allows, started as a player starts it, driven by an optional script, ending with a dump.
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -20,6 +21,7 @@
 #include "engine/core/world.h"
 #include "engine/storage/files.h"
 #include "game/core/save/save_game.h"
+#include "game/core/save/save_clock.h"
 #include "game/core/state/game_state.h"
 #include "game/scenes/game_scenes.h"
 #include "game/ui/tutorial/tutorial_manager_extension.h"
@@ -47,6 +49,7 @@ struct RunOptions {
     bool check_invariants = false;
     std::string bot;   // the policy that plays, or empty
     std::string rows;  // the bot's minute rows
+    int64_t away = 0;  // seconds the start finds passed since the save's time
 };
 
 class HeadlessHost : public ScriptHost {
@@ -114,6 +117,7 @@ int Run(const RunOptions& options) {
     if (const std::string& fault = game_state.save_folder_fault; !fault.empty())
         return Fail(1, "data folder: " + fault);
     if (options.no_tutorial) TutorialManagerExtension::TurnOffForThisRun();
+    SaveClock::SetAwayForThisRun(options.away);
     engine::HeadlessApp headless(world);
     InvariantWatch watch;
     HeadlessHost host(headless, options.dt, ads, options.check_invariants ? &watch : nullptr);
@@ -183,6 +187,10 @@ void AddRunCommand(CLI::App& cli, std::function<int()>& run) {
     command->add_option("--screenshot", options.screenshot, "Write the last frame to this PNG");
     AddAdsOptions(command, options.ads);
     command->add_flag("--no-tutorial", options.no_tutorial, kNoTutorialHelp);
+    command
+        ->add_option("--away", options.away,
+                     "Start as if SECONDS had passed since the save (negative: a clock set back)")
+        ->check(CLI::Range(int64_t{-1'000'000'000}, int64_t{1'000'000'000}));
     command->add_flag("--check-invariants", options.check_invariants,
                       "Exit 1 at the first game minute at which an invariant is broken");
     command->add_flag("--report-saves", options.report_saves,

@@ -21,6 +21,9 @@ CONFIG = {
     "default_item_craft_level": 1, "max_enemy_each_lvl": 14,
     "min_gold_drop": 5, "max_gold_drop": 10, "rate_drop_gold": 0.4,
     "rate_def_to_effect_dmg": 0.7,
+    # Earnings while away: this share of the derived coin rate, for at most 8 hours, and only
+    # for an absence of 5 minutes or more.
+    "away_share": 0.5, "away_cap_seconds": 28800, "away_min_seconds": 300,
 }
 HEROES = [
     {"id": 1, "min_dmg": 6, "max_dmg": 9, "def": 2, "block_change": 0.05, "leech_life": 0.0,

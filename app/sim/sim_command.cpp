@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -30,20 +31,36 @@ struct SimOptions {
     int jobs = 0;  // one per core
     std::string out = "sim";
     std::string content_dir = BRINDLEMOOR_CONTENT_DIR;
+    int day_minutes = 0;  // 0: one sitting; else days of this many minutes with nights between
 };
+
+// A night away: the longest absence the game credits.
+constexpr int kNightSeconds = 8 * 60 * 60;
 
 struct Job {
     std::string policy;
     uint32_t seed = 0;
-    fs::path folder;                 // its data folder, rows and output live here
-    std::vector<std::string> lines;  // the rows it wrote, read once it has finished
-    std::vector<sim::Row> rows;      // the same, parsed
+    fs::path folder;             // its data folder, rows and output live here
+    int day = 0;                 // the day being played, from 0
+    std::vector<sim::Row> rows;  // the rows of the days played, counts running on over them
 };
 
+// Game minutes of one day of the run (the whole run without nights).
+int DayMinutes(const SimOptions& options) {
+    return options.day_minutes > 0 ? std::min(options.day_minutes, options.minutes)
+                                   : options.minutes;
+}
+int Days(const SimOptions& options) {
+    const int day = DayMinutes(options);
+    return (options.minutes + day - 1) / day;
+}
+
 // The run of one job as a child process of this same program, its output kept in its folder.
+// Every day after the first starts the next morning: as if a night had passed since the save.
 pid_t Start(const Job& job, const SimOptions& options) {
     fs::create_directories(job.folder / "data");
-    const std::string seconds = std::to_string(options.minutes * 60);
+    const int day = DayMinutes(options);
+    const std::string seconds = std::to_string(std::min(day, options.minutes - job.day * day) * 60);
     const std::string seed = std::to_string(job.seed);
     const std::string data = (job.folder / "data").string();
     const std::string rows = (job.folder / "rows.csv").string();
@@ -52,13 +69,15 @@ pid_t Start(const Job& job, const SimOptions& options) {
         "brindlemoor", "run",    "--headless", "--bot",         job.policy,
         "--seed",      seed,     "--seconds",  seconds,         "--data-dir",
         data,          "--rows", rows,         "--content-dir", options.content_dir};
+    if (job.day > 0) args.insert(args.end(), {"--away", std::to_string(kNightSeconds)});
     std::vector<char*> argv;
     for (std::string& arg : args) argv.push_back(arg.data());
     argv.push_back(nullptr);
     const pid_t child = fork();
     if (child == 0) {
         // The child's output goes to its folder; this program runs itself again.
-        const int out = open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        const int out =
+            open(output.c_str(), O_WRONLY | O_CREAT | (job.day > 0 ? O_APPEND : O_TRUNC), 0644);
         if (out >= 0 && dup2(out, 1) >= 0 && dup2(out, 2) >= 0)
             execv("/proc/self/exe", argv.data());
         _exit(127);
@@ -66,12 +85,20 @@ pid_t Start(const Job& job, const SimOptions& options) {
     return child;
 }
 
-// The rows a finished job wrote, header left out.
-void ReadRows(Job& job) {
+// The rows a finished day wrote, header left out: its minutes and counts go on from the days
+// before it.
+void ReadRows(Job& job, const SimOptions& options) {
+    const sim::Row before = job.rows.empty() ? sim::Row{} : job.rows.back();
+    const int minutes = job.day * DayMinutes(options);
     std::ifstream in(job.folder / "rows.csv");
     for (std::string line; std::getline(in, line);)
-        if (const auto row = sim::ParseRow(line)) {
-            job.lines.push_back(line);
+        if (auto row = sim::ParseRow(line)) {
+            row->minute += minutes;
+            row->kills += before.kills;
+            row->deaths += before.deaths;
+            row->boss_attempts += before.boss_attempts;
+            row->boss_wins += before.boss_wins;
+            row->away_coins += before.away_coins;
             job.rows.push_back(*row);
         }
 }
@@ -112,11 +139,20 @@ int Simulate(const SimOptions& options) {
         const auto found = running.find(child);
         if (found == running.end()) continue;
         Job& job = jobs[found->second];
+        const size_t index = found->second;
         running.erase(found);
+        bool ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+        ReadRows(job, options);
+        if (ok && job.day + 1 < Days(options)) {
+            ++job.day;
+            if (const pid_t next_day = Start(job, options); next_day >= 0) {
+                running[next_day] = index;
+                continue;
+            }
+            ok = false;  // the next day could not start
+        }
         ++done;
-        const bool ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
         if (!ok) ++failed;
-        ReadRows(job);
         const sim::Row* last = job.rows.empty() ? nullptr : &job.rows.back();
         std::printf("[%zu/%zu] %s seed %u: %s\n", done, jobs.size(), job.policy.c_str(), job.seed,
                     !ok    ? ("failed, see " + (job.folder / "output.txt").string()).c_str()
@@ -131,7 +167,7 @@ int Simulate(const SimOptions& options) {
     std::string csv = std::string(bot::RunTally::Header()) + "\n";
     std::vector<sim::Row> rows;
     for (const Job& job : jobs) {
-        for (const std::string& line : job.lines) csv += line + "\n";
+        for (const sim::Row& row : job.rows) csv += sim::FormatRow(row) + "\n";
         rows.insert(rows.end(), job.rows.begin(), job.rows.end());
     }
     const bool written =
@@ -174,6 +210,10 @@ void AddSimCommand(CLI::App& cli, std::function<int()>& run) {
         ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
     command->add_option("--content-dir", options.content_dir, "Folder of the game's content")
         ->check(CLI::ExistingDirectory);
+    command
+        ->add_option("--day-minutes", options.day_minutes,
+                     "Play in days of this many game minutes, each followed by an 8-hour night")
+        ->check(CLI::Range(1, 6000));
     command->callback([&run] { run = [] { return Simulate(options); }; });
 }
 

@@ -133,13 +133,31 @@ void Pace(std::ostringstream& out, const std::vector<Run>& runs) {
     out << "- levels per game hour, median (10th-90th percentile): " << Spread(per_hour, 2) << "\n";
 }
 
+// The earnings while away: each rise between two rows is what one return brought.
+void Away(std::ostringstream& out, const std::vector<Run>& runs) {
+    std::vector<double> totals, returns;
+    for (const Run& run : runs) {
+        long long before = 0;
+        for (const Row* row : run.rows) {
+            if (row->away_coins > before)
+                returns.push_back(static_cast<double>(row->away_coins - before));
+            before = row->away_coins;
+        }
+        if (!run.rows.empty()) totals.push_back(static_cast<double>(run.rows.back()->away_coins));
+    }
+    if (returns.empty()) return;
+    out << "- earnings while away, median (10th-90th percentile): " << Spread(totals, 0)
+        << " coins a run, " << Spread(returns, 0) << " a return (" << returns.size()
+        << " returns)\n";
+}
+
 }  // namespace
 
 std::optional<Row> ParseRow(const std::string& line) {
     std::istringstream in(line);
     std::vector<std::string> cells;
     for (std::string cell; std::getline(in, cell, ',');) cells.push_back(cell);
-    if (cells.size() != 16) return std::nullopt;
+    if (cells.size() != 17) return std::nullopt;
     std::vector<long long> numbers;
     for (size_t i = 1; i < cells.size(); ++i) {
         char* end = nullptr;
@@ -161,7 +179,22 @@ std::optional<Row> ParseRow(const std::string& line) {
     row.skill_levels = static_cast<int>(numbers[12]);
     row.boss_attempts = static_cast<int>(numbers[13]);
     row.boss_wins = static_cast<int>(numbers[14]);
+    row.away_coins = numbers[15];
     return row;
+}
+
+std::string FormatRow(const Row& row) {
+    std::string line = row.policy;
+    for (const long long value :
+         {static_cast<long long>(row.seed), static_cast<long long>(row.minute),
+          static_cast<long long>(row.level), row.kills, static_cast<long long>(row.deaths),
+          row.coins, row.gems, static_cast<long long>(row.worn[0]),
+          static_cast<long long>(row.worn[1]), static_cast<long long>(row.worn[2]),
+          static_cast<long long>(row.worn[3]), static_cast<long long>(row.gear_levels),
+          static_cast<long long>(row.skill_levels), static_cast<long long>(row.boss_attempts),
+          static_cast<long long>(row.boss_wins), row.away_coins})
+        line += "," + std::to_string(value);
+    return line;
 }
 
 double Percentile(std::vector<double> values, double q) {
@@ -185,6 +218,7 @@ std::string Summary(const std::vector<Row>& rows) {
         Totals(out, runs);
         Pace(out, runs);
         Stalls(out, runs);
+        Away(out, runs);
         out << "\n";
         LevelTable(out, runs);
     }

@@ -1,12 +1,14 @@
 // What the engine asks of the machine it runs on, so the engine and the game build without a
-// display library: the frame as a picture, opening a web page, fullscreen. The backend that
-// drives the world and shows it (the window or the headless runner) is the platform while it
-// runs; otherwise the platform a front end installed at start-up answers (the SDL library's
-// renders the world in software), and until then the null platform.
+// display library: the frame as a picture, opening a web page, fullscreen, the calendar clock. The
+// backend that drives the world and shows it (the window or the headless runner) is the platform
+// while it runs; otherwise the platform a front end installed at start-up answers (the SDL
+// library's renders the world in software), and until then the null platform.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string_view>
 
 namespace engine {
@@ -33,6 +35,11 @@ class Platform {
     // Puts the window in or out of fullscreen; false when it refused. With no window there is
     // nothing to change: true.
     virtual bool SetFullscreen(bool /*fullscreen*/) { return true; }
+
+    // The machine's calendar clock, in whole seconds since 1970-01-01 UTC. Only a window on a
+    // player's machine reads it; here (the tests, the headless runner) there is none, so a run
+    // never depends on the hour it was started at.
+    virtual std::optional<std::int64_t> WallClockSeconds() { return std::nullopt; }
 
   protected:
     // Installed: answers once handed to Install. Backend: drives the world (the window, the

@@ -15,6 +15,7 @@
 #include "game/items/merge_all/merge_all_describe.h"
 #include "game/items/skills/skills_describe.h"
 #include "game/kit/dialogs/dialog_describe.h"
+#include "game/ui/away/welcome_back_describe.h"
 #include "game/ui/main_screen/main_screen_describe.h"
 #include "game/ui/settings/settings_describe.h"
 #include "game/ui/tutorial/tutorial_describe.h"
@@ -117,12 +118,15 @@ BotState ReadBotState(const Json& members) {
     const Json& ads = Member(members, "ads");
     state.ad_showing = Text(ads, "showing");
     state.rewarded_ad_ready = Flag(Member(ads, "loaded"), "reward_video");
+    state.prize_ad_ready = Flag(Member(ads, "loaded"), "rewarded");
     state.consent_asked = Flag(Member(members, "consent"), "panel_shown");
     state.message = Text(Member(members, "ui"), "message");
     state.tutorial_bubble = !Member(Member(members, "tutorial"), "message").is_null();
     ReadInventory(Member(members, "inventory"), state);
     state.merge_all = Number<int>(Member(members, "merge_all"), "merges");
     state.auto_boss = Flag(Member(members, "settings"), "auto_boss");
+    state.away_shown = Flag(Member(members, "away"), "shown");
+    state.away_coins = Number<int>(Member(members, "away"), "coins");
     ReadOffers(Member(members, "skills"), false, state.offers);
     ReadOffers(Member(members, "gears"), true, state.offers);
     const Json& boosts = Member(members, "boosts");
@@ -142,7 +146,7 @@ Json DescribeForBot() {
         {"gears", DescribeGears()},         {"boosts", DescribeBoosts()},
         {"ads", DescribeAdsOnScreen()},     {"consent", DescribeConsent()},
         {"tutorial", DescribeTutorial()},   {"merge_all", DescribeMergeAll()},
-        {"settings", DescribeSettings()},
+        {"settings", DescribeSettings()},   {"away", DescribeAway()},
     };
 }
 

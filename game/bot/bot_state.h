@@ -55,12 +55,15 @@ struct BotState {
     std::string dialog;      // the open dialog's name, empty for none
     std::string ad_showing;  // the advertisement on screen, empty for none
     bool rewarded_ad_ready = false;
+    bool prize_ad_ready = false;  // the rewarded advertisement of the prizes (ads.loaded.rewarded)
     bool consent_asked = false;
     bool tutorial_bubble = false;
     std::string message;  // the short message on screen, empty for none
     std::string current_tab;
-    int merge_all = 0;       // the merges the current tab's merge-all button would make
-    bool auto_boss = false;  // the settings call the boss by themselves
+    int merge_all = 0;        // the merges the current tab's merge-all button would make
+    bool auto_boss = false;   // the settings call the boss by themselves
+    bool away_shown = false;  // the Welcome back panel offers the earnings while away
+    int away_coins = 0;
     bool holding = false;
     std::array<Tab, 4> tabs;
     std::vector<Offer> offers;
@@ -70,8 +73,8 @@ struct BotState {
 };
 
 // From an object holding the dump members battle, hero, user_data, ui, inventory, craft,
-// merge_all, dialog, skills, gears, boosts, ads, consent, tutorial and settings; a missing or null
-// member reads as absent.
+// merge_all, dialog, skills, gears, boosts, ads, consent, tutorial, settings and away; a missing or
+// null member reads as absent.
 BotState ReadBotState(const engine::json::Document& members);
 
 // Those members from the running game, by the same describe functions the dump uses.

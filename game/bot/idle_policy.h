@@ -1,5 +1,6 @@
 // The player who lets the game play itself: he switches the automatic boss call on, answering
-// what covers the screen until he can, and touches nothing more.
+// what covers the screen until he can, and touches nothing more but Collect on the earnings
+// while away.
 #pragma once
 
 #include "game/bot/bot_policy.h"

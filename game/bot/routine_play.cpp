@@ -25,6 +25,15 @@ std::optional<Action> AnswerScreen(const BotState& state, bool watch_ads) {
                           state.ad_showing + " advertisement",
                       {Input::AnswerAd(watch_ads)}};
     if (state.tutorial_bubble) return Action{"bot: tap the tutorial on", {Input::Tap(0, -3)}};
+    if (state.away_shown) {
+        const std::string coins = std::to_string(state.away_coins) + " coins";
+        // The advertisement, once on screen, is watched at the next look.
+        if (watch_ads && state.prize_ad_ready)
+            return Action{"bot: double the earnings while away, " + coins,
+                          {Input::Click("InteractDoubleAway")}};
+        return Action{"bot: collect the earnings while away, " + coins,
+                      {Input::Click("InteractCollectAway")}};
+    }
     return std::nullopt;
 }
 

@@ -10,16 +10,27 @@ void RunTally::Observe(const BotState& state) {
     if (state.boss_fighting && !boss_) ++counts_.boss_attempts;
     boss_ = state.boss_fighting;
     if (level_ && state.level > level_) counts_.boss_wins += state.level - level_;
-    // The quota count starts again with each level and each new battle.
-    if (state.level != level_ || state.kills < kills_) kills_ = 0;
+    // The quota count starts again with each level and each new battle; a start goes on from
+    // the kills of the save, counted by the run that made them.
+    if (!level_)
+        kills_ = state.kills;
+    else if (state.level != level_ || state.kills < kills_)
+        kills_ = 0;
     counts_.kills += state.kills - kills_;
     kills_ = state.kills;
     level_ = state.level;
+    // The panel went: its coins were taken, twice over when the balance rose by that much.
+    if (away_shown_ && !state.away_shown)
+        counts_.away_coins +=
+            state.coins - coins_ >= 2LL * away_offered_ ? 2LL * away_offered_ : away_offered_;
+    away_shown_ = state.away_shown;
+    away_offered_ = state.away_coins;
+    coins_ = state.coins;
 }
 
 const char* RunTally::Header() {
     return "policy,seed,minute,level,kills,deaths,coins,gems,weapon,armor,shield,trinket,"
-           "gear_levels,skill_levels,boss_attempts,boss_wins";
+           "gear_levels,skill_levels,boss_attempts,boss_wins,away_coins";
 }
 
 std::string RunTally::Row(const std::string& policy, uint32_t seed, int minute,
@@ -32,7 +43,8 @@ std::string RunTally::Row(const std::string& policy, uint32_t seed, int minute,
                       std::to_string(state.gems);
     for (const Tab& tab : state.tabs) row += "," + std::to_string(tab.equipped);
     row += "," + std::to_string(gear) + "," + std::to_string(skill) + "," +
-           std::to_string(counts_.boss_attempts) + "," + std::to_string(counts_.boss_wins);
+           std::to_string(counts_.boss_attempts) + "," + std::to_string(counts_.boss_wins) + "," +
+           std::to_string(counts_.away_coins);
     return row;
 }
 

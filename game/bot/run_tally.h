@@ -11,6 +11,7 @@ namespace bot {
 struct RunCounts {
     long long kills = 0;
     int deaths = 0, boss_attempts = 0, boss_wins = 0;
+    long long away_coins = 0;  // the earnings while away taken (collected, or doubled)
 };
 
 class RunTally {
@@ -22,7 +23,7 @@ class RunTally {
     // The columns of Row, comma-separated.
     static const char* Header();
     // seed, minute, level, kills, deaths, coins, gems, the four worn levels, the gear and skill
-    // levels bought, boss attempts and wins.
+    // levels bought, boss attempts and wins, the earnings while away taken.
     std::string Row(const std::string& policy, uint32_t seed, int minute,
                     const BotState& state) const;
 
@@ -30,6 +31,9 @@ class RunTally {
     RunCounts counts_;
     int level_ = 0, kills_ = 0;
     bool dead_ = false, boss_ = false;
+    bool away_shown_ = false;
+    int away_offered_ = 0;
+    long long coins_ = 0;
 };
 
 }  // namespace bot

@@ -14,6 +14,7 @@
 #include "game/scenes/game_scenes.h"
 #include "game/scenes/main_screen_layout.h"
 #include "game/scenes/scene_common.h"
+#include "game/ui/away/welcome_back_layout.h"
 #include "game/ui/desktop_keys/desktop_keys_layout.h"
 #include "game/ui/main_screen/ui_game.h"
 #include "game/ui/main_screen/ui_play.h"
@@ -33,6 +34,7 @@ void BuildBattleScene(engine::Scene&) {
     BuildAds();
     DeathInterstitial& interstitial = BuildDeathInterstitial();
     BuildConsentQuestion();
+    BuildWelcomeBack();
     BuildDesktopKeys();
 
     // The overlay before the tutorial: the boss notice shows before the boss tutorial starts.

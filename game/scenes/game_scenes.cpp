@@ -9,6 +9,7 @@
 #include "game/core/flow/app_manager.h"
 #include "game/core/flow/helper_scene.h"
 #include "game/core/flow/scene_enum.h"
+#include "game/core/save/save_clock.h"
 #include "game/core/save/save_game.h"
 #include "game/core/save/user_data.h"
 #include "game/core/state/game_state.h"
@@ -28,6 +29,7 @@ engine::Result<void> StartGame(const std::string& content_folder) {
     game_state.Reset();
     ads_state.Reset();
     SaveGame::Load();
+    SaveClock::Begin(UserData::Instance.last_save_time);
     SaveGame::CheckFolder();
     const std::string data_folder = content_folder + "/data";
     if (engine::Result<void> loaded = AppManager::LoadGameData(data_folder); !loaded)

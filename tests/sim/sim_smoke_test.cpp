@@ -36,7 +36,7 @@ TEST_F(SimSmoke, TheFirstBossFallsInEveryCasualRun) {
         std::vector<std::string> cells;
         std::stringstream cells_in(line);
         for (std::string cell; std::getline(cells_in, cell, ',');) cells.push_back(cell);
-        ASSERT_EQ(cells.size(), 16u) << line;
+        ASSERT_EQ(cells.size(), 17u) << line;
         const int seed = std::stoi(cells[1]);
         ++rows[seed];
         top_level[seed] = std::max(top_level[seed], std::stoi(cells[3]));
@@ -50,6 +50,30 @@ TEST_F(SimSmoke, TheFirstBossFallsInEveryCasualRun) {
               std::string::npos);
     for (const char* plot : {"levels.png", "coins.png"})
         EXPECT_EQ(ReadText(Path("out") / plot).substr(1, 3), "PNG") << plot;
+}
+
+TEST_F(SimSmoke, DaysWithNightsBetweenGoOnOneRunAndShowTheEarningsWhileAway) {
+    Sim("nights", "--policy idle --seeds 1 --minutes 4 --day-minutes 2");
+    std::istringstream csv(ReadText(Path("nights") / "runs.csv"));
+    std::string line;
+    std::getline(csv, line);
+    EXPECT_EQ(line.substr(line.rfind(',') + 1), "away_coins");
+    std::vector<int> minutes;
+    std::vector<long long> away;
+    while (std::getline(csv, line)) {
+        std::vector<std::string> cells;
+        std::stringstream cells_in(line);
+        for (std::string cell; std::getline(cells_in, cell, ',');) cells.push_back(cell);
+        ASSERT_EQ(cells.size(), 17u) << line;
+        minutes.push_back(std::stoi(cells[2]));
+        away.push_back(std::stoll(cells[16]));
+    }
+    EXPECT_EQ(minutes, (std::vector<int>{1, 2, 3, 4})) << "the second day goes on the minutes";
+    ASSERT_EQ(away.size(), 4u);
+    EXPECT_EQ(away[1], 0) << "nothing before the first night";
+    EXPECT_GT(away[2], 0) << "the idle player collects the night's coins the next morning";
+    EXPECT_NE(ReadText(Path("nights") / "summary.md").find("- earnings while away"),
+              std::string::npos);
 }
 
 TEST_F(SimSmoke, TheSameSeedsGiveTheSameRows) {

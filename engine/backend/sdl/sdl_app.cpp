@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <string>
@@ -275,6 +276,11 @@ bool SdlApp::SetFullscreen(bool fullscreen) {
         return true;
     Log(std::string("window: cannot change fullscreen: ") + SDL_GetError());
     return false;
+}
+
+std::optional<std::int64_t> SdlApp::WallClockSeconds() {
+    const auto since_epoch = std::chrono::system_clock::now().time_since_epoch();
+    return std::chrono::duration_cast<std::chrono::seconds>(since_epoch).count();
 }
 
 Vector2 SdlApp::ToScreen(float window_x, float window_y) const {

@@ -56,6 +56,8 @@ class SdlApp : public Platform {
     bool OpenURL(std::string_view url) override;
     // Fullscreen at the desktop's own resolution: no mode change, the letterbox fills it.
     bool SetFullscreen(bool fullscreen) override;
+    // The system clock (in a browser, the page's).
+    std::optional<std::int64_t> WallClockSeconds() override;
 
     // Window coordinates to the game's screen pixels: origin bottom-left of the viewport.
     Vector2 ToScreen(float window_x, float window_y) const;

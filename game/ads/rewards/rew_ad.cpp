@@ -19,6 +19,7 @@ constexpr const char* kPrizeDiamond = "diamond5";
 constexpr const char* kPrizeCoin = "coin5000";
 constexpr const char* kPrizeBoost = "boost";
 constexpr const char* kPrizeSkill = "skill";
+constexpr const char* kPrizeAway = "away";
 
 }  // namespace
 
@@ -83,6 +84,13 @@ void RewAd::ShowAdSkill(std::function<void()> OnEarned) {
     ShowAd();
 }
 
+void RewAd::ShowAdAway(std::function<void()> OnEarned) {
+    rowPrize = std::move(OnEarned);
+    Prize = kPrizeAway;
+    ShowAd();
+    SoundManagerExtension::PlayAudioSound(AudioEnums::SoundId::Fx_Touch_Button);
+}
+
 void RewAd::HandleRewardedAdClosed() {
     // Closed before the reward: skipped, or it failed on the way.
     if (!earned_) PlayerMessage::Say(AppLanguages::Text_Reward_Not_Earned);
@@ -97,7 +105,7 @@ void RewAd::HandleUserEarnedReward() {
         GrantDiamond();
     } else if (*Prize == kPrizeCoin) {
         GrantCoin();
-    } else if (*Prize == kPrizeBoost || *Prize == kPrizeSkill) {
+    } else if (*Prize == kPrizeBoost || *Prize == kPrizeSkill || *Prize == kPrizeAway) {
         // A copy: the row's prize may ask for the next advertisement.
         if (const std::function<void()> prize = rowPrize) prize();
     } else {

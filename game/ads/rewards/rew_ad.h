@@ -1,5 +1,6 @@
 // The rewarded advertisement the player asks for, and the prize it grants once watched: 5 gems,
-// 5,000 coins, a boost or a skill level. A fresh one loads after every close and every prize.
+// 5,000 coins, a boost or a skill level, or the earnings while away doubled. A fresh one loads
+// after every close and every prize.
 #pragma once
 
 #include <functional>
@@ -33,6 +34,8 @@ class RewAd : public engine::Behaviour {
     void ShowAdCoin();
     void ShowAdBoost(std::function<void()> OnEarned);
     void ShowAdSkill(std::function<void()> OnEarned);
+    // The Welcome back panel's doubled earnings, granted by the panel.
+    void ShowAdAway(std::function<void()> OnEarned);
     void HandleUserEarnedReward();
     void HandleRewardedAdClosed();
     void NewRequestion();

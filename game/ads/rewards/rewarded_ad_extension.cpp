@@ -46,3 +46,10 @@ void RewardedAdExtension::ShowAdBoost(std::function<void()> OnEarned) {
     else
         PlayClick();
 }
+
+void RewardedAdExtension::ShowAdAway(std::function<void()> OnEarned) {
+    if (RewAd* ad = FindOrTell())
+        ad->ShowAdAway(std::move(OnEarned));
+    else
+        PlayClick();
+}

@@ -13,4 +13,6 @@ struct RewardedAdExtension {
     static void ShowAdSkill(std::function<void()> OnEarned);
     // Also plays the click sound: the boost row leaves it to the advertisement.
     static void ShowAdBoost(std::function<void()> OnEarned);
+    // The Welcome back panel's double; plays the click sound.
+    static void ShowAdAway(std::function<void()> OnEarned);
 };

@@ -47,7 +47,8 @@ void GameManager::InitStart() {
 void GameManager::InitGame() {
     Player* hero = InitPlayer(UserData::Instance.last_id_char_played, transform_spawn_player);
     if (!hero) return;
-    number_enemy_killed = 0;
+    // The kills go on from the save (a full quota waits for its boss); a death set them to 0.
+    SetKills(std::clamp(UserData::Instance.number_enemy_killed, 0, max_enemy_each_lvl));
     is_enabled_release_boss = false;
     RemoveEnemy();
     ManagerEnemy();
@@ -55,7 +56,7 @@ void GameManager::InitGame() {
     is_stop_moving = false;
     hero->SwitchState(Player::PlayerState::WALK);
 
-    SetBossReady(false);
+    SetBossReady(number_enemy_killed >= max_enemy_each_lvl);
     on_level_changed.Invoke(UserData::Instance.level_process);
     on_kills_changed.Invoke(number_enemy_killed, max_enemy_each_lvl);
     if (ParallaxManager* parallax = ParallaxManager::InstanceAwake()) parallax->Reset();
@@ -191,12 +192,14 @@ void GameManager::RemoveEnemy() {
 
 void GameManager::UpdateEnemyKilled(int32_t value_added) {
     if (number_enemy_killed >= max_enemy_each_lvl) return;
-    number_enemy_killed += value_added;
-    if (number_enemy_killed >= max_enemy_each_lvl) {
-        number_enemy_killed = max_enemy_each_lvl;
-        SetBossReady(true);
-    }
+    SetKills(std::min(number_enemy_killed + value_added, max_enemy_each_lvl));
+    if (number_enemy_killed >= max_enemy_each_lvl) SetBossReady(true);
     on_kills_changed.Invoke(number_enemy_killed, max_enemy_each_lvl);
+}
+
+void GameManager::SetKills(int32_t kills) {
+    number_enemy_killed = kills;
+    UserData::Instance.number_enemy_killed = kills;  // saved with the next save
 }
 
 void GameManager::EnableBoss() {
@@ -211,7 +214,7 @@ void GameManager::SetBossReady(bool ready) {
 
 void GameManager::UpdateNextLevelProcess() {
     UserData::Instance.level_process += 1;
-    number_enemy_killed = 0;
+    SetKills(0);
     const int32_t level = UserData::Instance.level_process;
     on_level_changed.Invoke(level);
     on_kills_changed.Invoke(0, max_enemy_each_lvl);
@@ -255,7 +258,10 @@ engine::Routine GameManager::RefreshAfterDeath(bool is_use_animation) {
     if (is_use_animation) co_await engine::Seconds{1};
     ScreenFade* fade = ScreenFade::Current();
     if (!fade) co_return;
-    fade->DoTransition(engine::Guarded(this, &GameManager::InitGame));
+    fade->DoTransition(engine::Guarded(this, [](GameManager& self) {
+        self.SetKills(0);
+        self.InitGame();
+    }));
 }
 
 void GameManager::RefreshAbility(const ActionEvents::RefreshAbility& event) {

@@ -85,6 +85,8 @@ class GameManager : public Singleton<GameManager> {
     void OnHeroDied();
     void OnHeroFallen();
     void SetBossReady(bool ready);
+    // The kills toward the boss, kept in the save too.
+    void SetKills(int32_t kills);
     void RefreshAbility(const ActionEvents::RefreshAbility& event);
 
     engine::Routine LoadNextBackground();

@@ -22,6 +22,11 @@ struct GameConfig {
     int32_t max_gold_drop = 3;
     float rate_drop_gold = 0.25f;
     float rate_def_to_effect_dmg = 0.7f;
+    // Earnings while away: the share of the hero's coin rate credited, the most seconds
+    // credited, and the shortest absence that earns.
+    float away_share = 0.5f;
+    int32_t away_cap_seconds = 28800;
+    int32_t away_min_seconds = 300;
 
     template <class V>
     void Fields(V& v) {
@@ -41,6 +46,9 @@ struct GameConfig {
         v("max_gold_drop", max_gold_drop);
         v("rate_drop_gold", rate_drop_gold);
         v("rate_def_to_effect_dmg", rate_def_to_effect_dmg);
+        v("away_share", away_share);
+        v("away_cap_seconds", away_cap_seconds);
+        v("away_min_seconds", away_min_seconds);
     }
 
     // The configuration every system reads (in the game state); set at start-up.

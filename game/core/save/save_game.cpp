@@ -8,6 +8,7 @@
 #include "engine/storage/data_folder.h"
 #include "engine/storage/files.h"
 #include "game/core/flow/player_message.h"
+#include "game/core/save/save_clock.h"
 #include "game/core/save/user_data.h"
 #include "game/core/state/game_state.h"
 #include "game/core/texts/app_languages.h"
@@ -96,6 +97,7 @@ bool SaveGame::Save() {
         PlayerMessage::Say(AppLanguages::Text_Progress_Not_Saved);
         return false;
     }
+    UserData::Instance.last_save_time = SaveClock::Now();
     const std::string text = engine::json::Write(UserData::Instance);
     Tell(Report::Writing, text);
     // Every step is a whole-file atomic write, so a crash between them leaves either the

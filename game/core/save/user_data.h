@@ -1,5 +1,6 @@
 // The player's whole progress: currencies, items and boxes per tab, equipment, level, bought
-// skills and gear, finished tutorials. One shared instance; its fields are the save file's keys.
+// skills and gear, finished tutorials, the kills toward the boss, and when it was saved. One
+// shared instance; its fields are the save file's keys.
 #pragma once
 
 #include <cstdint>
@@ -58,6 +59,8 @@ struct UserData {
     std::vector<PlayerSupportData> player_skill_data;
     std::vector<PlayerSupportData> player_gear_data;
     std::vector<TutorialSupportData> tutorial_data;
+    int32_t number_enemy_killed = 0;  // kills toward the level's boss; 0 in a save without it
+    int64_t last_save_time = 0;       // SaveClock seconds at the save; 0: a save without it
 
     template <class V>
     void Fields(V& v) {
@@ -80,6 +83,8 @@ struct UserData {
         v("player_skill_data", player_skill_data);
         v("player_gear_data", player_gear_data);
         v("tutorial_data", tutorial_data);
+        v("number_enemy_killed", number_enemy_killed);
+        v("last_save_time", last_save_time);
     }
 
     // The progress every system reads and changes (in the game state); filled by SaveGame::Load.

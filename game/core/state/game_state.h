@@ -64,6 +64,13 @@ struct GameState {
     bool is_dialog_enabled = false;  // Dialog::IsEnabled
     bool is_loaded_bg = false;       // BgManager::IsLoadedBG
     bool is_tutorial_off = false;    // --no-tutorial: never written to the save
+    // SaveClock: the read save's time, the run's away seconds (`run --away`), and whether the
+    // start's absence was offered.
+    struct ClockState {
+        int64_t loaded_save_time = 0;
+        int64_t away_for_run = 0;
+        bool start_absence_taken = false;
+    } clock;
 
     // Every value back to a new game's, as the start of a game finds them.
     void Reset();

@@ -39,6 +39,27 @@ TEST(BotIdlePolicy, SwitchesTheAutomaticCallOnThenTouchesNothing) {
     EXPECT_FALSE(idle.Decide(state, {}, 0)) << "the game calls the boss; the idle player waits";
 }
 
+TEST(BotAway, EveryPolicyCollectsAndOneThatWatchesAdvertisementsDoublesWhenOneIsReady) {
+    bot::BotState state = InBattle();
+    state.away_shown = true;
+    state.away_coins = 520;
+    state.prize_ad_ready = true;
+    EXPECT_EQ(bot::AnswerScreen(state, false)->inputs[0].name, "InteractCollectAway");
+    const auto watched = bot::AnswerScreen(state, true);
+    ASSERT_TRUE(watched);
+    EXPECT_EQ(watched->inputs[0].name, "InteractDoubleAway");
+    EXPECT_EQ(watched->line, "bot: double the earnings while away, 520 coins");
+    state.prize_ad_ready = false;
+    EXPECT_EQ(bot::AnswerScreen(state, true)->inputs[0].name, "InteractCollectAway");
+
+    // The idle player, his switch on, still takes what he earned while away.
+    state.auto_boss = true;
+    bot::IdlePolicy idle;
+    EXPECT_EQ(idle.Decide(state, {}, 0)->inputs[0].name, "InteractCollectAway");
+    state.away_shown = false;
+    EXPECT_FALSE(idle.Decide(state, {}, 0));
+}
+
 TEST(BotMergeAll, TwoMergesOrMoreOnTheShownTabAreOneTap) {
     bot::BotState state = InBattle();
     state.tabs[0].items = {{1, -3, -2}, {1, -1, -2}, {2, 1, -2}, {3, 3, -2}};

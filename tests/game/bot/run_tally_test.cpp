@@ -38,10 +38,29 @@ TEST(RunTally, ARowHasEveryColumnOfTheHeader) {
     state.offers = {{"IncreaseSlotWeapon", true, 2}, {"IncreaseDamage", false, 3}};
     tally.Observe(state);
     const std::string row = tally.Row("casual", 9, 12, state);
-    EXPECT_EQ(row, "casual,9,12,4,2,0,77,0,0,5,0,0,2,3,0,0");
+    EXPECT_EQ(row, "casual,9,12,4,0,0,77,0,0,5,0,0,2,3,0,0,0")
+        << "the kills a start goes on from were counted by the run before";
     const std::string header = bot::RunTally::Header();
     EXPECT_EQ(std::count(row.begin(), row.end(), ','),
               std::count(header.begin(), header.end(), ','));
+}
+
+TEST(RunTally, TheEarningsWhileAwayCountWhenThePanelGoesTwiceWhenDoubled) {
+    bot::RunTally tally;
+    bot::BotState state = Look(1, 0);
+    const auto look = [&](bool shown, int offered, long long coins) {
+        state.away_shown = shown;
+        state.away_coins = offered;
+        state.coins = coins;
+        tally.Observe(state);
+    };
+    look(true, 500, 20);
+    look(true, 500, 25);  // a drop while the panel shows
+    look(false, 0, 525);  // collected
+    look(true, 300, 525);
+    look(false, 0, 1130);  // doubled, and a drop beside it
+    look(false, 0, 1500);
+    EXPECT_EQ(tally.counts().away_coins, 500 + 600);
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "engine/core/log.h"
 #include "engine/json/record.h"
 #include "engine/storage/files.h"
+#include "game/core/save/save_clock.h"
 #include "game/core/save/save_game.h"
 #include "game/core/save/user_data.h"
 #include "tests/game/game_state_fixture.h"
@@ -30,10 +31,13 @@ const char kNewSave[] =
     R"("shield":[],"weapons_box":[],"armor_box":[],"trinket_box":[],"shield_box":[],)"
     R"("armor_equipment_char_level":0,"weapon_equipment_char_level":0,)"
     R"("shield_equipment_char_level":0,"trinket_equipment_char_level":0,"level_process":1,)"
-    R"("player_skill_data":[],"player_gear_data":[],"tutorial_data":[]})";
+    R"("player_skill_data":[],"player_gear_data":[],"tutorial_data":[],"number_enemy_killed":0,)"
+    R"("last_save_time":0})";
 
 UserData FullProgress() {
     UserData data;
+    data.number_enemy_killed = 9;
+    data.last_save_time = SaveClock::Now();  // what the save stamps it with
     data.Coin = 2147483647;
     data.Diamond = 12;
     data.last_id_char_played = 2;
@@ -160,7 +164,9 @@ TEST_F(SaveFolder, FirstStartIsANewGameAndItsFirstSaveWritesTheDefaults) {
     EXPECT_EQ(Text(UserData::Instance), kNewSave);
     EXPECT_TRUE(engine::LogBuffer::Lines().empty());
     ASSERT_TRUE(SaveGame::Save());
-    EXPECT_EQ(Get("data.dat"), kNewSave);
+    UserData stamped;
+    stamped.last_save_time = SaveClock::Now();
+    EXPECT_EQ(Get("data.dat"), Text(stamped));
     EXPECT_FALSE(fs::exists(Path("data.dat.bak")));
 }
 
@@ -339,6 +345,7 @@ using Operation = engine::files::testing::Operation;
 UserData WithCoins(int32_t coins) {
     UserData data;
     data.Coin = coins;
+    data.last_save_time = SaveClock::Now();  // what the save stamps it with
     return data;
 }
 }  // namespace
