@@ -87,7 +87,8 @@ struct UserData {
 
     // Reads a loaded save as the data says, so a hand-edited or damaged one cannot freeze the
     // battle: a level outside 1 ... kMaxLevelProcess takes the nearest end, a hero the data does
-    // not know is the first hero record, and each skill and gear has its level clamped to its
+    // not know is the first hero record, a worn level below 1 is an empty slot and one past its
+    // item table the table's last level, and each skill and gear has its level clamped to its
     // table and the value of that level (entries the data does not know are dropped). Each
     // change is logged.
     void FitToData(const GameData& data);
