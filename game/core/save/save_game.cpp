@@ -8,6 +8,7 @@
 #include "engine/storage/data_folder.h"
 #include "engine/storage/files.h"
 #include "game/core/flow/player_message.h"
+#include "game/core/save/save_reader.h"
 #include "game/core/save/user_data.h"
 #include "game/core/state/game_state.h"
 #include "game/core/texts/app_languages.h"
@@ -31,9 +32,11 @@ std::string BackupPath(const std::string& save) {
     return save + ".bak";
 }
 
-// The progress in a file's text, or none when it is not a save.
+// The progress in a file's text, each value not read as written logged; none when it is no save.
 std::optional<UserData> ParseSave(const std::string& text) {
-    return engine::json::Parse<UserData>(text).value;
+    SaveReading reading = ReadSave(text);
+    for (const std::string& line : reading.fitted) engine::Log(line);
+    return std::move(reading.progress);
 }
 
 // The system would not let the file be read, though it may hold the progress: leave it where
@@ -47,7 +50,7 @@ void HoldSaves(const engine::files::ReadResult& read) {
 // The text of the current file when it is a readable save, so a backup never holds a broken one.
 std::optional<std::string> ReadableSaveText(const std::string& path) {
     engine::files::ReadResult read = engine::files::ReadFile(path);
-    if (!read || !engine::json::Parse<UserData>(read.text)) return std::nullopt;
+    if (!read || !ReadSave(read.text).progress) return std::nullopt;
     return std::move(read.text);
 }
 
@@ -69,8 +72,10 @@ void SaveGame::Load(const std::string& data_folder) {
                 return;
             }
         }
-        // Kept for a look later instead of letting the next save erase it.
-        engine::files::SetAside(file_path);
+        // Kept for a look later instead of letting the next save erase it, and never pushed out
+        // by a later one: it may be all that is left of the progress.
+        if (engine::files::SetAsideKeepingAll(file_path))
+            PlayerMessage::SayWhenShown(AppLanguages::Text_Save_Set_Aside);
         engine::Log("Error Loading Data");
     }
     // A missing or empty save with a backup beside it means a crash or a broken file: go on

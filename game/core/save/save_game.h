@@ -14,9 +14,10 @@ class SaveGame {
     // player's first. A save the system would not let be read still counts as progress.
     static bool& is_new_game;
 
-    // Fills UserData::Instance from the save in `data_folder`. A save that is not a save is kept
-    // aside as "data.dat.corrupt" (the few before it as "data.dat.corrupt.1" and on) and the
-    // backup is used; a new game starts only when neither reads. A save the system will not let
+    // Fills UserData::Instance from the save in `data_folder`, read field by field (ReadSave).
+    // A save that is no JSON object at all is kept aside as "data.dat.corrupt" (every one before
+    // it as "data.dat.corrupt.1" and on), the player is told, and the backup is used; a new game
+    // starts only when neither reads. A save the system will not let
     // be read stays where it is, and this run then saves nothing (Save shows the player why).
     static void Load(const std::string& data_folder);
     static void Load();  // from the game's data folder

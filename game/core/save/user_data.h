@@ -1,8 +1,10 @@
 // The player's whole progress: currencies, items and boxes per tab, equipment, level, bought
-// skills and gear, finished tutorials. One shared instance; its fields are the save file's keys.
+// skills and gear, finished tutorials. One shared instance; its fields are the save file's keys,
+// and their list (Fields) is all the save's reader and writer know of it (save_reader.h).
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "game/core/data/tab_inventory_id.h"
@@ -34,6 +36,14 @@ struct TutorialSupportData {
 
 struct GameData;
 
+// A field's range, given after it in the list: the save reads a number outside it as its
+// nearest end. A field without one takes its type's range.
+struct SaveRange {
+    int64_t min;
+    int64_t max;
+};
+inline constexpr SaveRange kBalanceRange{0, std::numeric_limits<int32_t>::max()};
+
 struct UserData {
     // The highest level a save is read with; far beyond any level play reaches, low enough
     // that an enemy's growth cannot overflow.
@@ -61,8 +71,8 @@ struct UserData {
 
     template <class V>
     void Fields(V& v) {
-        v("Coin", Coin);
-        v("Diamond", Diamond);
+        v("Coin", Coin, kBalanceRange);
+        v("Diamond", Diamond, kBalanceRange);
         v("last_id_char_played", last_id_char_played);
         v("weapons", weapons);
         v("armor", armor);
