@@ -9,6 +9,7 @@
 #include "engine/storage/files.h"
 #include "game/core/flow/player_message.h"
 #include "game/core/save/save_reader.h"
+#include "game/core/save/save_schedule.h"
 #include "game/core/save/user_data.h"
 #include "game/core/state/game_state.h"
 #include "game/core/texts/app_languages.h"
@@ -67,6 +68,7 @@ void SaveGame::Load(const std::string& data_folder) {
         if (read) {
             if (std::optional<UserData> save = ParseSave(read.text)) {
                 UserData::Instance = std::move(*save);
+                game_state.saved_fingerprint = Fingerprint(UserData::Instance);
                 is_new_game = false;
                 Tell(Report::Loaded, read.text);
                 return;
@@ -85,6 +87,7 @@ void SaveGame::Load(const std::string& data_folder) {
     std::optional<UserData> progress = backup ? ParseSave(backup.text) : std::nullopt;
     is_new_game = !progress && !game_state.save_held;
     UserData::Instance = progress ? std::move(*progress) : UserData{};
+    game_state.saved_fingerprint = Fingerprint(UserData::Instance);
     Tell(Report::Loaded, progress ? std::string_view(backup.text) : std::string_view());
 }
 
@@ -115,8 +118,14 @@ bool SaveGame::Save() {
         PlayerMessage::Say(AppLanguages::Text_Save_Failed);
         return false;
     }
+    game_state.saved_fingerprint = Fingerprint(UserData::Instance);
+    ++game_state.saves_written;
     Tell(Report::Written, text);
     return true;
+}
+
+bool SaveGame::CanWrite() {
+    return !file_path.empty() && game_state.save_folder_fault.empty() && !game_state.save_held;
 }
 
 std::string SaveGame::CheckFolder(const std::string& data_folder) {

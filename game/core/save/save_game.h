@@ -28,10 +28,14 @@ class SaveGame {
     // Writes UserData::Instance. A failed write keeps the previous file, tells the player and
     // answers false; a failed backup is logged and does not stop the save.
     static bool Save();
+    // False when Save would write nothing (no save read yet, a folder that takes none, a save
+    // held), so a caller that saves on its own need not try.
+    static bool CanWrite();
     // Told of the save Load went on from (its text; empty for a new game), of each save Save
     // is about to write and of each one once it is in place, so a run can show from outside
-    // which saves were completed (`run --report-saves`). Set before the game starts.
-    enum class Report { Loaded, Writing, Written };
+    // which saves were completed (`run --report-saves`); and, with no text, of the progress
+    // changing after a save (SaveSchedule). Set before the game starts.
+    enum class Report { Loaded, Writing, Written, Changed };
     static std::function<void(Report, std::string_view text)> report;
 
     // Deletes the save and its backup; the progress in memory is not touched.
