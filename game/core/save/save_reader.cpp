@@ -14,18 +14,9 @@ namespace {
 using engine::json::Document;
 using Notes = std::vector<std::string>;
 
-template <class T>
-struct IsVector : std::false_type {};
-template <class E, class A>
-struct IsVector<std::vector<E, A>> : std::true_type {};
-
-template <class T>
-struct IsOptional : std::false_type {};
-template <class E>
-struct IsOptional<std::optional<E>> : std::true_type {};
-
-template <class>
-inline constexpr bool kUnsupported = false;
+// The record machinery's own type tests, so both readers take the same field types.
+using engine::json::detail::IsOptional;
+using engine::json::detail::IsVector;
 
 // What a field of type T holds, for the log line.
 template <class T>
@@ -189,7 +180,7 @@ bool Fit(const Document& j, T& out, const std::string& path, Notes& notes, const
         out.Fields(fields);
         return true;
     } else {
-        static_assert(kUnsupported<T>, "not a save field type");
+        static_assert(engine::json::detail::kUnsupported<T>, "not a save field type");
     }
 }
 

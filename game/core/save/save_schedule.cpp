@@ -7,21 +7,15 @@
 #include <vector>
 
 #include "engine/compat/bit.h"
+#include "engine/json/record.h"
 #include "game/core/save/save_game.h"
 #include "game/core/save/user_data.h"
 #include "game/core/state/game_state.h"
 
 namespace {
 
-template <class T>
-struct IsVector : std::false_type {};
-template <class E, class A>
-struct IsVector<std::vector<E, A>> : std::true_type {};
-
-template <class T>
-struct IsOptional : std::false_type {};
-template <class E>
-struct IsOptional<std::optional<E>> : std::true_type {};
+using engine::json::detail::IsOptional;
+using engine::json::detail::IsVector;
 
 // Walks the field list as the save's reader and writer do; reads only, allocates nothing.
 struct FingerprintFolder {
