@@ -107,12 +107,9 @@ void Inventory::Init() {
     position_region_bottom_right.x = half_view - half_width_item_grid;
 }
 
-namespace {
-// A saved level outside the kind's table makes no node; it stays in the save all the same.
-bool IsLevelOfKind(int32_t level, TabInventoryId id) {
-    return level >= 1 && level <= Inventory::GetMaxLevel(id);
+bool Inventory::IsLevelOfKind(int32_t level, TabInventoryId id) {
+    return level >= 1 && level <= GetMaxLevel(id);
 }
-}  // namespace
 
 void Inventory::InitEquipment() {
     for (TabInventoryId id : kLoadOrder) {
