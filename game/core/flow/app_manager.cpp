@@ -50,6 +50,8 @@ void AppManager::Awake() {
 
 void AppManager::OnDestroy() {
     is_break = true;
+    // The write it began ends with it, told in its own game.
+    SaveGame::FinishWrite();
     Singleton<AppManager>::OnDestroy();
 }
 

@@ -10,6 +10,7 @@
 #include "game/core/flow/player_message.h"
 #include "game/core/save/save_reader.h"
 #include "game/core/save/save_schedule.h"
+#include "game/core/save/save_writer.h"
 #include "game/core/save/user_data.h"
 #include "game/core/state/game_state.h"
 #include "game/core/texts/app_languages.h"
@@ -55,9 +56,52 @@ std::optional<std::string> ReadableSaveText(const std::string& path) {
     return std::move(read.text);
 }
 
+// The files of one save; touches nothing but them, so it may run off the frame. Every step is a
+// whole-file atomic write, so a crash between them leaves either the previous save in place or
+// the backup of it. The backup is a second line only: when it cannot be written the save itself
+// still goes ahead.
+SaveWrite WriteSaveFiles(const std::string& path, std::string text) {
+    SaveWrite write{std::move(text), {}, {}};
+    if (std::optional<std::string> previous = ReadableSaveText(path)) {
+        if (const auto backup = engine::files::WriteFileAtomic(BackupPath(path), *previous);
+            !backup) {
+            write.backup_error = backup.error;
+        }
+    }
+    if (const auto written = engine::files::WriteFileAtomic(path, write.text); !written)
+        write.error = written.error;
+    return write;
+}
+
+// What a write did, told: logged, the player told of a failure, reported once in place.
+bool Conclude(const SaveWrite& write) {
+    if (!write.backup_error.empty()) engine::Log("Error Saving Backup: " + write.backup_error);
+    if (!write.error.empty()) {
+        engine::Log("Error Saving Data: " + write.error);
+        PlayerMessage::Say(AppLanguages::Text_Save_Failed);
+        return false;
+    }
+    Tell(SaveGame::Report::Written, write.text);
+    return true;
+}
+
+// A write off the frame counted the progress as saved when it began; one that failed did not.
+bool ConcludeOffFrame(const SaveWrite& write) {
+    if (Conclude(write)) return true;
+    game_state.saved_fingerprint = 0;
+    return false;
+}
+
+// The one writer off the frame; a write in hand at the end of the program is waited for.
+SaveWriter& Writer() {
+    static SaveWriter writer;
+    return writer;
+}
+
 }  // namespace
 
 void SaveGame::Load(const std::string& data_folder) {
+    FinishWrite();
     file_path = SavePath(data_folder);
     game_state.save_held = false;
     const engine::files::ReadResult read = engine::files::ReadFile(file_path);
@@ -92,6 +136,42 @@ void SaveGame::Load(const std::string& data_folder) {
 }
 
 bool SaveGame::Save() {
+    if (!MayWrite()) return false;
+    // The write off the frame first, so the files are written in the order the saves were made.
+    FinishWrite();
+    const std::string text = engine::json::Write(UserData::Instance);
+    Tell(Report::Writing, text);
+    if (!Conclude(WriteSaveFiles(file_path, text))) return false;
+    game_state.saved_fingerprint = Fingerprint(UserData::Instance);
+    ++game_state.saves_written;
+    return true;
+}
+
+void SaveGame::SaveOffFrame() {
+    if (!MayWrite()) return;
+    FinishWrite();
+    std::string text = engine::json::Write(UserData::Instance);
+    Tell(Report::Writing, text);
+    // Counted as saved from now, so what the game does next never hangs on the thread's pace.
+    game_state.saved_fingerprint = Fingerprint(UserData::Instance);
+    Writer().Start([path = file_path, text = std::move(text)]() mutable {
+        return WriteSaveFiles(path, std::move(text));
+    });
+}
+
+std::optional<bool> SaveGame::TakeWriteDone() {
+    const std::optional<SaveWrite> done = Writer().TakeDone();
+    if (!done) return std::nullopt;
+    return ConcludeOffFrame(*done);
+}
+
+std::optional<bool> SaveGame::FinishWrite() {
+    const std::optional<SaveWrite> done = Writer().Finish();
+    if (!done) return std::nullopt;
+    return ConcludeOffFrame(*done);
+}
+
+bool SaveGame::MayWrite() {
     if (file_path.empty()) return false;
     if (!game_state.save_folder_fault.empty()) {
         PlayerMessage::Say(AppLanguages::Text_Folder_Not_Writable);
@@ -102,25 +182,6 @@ bool SaveGame::Save() {
         PlayerMessage::Say(AppLanguages::Text_Progress_Not_Saved);
         return false;
     }
-    const std::string text = engine::json::Write(UserData::Instance);
-    Tell(Report::Writing, text);
-    // Every step is a whole-file atomic write, so a crash between them leaves either the
-    // previous save in place or the backup of it. The backup is a second line only: when it
-    // cannot be written the save itself still goes ahead.
-    if (std::optional<std::string> previous = ReadableSaveText(file_path)) {
-        if (const auto backup = engine::files::WriteFileAtomic(BackupPath(file_path), *previous);
-            !backup) {
-            engine::Log("Error Saving Backup: " + backup.error);
-        }
-    }
-    if (const auto written = engine::files::WriteFileAtomic(file_path, text); !written) {
-        engine::Log("Error Saving Data: " + written.error);
-        PlayerMessage::Say(AppLanguages::Text_Save_Failed);
-        return false;
-    }
-    game_state.saved_fingerprint = Fingerprint(UserData::Instance);
-    ++game_state.saves_written;
-    Tell(Report::Written, text);
     return true;
 }
 
@@ -138,6 +199,7 @@ std::string SaveGame::CheckFolder(const std::string& data_folder) {
 }
 
 void SaveGame::Clean(const std::string& data_folder) {
+    FinishWrite();
     file_path = SavePath(data_folder);
     // The backup would otherwise bring the cleaned progress back at the next start.
     engine::files::Delete(BackupPath(file_path));

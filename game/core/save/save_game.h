@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -28,6 +29,14 @@ class SaveGame {
     // Writes UserData::Instance. A failed write keeps the previous file, tells the player and
     // answers false; a failed backup is logged and does not stop the save.
     static bool Save();
+    // Save, with the files written off the frame (SaveWriter): the progress counts as saved at
+    // once, and the outcome is told as TakeWriteDone or FinishWrite takes it.
+    static void SaveOffFrame();
+    // The outcome of the write off the frame once it is done (whether the save is in place),
+    // logged and told as Save's; none while it runs or when there is none.
+    static std::optional<bool> TakeWriteDone();
+    // The same, waited for: before anything else touches the files, and as the game ends.
+    static std::optional<bool> FinishWrite();
     // False when Save would write nothing (no save read yet, a folder that takes none, a save
     // held), so a caller that saves on its own need not try.
     static bool CanWrite();
@@ -41,4 +50,8 @@ class SaveGame {
     // Deletes the save and its backup; the progress in memory is not touched.
     static void Clean(const std::string& data_folder);
     static void Clean();
+
+  private:
+    // The checks of every save; false, and the player told why, when none can be written.
+    static bool MayWrite();
 };

@@ -64,6 +64,7 @@ uint64_t Fingerprint(const UserData& progress) {
 }
 
 void SaveSchedule::Tick(double now) {
+    if (SaveGame::TakeWriteDone() == false) next_try_ = now + kRetryGap;
     if (saves_seen_ != game_state.saves_written) {
         // Someone else wrote (a purchase, a level, the minute's save): the gap starts again.
         saves_seen_ = game_state.saves_written;
@@ -80,7 +81,13 @@ void SaveSchedule::Tick(double now) {
         if (SaveGame::report) SaveGame::report(SaveGame::Report::Changed, {});
     }
     if (now < last_write_ + kSaveGap || now < next_try_) return;
-    if (!SaveGame::Save()) next_try_ = now + kRetryGap;
+    // The last write began a gap ago, so it has long ended at play's pace; a run far faster
+    // than play waits for it here, and so writes the same saves at the same moments.
+    if (SaveGame::FinishWrite() == false) {
+        next_try_ = now + kRetryGap;
+        return;
+    }
+    SaveGame::SaveOffFrame();
     saves_seen_ = game_state.saves_written;
     last_write_ = now;
     changed_ = false;

@@ -19,8 +19,8 @@ class SaveSchedule {
     // the player again every few seconds.
     static constexpr double kRetryGap = 60;
 
-    // Once a frame, after its play, at game time `now`: writes the progress when it differs from
-    // the last one written and the gap since the last write (by anyone) has passed.
+    // Once a frame, after its play, at game time `now`: writes the progress off the frame when it
+    // differs from the last one written and the gap since the last write (by anyone) has passed.
     void Tick(double now);
 
   private:

@@ -68,6 +68,7 @@ class AppManagerTest : public GameStateTest {
     std::vector<double> writes_;
     // The coins in the save file, or -1 when there is none.
     int32_t SavedCoins() const {
+        SaveGame::FinishWrite();
         std::optional<std::string> text = engine::files::ReadText(SaveGame::file_path);
         return text ? engine::json::Parse<UserData>(*text).value->Coin : -1;
     }
@@ -174,7 +175,9 @@ TEST_F(AppManagerTest, AChangeIsSavedWithinTheGapAndWritesAreTheGapApart) {
         UserData::Instance.Coin = 100 + step;
         set.push_back(UserData::Instance.Coin);
         Run(kStep);
-        if (step >= per_gap) EXPECT_GE(SavedCoins(), set[step - per_gap]) << "step " << step;
+        if (step >= per_gap) {
+            EXPECT_GE(SavedCoins(), set[step - per_gap]) << "step " << step;
+        }
     }
     ASSERT_GE(writes.size(), 5u);
     for (size_t i = 1; i < writes.size(); ++i)
