@@ -8,6 +8,7 @@
 #include "engine/core/log.h"
 #include "engine/json/record.h"
 #include "game/core/data/game_data.h"
+#include "game/core/save/save_reader.h"
 #include "game/core/save/user_data.h"
 
 namespace {
@@ -30,12 +31,14 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
-    auto save = engine::json::Parse<UserData>(text);
-    if (!save) return 0;
-    save.value->FitToData(ShippedData());
-    if (save.value->level_process < 1 || save.value->level_process > UserData::kMaxLevelProcess)
+    SaveReading save = ReadSave(text);
+    if (!save.progress) return 0;
+    save.progress->FitToData(ShippedData());
+    if (save.progress->level_process < 1 ||
+        save.progress->level_process > UserData::kMaxLevelProcess || save.progress->Coin < 0 ||
+        save.progress->Diamond < 0)
         std::abort();
-    engine::json::Write(*save.value);
+    engine::json::Write(*save.progress);
     // Kept lines would count as a leak on every input, and leak checks are slow.
     engine::LogBuffer::Clear();
     return 0;

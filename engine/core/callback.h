@@ -34,6 +34,8 @@ class Callback {
     static Callback Unguarded(C* target, M method) { return Make(target, method); }
 
     explicit operator bool() const { return thunk_ != nullptr; }
+    // Set, and its target (when bound with Bind) still alive.
+    bool IsLive() const { return thunk_ && (!life_ || life_->object); }
 
     void operator()(Args... args) const {
         if (!thunk_ || (life_ && !life_->object)) return;

@@ -18,7 +18,9 @@
 // A record declares
 //     template <class V> void Fields(V& v) { v("id", id); v("value", value); }
 // Field types: bool, integers, enums (as their integer value), float, double, std::string,
-// records, std::vector and std::optional of any of these.
+// records, std::vector and std::optional of any of these. A field may carry hints after it
+// (`v("Coin", Coin, range)`) for a reader of the record's own; the reader and writer here pass
+// them by.
 //
 // Reading: missing members keep the field's default, unknown members are ignored, a wrong type
 // fails naming the field's path. An integer must be exactly integral and in range (3.0 is 3; 3.9
@@ -30,8 +32,8 @@ namespace engine::json {
 namespace detail {
 
 struct FieldProbe {
-    template <class F>
-    void operator()(std::string_view, F&) {}
+    template <class F, class... Hints>
+    void operator()(std::string_view, F&, const Hints&...) {}
 };
 
 template <class T>
@@ -85,8 +87,8 @@ struct FieldReader {
     Reader& reader;
     bool ok = true;
 
-    template <class F>
-    void operator()(std::string_view name, F& field) {
+    template <class F, class... Hints>
+    void operator()(std::string_view name, F& field, const Hints&...) {
         if (!ok) return;
         const auto it = object.find(name);
         if (it == object.end()) return;
@@ -163,8 +165,8 @@ Document ToDocument(const T& value);
 struct FieldWriter {
     Document& object;
 
-    template <class F>
-    void operator()(std::string_view name, const F& field) {
+    template <class F, class... Hints>
+    void operator()(std::string_view name, const F& field, const Hints&...) {
         object[std::string(name)] = ToDocument(field);
     }
 };

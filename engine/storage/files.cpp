@@ -273,13 +273,33 @@ std::filesystem::path CorruptPath(const std::filesystem::path& path, int age) {
     return aside;
 }
 
-bool SetAside(const std::filesystem::path& path) {
-    Delete(CorruptPath(path, kKeptCorruptCopies - 1));
-    for (int age = kKeptCorruptCopies - 2; age >= 0; --age) {
+namespace {
+// Each copy from `oldest` down to the newest one age older, then the file the newest copy.
+bool AgeCopiesAndSetAside(const std::filesystem::path& path, int oldest) {
+    for (int age = oldest; age >= 0; --age) {
         if (Exists(CorruptPath(path, age)))
             Rename(CorruptPath(path, age), CorruptPath(path, age + 1));
     }
     return Rename(path, CorruptPath(path, 0));
+}
+}  // namespace
+
+bool SetAside(const std::filesystem::path& path) {
+    Delete(CorruptPath(path, kKeptCorruptCopies - 1));
+    return AgeCopiesAndSetAside(path, kKeptCorruptCopies - 2);
+}
+
+bool SetAsideKeepingAll(const std::filesystem::path& path) {
+    // Whatever is at a path, a link that leads nowhere included.
+    const auto taken = [](const std::filesystem::path& at) {
+        std::error_code ec;
+        return std::filesystem::exists(std::filesystem::symlink_status(at, ec));
+    };
+    if (!taken(path)) return false;
+    // Up to the first age not taken, so no rename lands on a copy.
+    int copies = 0;
+    while (taken(CorruptPath(path, copies))) ++copies;
+    return AgeCopiesAndSetAside(path, copies - 1);
 }
 
 int RemoveLeftoverTemps(const std::filesystem::path& folder,

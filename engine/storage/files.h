@@ -51,6 +51,9 @@ bool Rename(const std::filesystem::path& from, const std::filesystem::path& to);
 // the file could not be moved.
 inline constexpr int kKeptCorruptCopies = 5;
 bool SetAside(const std::filesystem::path& path);
+// As SetAside, but no copy set aside before is ever deleted: for a file that may be all that is
+// left of what cannot be made again.
+bool SetAsideKeepingAll(const std::filesystem::path& path);
 // Where SetAside keeps a copy: age 0 is the newest, "<file>.corrupt"; then "<file>.corrupt.1".
 std::filesystem::path CorruptPath(const std::filesystem::path& path, int age = 0);
 // Deletes the temp files an interrupted WriteFileAtomic left in `folder` for the files named

@@ -335,6 +335,21 @@ TEST_F(StorageTest, NativeOnlyAGameStartingWhileAnotherClearsTheFolderKeepsItsWr
     EXPECT_TRUE(files::Exists(temp));
 }
 
+// Copies a hand or a crash left out of order (a gap in the ages) are never written over.
+TEST_F(StorageTest, SettingAsideKeepingAllNeverDeletesACopy) {
+    const fs::path file = folder_ / "save";
+    ASSERT_TRUE(files::WriteText(files::CorruptPath(file, 0), "newest"));
+    ASSERT_TRUE(files::WriteText(files::CorruptPath(file, 2), "after a gap"));
+    ASSERT_TRUE(files::WriteText(file, "broken"));
+    EXPECT_TRUE(files::SetAsideKeepingAll(file));
+    EXPECT_EQ(Entries(), (Names{"save.corrupt", "save.corrupt.1", "save.corrupt.2"}));
+    EXPECT_EQ(files::ReadText(files::CorruptPath(file, 0)), "broken");
+    EXPECT_EQ(files::ReadText(files::CorruptPath(file, 1)), "newest");
+    EXPECT_EQ(files::ReadText(files::CorruptPath(file, 2)), "after a gap");
+    EXPECT_FALSE(files::SetAsideKeepingAll(file));  // nothing there to set aside
+    EXPECT_EQ(Entries(), (Names{"save.corrupt", "save.corrupt.1", "save.corrupt.2"}));
+}
+
 TEST_F(StorageTest, RenameReplacesTheTarget) {
     ASSERT_TRUE(files::WriteText(folder_ / "a", "from"));
     ASSERT_TRUE(files::WriteText(folder_ / "b", "to"));

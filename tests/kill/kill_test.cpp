@@ -2,8 +2,9 @@
 // random moments, start after start over one data folder. The game reports each save it went
 // on from, began and completed (`run --report-saves`); every start must go on from the last
 // save completed before the kill, or from one being written when it came, and must have removed
-// the temp files the kill left behind; no kill may leave a torn file. BRINDLEMOOR_KILLS sets
-// the kills per case (`./dev soak`).
+// the temp files the kill left behind; no kill may leave a torn file. Without the pauses that
+// save, a change must be in a save begun within two seconds of game time, so a kill loses at
+// most the last two seconds of play. BRINDLEMOOR_KILLS sets the kills per case (`./dev soak`).
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
@@ -46,11 +47,18 @@ constexpr auto kLongestLife = std::chrono::milliseconds(150);
 // In the names the game gives its temp files.
 const std::string kTempMark = ".tmp-";
 
+// The game's step in these runs, and the longest a change may wait for its save.
+constexpr double kStep = 0.1;
+constexpr double kSaveGap = 2;
+
 // What one run of the game said of its saves, in order, and how it ended.
 struct Life {
     std::string loaded;                                      // the save it went on from
     std::vector<std::pair<std::string, std::string>> saves;  // ("writing" | "written", id)
-    std::string output;                                      // every other line
+    // ("changed" | "writing", game time): when the progress first differed from the last
+    // save, and when each save was begun.
+    std::vector<std::pair<std::string, double>> moments;
+    std::string output;  // every other line
     int status = 0;
 };
 
@@ -58,14 +66,18 @@ struct Life {
 void Hear(std::string_view line, Life& life) {
     std::istringstream words{std::string(line)};
     std::string save, what, id;
-    words >> save >> what >> id;
+    double time = 0;
+    words >> save >> what >> id >> time;
     if (save != "save") {
         life.output.append(line).append("\n");
-    } else if (what == "loaded") {
+        return;
+    }
+    if (what == "loaded") {
         life.loaded = id;
-    } else {
+    } else if (what != "changed") {
         life.saves.emplace_back(what, id);
     }
+    if (what == "changed" || what == "writing") life.moments.emplace_back(what, time);
 }
 
 class KillTest : public testing::TestWithParam<int> {
@@ -146,6 +158,23 @@ class KillTest : public testing::TestWithParam<int> {
     ScratchFolder dir_{"brindlemoor-kill"};
 };
 
+// The game time each change waited for a save to begin, for every change the life saw saved.
+// A second "changed" before a save means the progress was back as saved in between (an item
+// lifted and put down): what was at stake from then on changed at the later one.
+std::vector<double> Waits(const Life& life) {
+    std::vector<double> waits;
+    std::optional<double> changed;
+    for (const auto& [what, time] : life.moments) {
+        if (what == "changed") {
+            changed = time;
+        } else if (changed) {
+            waits.push_back(time - *changed);
+            changed.reset();
+        }
+    }
+    return waits;
+}
+
 // The saves a start may go on from after this life: the last one completed (the one it went
 // on from, when none was) and any begun after it, which may have been in place when it died.
 std::set<std::string> SavesToGoOnFrom(const Life& life) {
@@ -196,6 +225,34 @@ TEST_P(KillTest, EveryStartGoesOnFromTheLastCompletedSave) {
     EXPECT_EQ(FilesMarked(".corrupt"), std::vector<fs::path>{});
     RecordProperty("saves_completed", saves_completed);
     RecordProperty("temp_files_left_by_kills", temps_left);
+}
+
+// Play with no pause to save at: the saves soon after each change are all that keep it. A change
+// waits at most the gap (and the step it fell in) for its save, so whenever the kill comes, what
+// it loses was played in the last two seconds of game time.
+TEST_P(KillTest, AKillLosesAtMostTheLastTwoSecondsOfPlay) {
+    std::mt19937 random(static_cast<unsigned>(GetParam()));
+    const std::string script = (dir_ / "busy.json").string();
+    std::ofstream(script) << BusyScript(random, 1000, 0, /*pauses=*/false);
+    std::uniform_int_distribution<int64_t> life_us(
+        0, std::chrono::duration_cast<std::chrono::microseconds>(kLongestLife).count());
+
+    std::set<std::string> allowed = {"none"};
+    size_t changes_saved = 0;
+    const int kills = PositiveFromEnvironment("BRINDLEMOOR_KILLS", kDefaultKills) / 5 + 1;
+    for (int kill = 0; kill < kills; ++kill) {
+        SCOPED_TRACE("start " + std::to_string(kill + 1));
+        const Life life = Play(script, std::chrono::microseconds(life_us(random)), [] {});
+        ASSERT_TRUE(allowed.contains(life.loaded)) << "went on from " << life.loaded << "\n"
+                                                   << life.output;
+        allowed = SavesToGoOnFrom(life);
+        for (const double wait : Waits(life)) {
+            EXPECT_LE(wait, kSaveGap + kStep + 1e-6) << life.output;
+            ++changes_saved;
+        }
+    }
+    EXPECT_GT(changes_saved, 0u);  // the bound was put to the test
+    RecordProperty("changes_saved", static_cast<int>(changes_saved));
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, KillTest, testing::Values(1, 2, 3, 4));

@@ -1,7 +1,8 @@
 // A script that changes the progress as often as play can: per round it switches tab, crafts,
 // taps (a box opens when it is hit), drags to a free place or an item (moves and merges), to
 // the delete icon and to the tab's slot, taps the boss button's place (a boss call once the
-// quota is reached), then pauses and returns, which saves, and waits `wait` game seconds.
+// quota is reached), then pauses and returns, which saves (unless `pauses` is false), and waits
+// `wait` game seconds.
 // Random points come from `random`, so a seed gives the same script every time.
 #pragma once
 
@@ -21,7 +22,8 @@ inline int PositiveFromEnvironment(const char* name, int otherwise) {
     return value > 0 ? value : otherwise;
 }
 
-inline std::string BusyScript(std::mt19937& random, int rounds, double wait = 0) {
+inline std::string BusyScript(std::mt19937& random, int rounds, double wait = 0,
+                              bool pauses = true) {
     using Json = nlohmann::json;
     std::uniform_real_distribution<double> x(-4.0, 4.0), y(-5.5, -0.3);
     const auto hundredths = [](double value) { return std::round(value * 100) / 100; };
@@ -42,8 +44,10 @@ inline std::string BusyScript(std::mt19937& random, int rounds, double wait = 0)
         steps.push_back(drag(point(), delete_icon));
         steps.push_back(drag(point(), Json{-2.55 + 1.4 * tab, 1.55}));
         steps.push_back({{"tap", boss_button}});
-        steps.push_back({{"pause", true}});
-        steps.push_back({{"pause", false}});
+        if (pauses) {
+            steps.push_back({{"pause", true}});
+            steps.push_back({{"pause", false}});
+        }
         if (wait > 0) steps.push_back({{"wait", wait}});
     }
     return steps.dump();

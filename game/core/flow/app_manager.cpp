@@ -3,6 +3,7 @@
 
 #include "engine/assets/assets.h"
 #include "engine/core/log.h"
+#include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "game/core/save/save_game.h"
 #include "game/core/state/game_state.h"
@@ -49,12 +50,18 @@ void AppManager::Awake() {
 
 void AppManager::OnDestroy() {
     is_break = true;
+    // The write it began ends with it, told in its own game.
+    SaveGame::FinishWrite();
     Singleton<AppManager>::OnDestroy();
 }
 
 void AppManager::OnApplicationPause(bool paused) {
     // A quit arrives as a pause first, so this also writes the save on the way out.
     if (paused) SaveGame::Save();
+}
+
+void AppManager::LateUpdate() {
+    save_schedule_.Tick(engine::Time::timeAsDouble());
 }
 
 void AppManager::InitSaveSystem() {

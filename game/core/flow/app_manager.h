@@ -1,5 +1,6 @@
 // The application-wide manager: owns the game's content for the whole run, answers every
-// lookup into it, and keeps the save file written while the game runs.
+// lookup into it, and keeps the save file written while the game runs: soon after a change,
+// every minute and at every pause.
 #pragma once
 
 #include <cstdint>
@@ -10,6 +11,7 @@
 #include "engine/routine/routine.h"
 #include "game/core/data/game_data.h"
 #include "game/core/rules/currency.h"
+#include "game/core/save/save_schedule.h"
 #include "game/framework/singleton.h"
 
 class AppManager : public Singleton<AppManager> {
@@ -69,11 +71,14 @@ class AppManager : public Singleton<AppManager> {
     void Awake() override;
     void OnDestroy() override;
     void OnApplicationPause(bool paused) override;
+    // After the frame's play: the save soon after a change (SaveSchedule).
+    void LateUpdate() override;
 
   private:
     engine::Routine SaveSystem();
     engine::Routine CleanSystem();
 
+    SaveSchedule save_schedule_;
     // The game state's tables.
     static std::optional<GameData>& data_;
 };

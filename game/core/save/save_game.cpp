@@ -9,6 +9,9 @@
 #include "engine/storage/files.h"
 #include "game/core/flow/player_message.h"
 #include "game/core/save/save_clock.h"
+#include "game/core/save/save_reader.h"
+#include "game/core/save/save_schedule.h"
+#include "game/core/save/save_writer.h"
 #include "game/core/save/user_data.h"
 #include "game/core/state/game_state.h"
 #include "game/core/texts/app_languages.h"
@@ -34,9 +37,11 @@ std::string BackupPath(const std::string& save) {
     return save + ".bak";
 }
 
-// The progress in a file's text, or none when it is not a save.
+// The progress in a file's text, each value not read as written logged; none when it is no save.
 std::optional<UserData> ParseSave(const std::string& text) {
-    return engine::json::Parse<UserData>(text).value;
+    SaveReading reading = ReadSave(text);
+    for (const std::string& line : reading.fitted) engine::Log(line);
+    return std::move(reading.progress);
 }
 
 // The system would not let the file be read, though it may hold the progress: leave it where
@@ -50,13 +55,56 @@ void HoldSaves(const engine::files::ReadResult& read) {
 // The text of the current file when it is a readable save, so a backup never holds a broken one.
 std::optional<std::string> ReadableSaveText(const std::string& path) {
     engine::files::ReadResult read = engine::files::ReadFile(path);
-    if (!read || !engine::json::Parse<UserData>(read.text)) return std::nullopt;
+    if (!read || !ReadSave(read.text).progress) return std::nullopt;
     return std::move(read.text);
+}
+
+// The files of one save; touches nothing but them, so it may run off the frame. Every step is a
+// whole-file atomic write, so a crash between them leaves either the previous save in place or
+// the backup of it. The backup is a second line only: when it cannot be written the save itself
+// still goes ahead.
+SaveWrite WriteSaveFiles(const std::string& path, std::string text) {
+    SaveWrite write{std::move(text), {}, {}};
+    if (std::optional<std::string> previous = ReadableSaveText(path)) {
+        if (const auto backup = engine::files::WriteFileAtomic(BackupPath(path), *previous);
+            !backup) {
+            write.backup_error = backup.error;
+        }
+    }
+    if (const auto written = engine::files::WriteFileAtomic(path, write.text); !written)
+        write.error = written.error;
+    return write;
+}
+
+// What a write did, told: logged, the player told of a failure, reported once in place.
+bool Conclude(const SaveWrite& write) {
+    if (!write.backup_error.empty()) engine::Log("Error Saving Backup: " + write.backup_error);
+    if (!write.error.empty()) {
+        engine::Log("Error Saving Data: " + write.error);
+        PlayerMessage::Say(AppLanguages::Text_Save_Failed);
+        return false;
+    }
+    Tell(SaveGame::Report::Written, write.text);
+    return true;
+}
+
+// A write off the frame counted the progress as saved when it began; one that failed did not.
+bool ConcludeOffFrame(const SaveWrite& write) {
+    if (Conclude(write)) return true;
+    game_state.saved_fingerprint = 0;
+    return false;
+}
+
+// The one writer off the frame; a write in hand at the end of the program is waited for.
+SaveWriter& Writer() {
+    static SaveWriter writer;
+    return writer;
 }
 
 }  // namespace
 
 void SaveGame::Load(const std::string& data_folder) {
+    FinishWrite();
     file_path = SavePath(data_folder);
     game_state.save_held = false;
     const engine::files::ReadResult read = engine::files::ReadFile(file_path);
@@ -67,13 +115,16 @@ void SaveGame::Load(const std::string& data_folder) {
         if (read) {
             if (std::optional<UserData> save = ParseSave(read.text)) {
                 UserData::Instance = std::move(*save);
+                game_state.saved_fingerprint = Fingerprint(UserData::Instance);
                 is_new_game = false;
                 Tell(Report::Loaded, read.text);
                 return;
             }
         }
-        // Kept for a look later instead of letting the next save erase it.
-        engine::files::SetAside(file_path);
+        // Kept for a look later instead of letting the next save erase it, and never pushed out
+        // by a later one: it may be all that is left of the progress.
+        if (engine::files::SetAsideKeepingAll(file_path))
+            PlayerMessage::SayWhenShown(AppLanguages::Text_Save_Set_Aside);
         engine::Log("Error Loading Data");
     }
     // A missing or empty save with a backup beside it means a crash or a broken file: go on
@@ -83,10 +134,49 @@ void SaveGame::Load(const std::string& data_folder) {
     std::optional<UserData> progress = backup ? ParseSave(backup.text) : std::nullopt;
     is_new_game = !progress && !game_state.save_held;
     UserData::Instance = progress ? std::move(*progress) : UserData{};
+    game_state.saved_fingerprint = Fingerprint(UserData::Instance);
     Tell(Report::Loaded, progress ? std::string_view(backup.text) : std::string_view());
 }
 
 bool SaveGame::Save() {
+    if (!MayWrite()) return false;
+    // The write off the frame first, so the files are written in the order the saves were made.
+    FinishWrite();
+    UserData::Instance.last_save_time = SaveClock::Now();
+    const std::string text = engine::json::Write(UserData::Instance);
+    Tell(Report::Writing, text);
+    if (!Conclude(WriteSaveFiles(file_path, text))) return false;
+    game_state.saved_fingerprint = Fingerprint(UserData::Instance);
+    ++game_state.saves_written;
+    return true;
+}
+
+void SaveGame::SaveOffFrame() {
+    if (!MayWrite()) return;
+    FinishWrite();
+    UserData::Instance.last_save_time = SaveClock::Now();
+    std::string text = engine::json::Write(UserData::Instance);
+    Tell(Report::Writing, text);
+    // Counted as saved from now, so what the game does next never hangs on the thread's pace.
+    game_state.saved_fingerprint = Fingerprint(UserData::Instance);
+    Writer().Start([path = file_path, text = std::move(text)]() mutable {
+        return WriteSaveFiles(path, std::move(text));
+    });
+}
+
+std::optional<bool> SaveGame::TakeWriteDone() {
+    const std::optional<SaveWrite> done = Writer().TakeDone();
+    if (!done) return std::nullopt;
+    return ConcludeOffFrame(*done);
+}
+
+std::optional<bool> SaveGame::FinishWrite() {
+    const std::optional<SaveWrite> done = Writer().Finish();
+    if (!done) return std::nullopt;
+    return ConcludeOffFrame(*done);
+}
+
+bool SaveGame::MayWrite() {
     if (file_path.empty()) return false;
     if (!game_state.save_folder_fault.empty()) {
         PlayerMessage::Say(AppLanguages::Text_Folder_Not_Writable);
@@ -97,25 +187,11 @@ bool SaveGame::Save() {
         PlayerMessage::Say(AppLanguages::Text_Progress_Not_Saved);
         return false;
     }
-    UserData::Instance.last_save_time = SaveClock::Now();
-    const std::string text = engine::json::Write(UserData::Instance);
-    Tell(Report::Writing, text);
-    // Every step is a whole-file atomic write, so a crash between them leaves either the
-    // previous save in place or the backup of it. The backup is a second line only: when it
-    // cannot be written the save itself still goes ahead.
-    if (std::optional<std::string> previous = ReadableSaveText(file_path)) {
-        if (const auto backup = engine::files::WriteFileAtomic(BackupPath(file_path), *previous);
-            !backup) {
-            engine::Log("Error Saving Backup: " + backup.error);
-        }
-    }
-    if (const auto written = engine::files::WriteFileAtomic(file_path, text); !written) {
-        engine::Log("Error Saving Data: " + written.error);
-        PlayerMessage::Say(AppLanguages::Text_Save_Failed);
-        return false;
-    }
-    Tell(Report::Written, text);
     return true;
+}
+
+bool SaveGame::CanWrite() {
+    return !file_path.empty() && game_state.save_folder_fault.empty() && !game_state.save_held;
 }
 
 std::string SaveGame::CheckFolder(const std::string& data_folder) {
@@ -132,6 +208,7 @@ std::vector<std::string> SaveGame::FileNames() {
 }
 
 void SaveGame::Clean(const std::string& data_folder) {
+    FinishWrite();
     file_path = SavePath(data_folder);
     // The backup would otherwise bring the cleaned progress back at the next start.
     engine::files::Delete(BackupPath(file_path));

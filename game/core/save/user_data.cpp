@@ -2,6 +2,7 @@
 #include "game/core/save/user_data.h"
 
 #include <algorithm>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -72,6 +73,19 @@ void FitOwnedEntries(std::vector<PlayerSupportData>& entries, const std::vector<
     });
 }
 
+// The slot's level as its table has it: below 1 the slot is empty, past the table it wears the
+// last level. With no table there is nothing to read it against.
+void FitWornLevel(int32_t& worn, size_t table_levels, TabInventoryId id) {
+    if (table_levels == 0) return;
+    const auto last =
+        static_cast<int32_t>(std::min<size_t>(table_levels, std::numeric_limits<int32_t>::max()));
+    const int32_t level = worn < 1 ? 0 : std::min(worn, last);
+    if (level == worn) return;
+    engine::Log("save: worn " + std::string(TabName(id)) + " " + std::to_string(worn) +
+                " read as " + std::to_string(level));
+    worn = level;
+}
+
 }  // namespace
 
 void UserData::FitToData(const GameData& data) {
@@ -89,6 +103,10 @@ void UserData::FitToData(const GameData& data) {
                     ", playing hero " + std::to_string(data.player_stats.front().id));
         last_id_char_played = data.player_stats.front().id;
     }
+    FitWornLevel(weapon_equipment_char_level, data.weapons_data.size(), TabInventoryId::Weapons);
+    FitWornLevel(armor_equipment_char_level, data.armor_data.size(), TabInventoryId::Armor);
+    FitWornLevel(shield_equipment_char_level, data.shield_data.size(), TabInventoryId::Shield);
+    FitWornLevel(trinket_equipment_char_level, data.trinket_data.size(), TabInventoryId::Trinket);
     FitOwnedEntries(player_skill_data, data.hero_skill_data, "save: skill");
     FitOwnedEntries(player_gear_data, data.gear_skill_data, "save: gear");
 }

@@ -1,9 +1,11 @@
 // The player's whole progress: currencies, items and boxes per tab, equipment, level, bought
 // skills and gear, finished tutorials, the kills toward the boss, and when it was saved. One
-// shared instance; its fields are the save file's keys.
+// shared instance; its fields are the save file's keys, and their list (Fields) is all the save's
+// reader and writer know of it (save_reader.h).
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "game/core/data/tab_inventory_id.h"
@@ -35,6 +37,15 @@ struct TutorialSupportData {
 
 struct GameData;
 
+// A field's range, given after it in the list: the save reads a number outside it as its
+// nearest end. A field without one takes its type's range.
+struct SaveRange {
+    int64_t min;
+    int64_t max;
+};
+inline constexpr SaveRange kBalanceRange{0, std::numeric_limits<int32_t>::max()};
+inline constexpr SaveRange kCountRange{0, std::numeric_limits<int32_t>::max()};
+
 struct UserData {
     // The highest level a save is read with; far beyond any level play reaches, low enough
     // that an enemy's growth cannot overflow.
@@ -64,8 +75,8 @@ struct UserData {
 
     template <class V>
     void Fields(V& v) {
-        v("Coin", Coin);
-        v("Diamond", Diamond);
+        v("Coin", Coin, kBalanceRange);
+        v("Diamond", Diamond, kBalanceRange);
         v("last_id_char_played", last_id_char_played);
         v("weapons", weapons);
         v("armor", armor);
@@ -83,7 +94,7 @@ struct UserData {
         v("player_skill_data", player_skill_data);
         v("player_gear_data", player_gear_data);
         v("tutorial_data", tutorial_data);
-        v("number_enemy_killed", number_enemy_killed);
+        v("number_enemy_killed", number_enemy_killed, kCountRange);
         v("last_save_time", last_save_time);
     }
 
@@ -92,7 +103,8 @@ struct UserData {
 
     // Reads a loaded save as the data says, so a hand-edited or damaged one cannot freeze the
     // battle: a level outside 1 ... kMaxLevelProcess takes the nearest end, a hero the data does
-    // not know is the first hero record, and each skill and gear has its level clamped to its
+    // not know is the first hero record, a worn level below 1 is an empty slot and one past its
+    // item table the table's last level, and each skill and gear has its level clamped to its
     // table and the value of that level (entries the data does not know are dropped). Each
     // change is logged.
     void FitToData(const GameData& data);

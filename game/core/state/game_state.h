@@ -56,6 +56,9 @@ struct GameState {
     bool is_new_game = true;         // SaveGame: the start found no progress to go on from
     std::string save_folder_fault;   // SaveGame: why the data folder takes no save, so none is
                                      // written; empty when it takes one
+    std::string untold_message;      // PlayerMessage: said when the next display wakes
+    uint64_t saved_fingerprint = 0;  // SaveGame: the progress as last read or written
+    uint32_t saves_written = 0;      // SaveGame: saves written this run
     GameConfig config;               // GameConfig::Instance
     std::optional<GameData> data;    // AppManager::Data(): the loaded tables
     std::string content_folder;      // where the init scene's manager reads the tables from

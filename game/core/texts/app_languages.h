@@ -44,6 +44,8 @@ struct AppLanguages {
     static constexpr std::string_view Text_Folder_Not_Writable =
         "Save folder not writable! Nothing is saved.";
     static constexpr std::string_view Text_Save_Failed = "Progress could not be saved!";
+    static constexpr std::string_view Text_Save_Set_Aside =
+        "Saved game could not be read; a copy was kept.";
 
     static constexpr std::string_view Text_Ability_Leech_Life =
         "<color=#FFF800>{0}</color>% Life Stolen per Hit";

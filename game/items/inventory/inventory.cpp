@@ -109,13 +109,18 @@ void Inventory::Init() {
     position_region_bottom_right.x = half_view - half_width_item_grid;
 }
 
+bool Inventory::IsLevelOfKind(int32_t level, TabInventoryId id) {
+    return level >= 1 && level <= GetMaxLevel(id);
+}
+
 void Inventory::InitEquipment() {
     for (TabInventoryId id : kLoadOrder) {
         // Copied: creating a node with is_load never writes the list, but stay safe anyway.
         const std::vector<int32_t> levels = *UserData::Instance.GetEquipmentArrayLevel(id);
         for (int32_t level : levels) {
             if (GetCount(id) >= kMaxNodesPerTab) break;
-            if (level >= 1) InstanceEquipmentIcon(level, id, GetFreePosition(id), true);
+            if (IsLevelOfKind(level, id))
+                InstanceEquipmentIcon(level, id, GetFreePosition(id), true);
         }
     }
     for (TabInventoryId id : kRefreshOrder) PostRefreshCount(id);
@@ -126,7 +131,7 @@ void Inventory::InitBox() {
         const std::vector<int32_t> levels = *UserData::Instance.GetBoxArrayLevel(id);
         for (int32_t level : levels) {
             if (GetCount(id) >= kMaxNodesPerTab) break;
-            if (level >= 1) InstanceBox(level, id, GetFreePosition(id), true);
+            if (IsLevelOfKind(level, id)) InstanceBox(level, id, GetFreePosition(id), true);
         }
     }
     for (TabInventoryId id : kRefreshOrder) PostRefreshCount(id);

@@ -106,6 +106,9 @@ class Inventory : public Singleton<Inventory> {
     static int32_t GetCount(TabInventoryId id);
     static int32_t GetCapacity(TabInventoryId id);
     static int32_t GetMaxLevel(TabInventoryId id);
+    // Whether a saved level makes a node at the start: 1 up to the kind's table. One outside it
+    // stays in the save all the same.
+    static bool IsLevelOfKind(int32_t level, TabInventoryId id);
 
   protected:
     void Awake() override;

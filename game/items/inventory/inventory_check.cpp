@@ -18,10 +18,10 @@ std::string Levels(const std::vector<int32_t>& levels) {
 }
 
 // The saved levels a tab shows as nodes, as the start builds them; sorted.
-std::vector<int32_t> Shown(const std::vector<int32_t>& saved) {
+std::vector<int32_t> Shown(const std::vector<int32_t>& saved, TabInventoryId id) {
     std::vector<int32_t> shown;
     for (int32_t level : saved)
-        if (level >= 1) shown.push_back(level);
+        if (Inventory::IsLevelOfKind(level, id)) shown.push_back(level);
     std::sort(shown.begin(), shown.end());
     return shown;
 }
@@ -44,8 +44,9 @@ std::string CheckTab(const Inventory& inventory, TabInventoryId id) {
         return tab + ": the count says " + std::to_string(Inventory::GetCount(id)) + ", " +
                std::to_string(nodes) + " nodes";
     }
-    const std::vector<int32_t> saved_items = Shown(*UserData::Instance.GetEquipmentArrayLevel(id));
-    const std::vector<int32_t> saved_boxes = Shown(*UserData::Instance.GetBoxArrayLevel(id));
+    const std::vector<int32_t> saved_items =
+        Shown(*UserData::Instance.GetEquipmentArrayLevel(id), id);
+    const std::vector<int32_t> saved_boxes = Shown(*UserData::Instance.GetBoxArrayLevel(id), id);
     // Past the bound of nodes a tab builds, the rest stays in the save without a node.
     if (saved_items.size() + saved_boxes.size() > Inventory::kMaxNodesPerTab) return {};
     if (const auto levels = NodeLevels(items); levels != saved_items)

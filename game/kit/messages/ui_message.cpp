@@ -46,7 +46,7 @@ void UIMessage::PopPanel(engine::GameObject* layer, engine::GameObject* panel, f
 void UIMessage::Awake() {
     Singleton::Awake();
     if (Instance.get() == this)
-        PlayerMessage::display = engine::Callback<std::string_view>::Bind(this, &UIMessage::Say);
+        PlayerMessage::Show(engine::Callback<std::string_view>::Bind(this, &UIMessage::Say));
 }
 
 void UIMessage::DisplayMessage(std::string_view message, float hold) {

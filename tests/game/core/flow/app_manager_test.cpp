@@ -1,12 +1,15 @@
 // The application manager: content read at creation and answered through its lookups, a
-// broken table reported without side effects, and the save written every minute and on pause.
+// broken table reported without side effects, and the save written soon after a change, every
+// minute and on pause.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "engine/app/application.h"
 #include "engine/assets/assets.h"
@@ -19,7 +22,9 @@
 #include "game/core/flow/app_manager.h"
 #include "game/core/rules/damage_rules.h"
 #include "game/core/save/save_game.h"
+#include "game/core/save/save_schedule.h"
 #include "game/core/save/user_data.h"
+#include "game/core/state/game_state.h"
 #include "tests/game/game_state_fixture.h"
 
 namespace fs = std::filesystem;
@@ -46,11 +51,24 @@ class AppManagerTest : public GameStateTest {
     void Put(const char* file, const std::string& text) const {
         std::ofstream(content_ / file) << text;
     }
+    void TearDown() override {
+        SaveGame::report = nullptr;
+        engine::files::testing::StopFailing();
+    }
     void Run(float seconds) {
         for (int i = 0; i < static_cast<int>(seconds / kStep + 0.5f); ++i) world_.Tick(kStep);
     }
+    // From now on, the game time of every save begun.
+    const std::vector<double>& CountWrites() {
+        SaveGame::report = [this](SaveGame::Report what, std::string_view) {
+            if (what == SaveGame::Report::Writing) writes_.push_back(engine::Time::timeAsDouble());
+        };
+        return writes_;
+    }
+    std::vector<double> writes_;
     // The coins in the save file, or -1 when there is none.
     int32_t SavedCoins() const {
+        SaveGame::FinishWrite();
         std::optional<std::string> text = engine::files::ReadText(SaveGame::file_path);
         return text ? engine::json::Parse<UserData>(*text).value->Coin : -1;
     }
@@ -121,21 +139,79 @@ TEST_F(AppManagerTest, ABrokenTableIsNamedAndChangesNothing) {
     EXPECT_NE(AppManager::GetDataArmor(1), nullptr);
 }
 
+// Unchanged progress too: the minute's save also carries what no fingerprint sees (a file
+// removed under the game).
 TEST_F(AppManagerTest, SavesEveryMinuteOfGameTime) {
     MakeManager();
-    UserData::Instance.Coin = 5;
+    const std::vector<double>& writes = CountWrites();
     Run(60 - kStep);
-    EXPECT_EQ(SavedCoins(), -1);
+    EXPECT_EQ(writes.size(), 0u);
     Run(kStep);
-    EXPECT_EQ(SavedCoins(), 5);
+    EXPECT_EQ(writes.size(), 1u);
+    EXPECT_EQ(SavedCoins(), 0);
 
-    UserData::Instance.Coin = 8;
     engine::Time::timeScale = 0.5f;  // game time runs at half speed: a minute takes two
     Run(120 - kStep);
-    EXPECT_EQ(SavedCoins(), 5);
+    EXPECT_EQ(writes.size(), 1u);
     Run(kStep);
     engine::Time::timeScale = 1;
-    EXPECT_EQ(SavedCoins(), 8);
+    EXPECT_EQ(writes.size(), 2u);
+}
+
+// Busy play changes the progress at every step: each change is in the file within the gap,
+// and the writes are never closer than the gap.
+TEST_F(AppManagerTest, AChangeIsSavedWithinTheGapAndWritesAreTheGapApart) {
+    MakeManager();
+    const std::vector<double>& writes = CountWrites();
+    Run(5);
+    ASSERT_EQ(writes.size(), 0u);
+    UserData::Instance.Coin = 1;
+    Run(kStep);
+    EXPECT_EQ(SavedCoins(), 1);  // after a quiet while, at once
+
+    const int per_gap = static_cast<int>(SaveSchedule::kSaveGap / kStep);
+    std::vector<int32_t> set;  // the coins set at each step
+    for (int step = 0; step < 40; ++step) {
+        UserData::Instance.Coin = 100 + step;
+        set.push_back(UserData::Instance.Coin);
+        Run(kStep);
+        if (step >= per_gap) {
+            EXPECT_GE(SavedCoins(), set[step - per_gap]) << "step " << step;
+        }
+    }
+    ASSERT_GE(writes.size(), 5u);
+    for (size_t i = 1; i < writes.size(); ++i)
+        EXPECT_GE(writes[i] - writes[i - 1], SaveSchedule::kSaveGap - 1e-6) << "write " << i;
+    EXPECT_LE(writes.size(), 1u + 40 / per_gap);
+
+    // Quiet again: nothing more is written until the minute's save.
+    const size_t written = writes.size();
+    Run(20);
+    EXPECT_EQ(writes.size(), written);
+}
+
+// A failed write is tried again after a minute, not at every change; a save that cannot be
+// written at all (held, or a folder that takes none) is not tried.
+TEST_F(AppManagerTest, AChangeThatCannotBeSavedIsNotTriedAgainAndAgain) {
+    MakeManager();
+    const std::vector<double>& writes = CountWrites();
+    engine::files::testing::FailOperation(1, ENOSPC, /*from_then_on=*/true);
+    for (int step = 0; step < 40; ++step) {
+        ++UserData::Instance.Coin;
+        Run(kStep);
+    }
+    EXPECT_EQ(writes.size(), 1u);
+    engine::files::testing::StopFailing();
+    Run(SaveSchedule::kRetryGap);
+    EXPECT_EQ(SavedCoins(), 40);
+
+    game_state.save_held = true;
+    const size_t tried = writes.size();
+    for (int step = 0; step < 40; ++step) {
+        ++UserData::Instance.Coin;
+        Run(kStep);
+    }
+    EXPECT_EQ(writes.size(), tried);
 }
 
 TEST_F(AppManagerTest, CleansCachedAssetsEveryTwentySeconds) {

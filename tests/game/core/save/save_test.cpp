@@ -64,6 +64,13 @@ std::string Text(const UserData& data) {
     return engine::json::Write(data);
 }
 
+UserData WithCoins(int32_t coins) {
+    UserData data;
+    data.Coin = coins;
+    data.last_save_time = SaveClock::Now();  // what the save stamps it with
+    return data;
+}
+
 class SaveFolder : public GameStateTest {
   protected:
     void SetUp() override {
@@ -213,7 +220,7 @@ TEST_F(SaveFolder, EverySaveKeepsThePreviousOneAsBackup) {
     EXPECT_NE(Get("data.dat"), first);
 }
 
-TEST_F(SaveFolder, UnreadableSavesAreKeptAsideAndTheBackupIsUsed) {
+TEST_F(SaveFolder, OnlyATextThatIsNoJsonObjectIsKeptAsideAndTheBackupIsUsed) {
     UserData backup;
     backup.Coin = 77;
     const std::string good_backup = Text(backup);
@@ -221,16 +228,12 @@ TEST_F(SaveFolder, UnreadableSavesAreKeptAsideAndTheBackupIsUsed) {
         const char* name;
         const char* save;
     } cases[] = {
-        {"not json", "{\"Coin\":5"},
-        {"integer too large", R"({"Coin":2147483648})"},
-        {"integer too small", R"({"Diamond":-2147483649})"},
-        {"fraction for an integer", R"({"Coin":1.5})"},
-        {"wrong member type", R"({"weapons":"1,2"})"},
-        {"wrong element type", R"({"tutorial_data":[{"id":1,"state":1}]})"},
-        {"not an object", "[]"},
+        {"not json", "{\"Coin\":5"}, {"an array", "[]"}, {"a string", R"("Coin")"},
+        {"a number", "5"},           {"null", "null"},   {"two objects", R"({"Coin":5}{"Coin":6})"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
+        Empty();
         engine::LogBuffer::Clear();
         Put("data.dat", c.save);
         Put("data.dat.bak", good_backup);
@@ -239,6 +242,98 @@ TEST_F(SaveFolder, UnreadableSavesAreKeptAsideAndTheBackupIsUsed) {
         EXPECT_EQ(Get("data.dat.corrupt"), c.save);
         EXPECT_FALSE(fs::exists(Path("data.dat")));
         EXPECT_TRUE(Logged("Error Loading Data"));
+    }
+}
+
+namespace {
+// A played save: everything in it but the one odd value must come through.
+constexpr char kPlayed[] =
+    R"("Diamond":12,"weapons":[3,31],"weapon_equipment_char_level":2,"level_process":7,)"
+    R"("tutorial_data":[{"id":0,"state":true},{"id":1,"state":true}])";
+
+UserData Played() {
+    UserData data;
+    data.Diamond = 12;
+    data.weapons = {3, 31};
+    data.weapon_equipment_char_level = 2;
+    data.level_process = 7;
+    data.tutorial_data = {{0, true}, {1, true}};
+    return data;
+}
+
+std::string Deep(int levels) {
+    return std::string(static_cast<size_t>(levels), '[') +
+           std::string(static_cast<size_t>(levels), ']');
+}
+}  // namespace
+
+// One odd value costs that value only: out of range it reads as the nearest end, of the wrong
+// kind as the field's default with a log line naming it; the save is neither set aside nor
+// replaced by the backup, and whatever lies under an unknown key is passed by.
+TEST_F(SaveFolder, AnOddValueCostsThatValueAndNeverTheSave) {
+    const std::string deep = Deep(100000);
+    const struct {
+        const char* name;
+        std::string member;  // added to kPlayed
+        std::function<void(UserData&)> read_as;
+        const char* logged;  // the start of the log line; null: none
+    } cases[] = {
+        {"coins past the top", R"("Coin":2147483648)", [](UserData& d) { d.Coin = 2147483647; },
+         "save: Coin 2147483648 read as 2147483647"},
+        {"coins far past the top", R"("Coin":1e15)", [](UserData& d) { d.Coin = 2147483647; },
+         "save: Coin 1e+15 read as 2147483647"},
+        {"coins as text", R"("Coin":"100")", [](UserData&) {}, "save: Coin is "},
+        {"coins with a fraction", R"("Coin":3.5)", [](UserData& d) { d.Coin = 3; },
+         "save: Coin 3.5 read as 3"},
+        {"coins as true", R"("Coin":true)", [](UserData&) {}, "save: Coin is "},
+        {"coins as null", R"("Coin":null)", [](UserData&) {}, "save: Coin is "},
+        {"coins below zero", R"("Coin":-2147483648)", [](UserData&) {},
+         "save: Coin -2147483648 read as 0"},
+        {"gems below zero", R"("Diamond":-5)", [](UserData& d) { d.Diamond = 0; },
+         "save: Diamond -5 read as 0"},
+        {"gems far below zero", R"("Diamond":-2147483649)", [](UserData& d) { d.Diamond = 0; },
+         "save: Diamond -2147483649 read as 0"},
+        {"a level far past the top", R"("level_process":1e300)",
+         [](UserData& d) { d.level_process = 2147483647; }, "save: level_process 1e+300 read as"},
+        {"a tutorial state of 1", R"("tutorial_data":[{"id":0,"state":1},{"id":1,"state":true}])",
+         [](UserData& d) { d.tutorial_data[0].state = false; }, "save: tutorial_data[0].state is "},
+        {"a list as text", R"("armor":"1,2")", [](UserData&) {}, "save: armor is "},
+        {"a list with an odd element", R"("armor":[1,"2",3])",
+         [](UserData& d) {
+             d.armor = {1, 3};
+         },
+         "save: armor[1] is "},
+        {"a skill that is no object", R"("player_skill_data":[7,{"id":2,"level":1,"value":0.1}])",
+         [](UserData& d) {
+             d.player_skill_data = {{2, 1, 0.1f}};
+         },
+         "save: player_skill_data[0] is "},
+        {"a deep array under a known key", R"("armor":)" + deep, [](UserData&) {},
+         "save: armor[0] is "},
+        {"a deep array under an unknown key", R"("later":)" + deep, [](UserData&) {}, nullptr},
+        {"an unknown key", R"("later":{"a":[1,2,{"b":null}]})", [](UserData&) {}, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Empty();
+        engine::LogBuffer::Clear();
+        const std::string save = "{" + std::string(kPlayed) + "," + c.member + "}";
+        Put("data.dat", save);
+        Put("data.dat.bak", Text(WithCoins(77)));
+        SaveGame::is_new_game = true;
+        LoadFolder();
+        UserData expected = Played();
+        c.read_as(expected);
+        EXPECT_EQ(Text(UserData::Instance), Text(expected));
+        EXPECT_FALSE(SaveGame::is_new_game);
+        EXPECT_EQ(Get("data.dat"), save);
+        EXPECT_EQ(Entries(), (std::vector<std::string>{"data.dat", "data.dat.bak"}));
+        if (c.logged) {
+            EXPECT_TRUE(LoggedStart(c.logged));
+            EXPECT_EQ(engine::LogBuffer::Lines().size(), 1u);
+        } else {
+            EXPECT_TRUE(engine::LogBuffer::Lines().empty());
+        }
     }
 }
 
@@ -341,13 +436,6 @@ TEST_F(SaveFolder, DamagedSavesNeverCrashAndNeverTouchTheBackup) {
 
 namespace {
 using Operation = engine::files::testing::Operation;
-
-UserData WithCoins(int32_t coins) {
-    UserData data;
-    data.Coin = coins;
-    data.last_save_time = SaveClock::Now();  // what the save stamps it with
-    return data;
-}
 }  // namespace
 
 TEST_F(SaveFolder, TheReportTellsTheSaveGoneOnFromAndOnlyTheSavesCompleted) {
@@ -464,19 +552,21 @@ TEST_F(SaveFolder, ABackupTheSystemCannotReadIsKeptWhenItIsTheOnlyCopy) {
     EXPECT_TRUE(SaveGame::Save());
 }
 
-TEST_F(SaveFolder, TheLastFewBrokenSavesAreAllKept) {
+// A save set aside may be all that is left of the progress: later ones never push it out.
+TEST_F(SaveFolder, EveryBrokenSaveIsKept) {
     for (int i = 0; i < 7; ++i) {
         Put("data.dat", "broken " + std::to_string(i));
         LoadFolder();
     }
     EXPECT_EQ(Get("data.dat.corrupt"), "broken 6");
-    for (int age = 1; age < 5; ++age) {
+    for (int age = 1; age < 7; ++age) {
         EXPECT_EQ(Get(("data.dat.corrupt." + std::to_string(age)).c_str()),
                   "broken " + std::to_string(6 - age));
     }
     EXPECT_EQ(Entries(), (std::vector<std::string>{"data.dat.corrupt", "data.dat.corrupt.1",
                                                    "data.dat.corrupt.2", "data.dat.corrupt.3",
-                                                   "data.dat.corrupt.4"}));
+                                                   "data.dat.corrupt.4", "data.dat.corrupt.5",
+                                                   "data.dat.corrupt.6"}));
 }
 
 TEST_F(SaveFolder, ABackupThatCannotBeWrittenNeverStopsTheSave) {

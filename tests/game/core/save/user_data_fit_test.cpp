@@ -2,6 +2,7 @@
 // the data's range, each mended with a log line, and a sound save left exactly as it was.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 #include <string>
 #include <vector>
@@ -23,6 +24,10 @@ GameData SmallData() {
     data.hero_skill_data = {
         Skill{.id = 7, .steps = {{.value = 0.1f}, {.value = 0.2f}, {.value = 0.3f}}}};
     data.gear_skill_data = {Gear{.id = 1, .steps = {{.value = 0.5f}, {.value = 0.75f}}}};
+    data.weapons_data.resize(3);
+    data.armor_data.resize(4);
+    data.shield_data.resize(2);
+    data.trinket_data.resize(1);
     return data;
 }
 
@@ -33,6 +38,10 @@ UserData SoundSave() {
     save.last_id_char_played = 4;
     save.player_skill_data = {{7, 2, 0.2f}};
     save.player_gear_data = {{1, 1, 0.5f}};
+    save.weapon_equipment_char_level = 3;
+    save.armor_equipment_char_level = 0;
+    save.shield_equipment_char_level = 1;
+    save.trinket_equipment_char_level = 1;
     return save;
 }
 
@@ -120,6 +129,46 @@ TEST_F(UserDataFitTest, WithNoHeroRecordsTheSavedHeroStays) {
     save.last_id_char_played = 9;
     save.FitToData(GameData{});
     EXPECT_EQ(save.last_id_char_played, 9);
+}
+
+struct WornCase {
+    const char* name;
+    int32_t saved;
+    int32_t read;
+};
+
+class UserDataWornTest : public UserDataFitTest, public ::testing::WithParamInterface<WornCase> {};
+
+// SmallData has three weapon levels and two shield levels.
+TEST_P(UserDataWornTest, AWornLevelBelowOneIsEmptyAndOneAboveTheTableIsItsLast) {
+    UserData save = SoundSave();
+    save.weapon_equipment_char_level = GetParam().saved;
+    save.shield_equipment_char_level = GetParam().saved;
+    save.FitToData(SmallData());
+    EXPECT_EQ(save.weapon_equipment_char_level, GetParam().read);
+    EXPECT_EQ(save.shield_equipment_char_level, std::min(GetParam().read, 2));
+    EXPECT_EQ(save.armor_equipment_char_level, 0);
+    EXPECT_EQ(save.trinket_equipment_char_level, 1);
+    EXPECT_EQ(engine::LogBuffer::Lines().size(), 2u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, UserDataWornTest,
+                         ::testing::Values(WornCase{"minus_three", -3, 0},
+                                           WornCase{"lowest", kIntMin, 0},
+                                           WornCase{"past_the_table", 4, 3},
+                                           WornCase{"highest", kIntMax, 3}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(UserDataFitTest, WornLevelsInTheTablesAndEmptySlotsStay) {
+    UserData save = SoundSave();
+    save.armor_equipment_char_level = 4;
+    save.FitToData(SmallData());
+    EXPECT_EQ(save.weapon_equipment_char_level, 3);
+    EXPECT_EQ(save.armor_equipment_char_level, 4);
+    save.armor_equipment_char_level = 0;
+    save.FitToData(SmallData());
+    EXPECT_EQ(save.armor_equipment_char_level, 0);
+    EXPECT_TRUE(engine::LogBuffer::Lines().empty());
 }
 
 struct OwnedCase {

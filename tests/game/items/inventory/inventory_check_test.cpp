@@ -57,6 +57,15 @@ INSTANTIATE_TEST_SUITE_P(
                 "Weapons: the count says 9, 3 nodes"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Levels the start builds no node for, below 1 or past the kind's table, stay in the save.
+TEST_F(InventoryCheckTest, SavedLevelsOutsideTheTableAreNoDisagreement) {
+    GameConfig::Instance.max_weapons_level = 30;
+    UserData::Instance.weapons = {0, 3, 31, 99};
+    UserData::Instance.weapons_box = {-1, 2, 31};
+    Start();
+    EXPECT_EQ(CheckInventory(), "");
+}
+
 TEST_F(InventoryCheckTest, PlayKeepsItTrueAndAMoveIsNotAtRest) {
     StartWithTwoItemsAndABox();
     EXPECT_TRUE(IsInventoryAtRest());

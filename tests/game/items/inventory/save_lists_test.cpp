@@ -33,6 +33,24 @@ TEST_F(InventoryFixture, ABoxWhoseItemCannotBeMadeStaysABox) {
     EXPECT_EQ(UserData::Instance.weapons_box, std::vector<int32_t>{2});
 }
 
+TEST_F(InventoryFixture, LevelsAboveTheKindsMaximumAreSkippedButKeptAsBelowOneAre) {
+    GameConfig::Instance.max_weapons_level = 30;
+    GameConfig::Instance.max_shield_level = 16;
+    UserData::Instance.weapons = {31, 2, 99, 30, -3};
+    UserData::Instance.shield = {17, 16};
+    UserData::Instance.shield_box = {17, 1};
+    Start();
+
+    EXPECT_EQ(Levels(Tab::Weapons), (std::vector<int32_t>{2, 30}));
+    EXPECT_EQ(Levels(Tab::Shield), (std::vector<int32_t>{16}));
+    EXPECT_EQ(inventory->GetBoxList(Tab::Shield)->size(), 1u);
+    EXPECT_EQ(Contains::Inventory_weapon_quantity, 2);
+    EXPECT_EQ(Contains::Inventory_shield_quantity, 2);
+    EXPECT_EQ(UserData::Instance.weapons, (std::vector<int32_t>{31, 2, 99, 30, -3}));
+    EXPECT_EQ(UserData::Instance.shield, (std::vector<int32_t>{17, 16}));
+    EXPECT_EQ(UserData::Instance.shield_box, (std::vector<int32_t>{17, 1}));
+}
+
 struct CrowdedCase {
     const char* name;
     size_t items;

@@ -13,6 +13,7 @@
 #include "engine/storage/files.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/core/flow/player_message.h"
 #include "game/core/save/save_game.h"
 #include "game/core/save/user_data.h"
 #include "game/core/texts/app_languages.h"
@@ -183,6 +184,38 @@ TEST_F(MessageTest, ASaveThatCannotBeWrittenTellsThePlayer) {
     EXPECT_EQ(message->text_message->text, AppLanguages::Text_Save_Failed);
     Run(1.5f);
     EXPECT_TRUE(SaveGame::Save());
+    EXPECT_FALSE(MessageShown());
+}
+
+// The start reads the save before any display is up: what it set aside is told as soon as one
+// wakes, once.
+class StartMessageTest : public MessageTest {
+  protected:
+    void SetUp() override {
+        engine::files::WriteText(folder_ / "data.dat", save_);
+        SaveGame::Load(folder_.path().string());
+        MessageTest::SetUp();
+    }
+    const ScratchFolder folder_{"message_start"};
+    std::string save_ = "{\"Coin\":5";
+};
+
+TEST_F(StartMessageTest, ASaveSetAsideAtTheStartIsToldAsTheDisplayWakes) {
+    EXPECT_TRUE(MessageShown());
+    EXPECT_EQ(message->text_message->text, "Saved game could not be read; a copy was kept.");
+    Run(1.5f);
+    EXPECT_FALSE(MessageShown());
+    // A display woken later has nothing left to tell.
+    PlayerMessage::Show(PlayerMessage::display);
+    EXPECT_FALSE(MessageShown());
+}
+
+class OddSaveMessageTest : public StartMessageTest {
+  protected:
+    OddSaveMessageTest() { save_ = R"({"Coin":"5"})"; }
+};
+
+TEST_F(OddSaveMessageTest, ASaveReadWithAnOddValueIsNotTold) {
     EXPECT_FALSE(MessageShown());
 }
 
