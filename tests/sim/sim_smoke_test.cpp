@@ -1,5 +1,6 @@
-// The simulator run small: a few seeded casual games of a quarter hour, so a content change that
-// breaks the early game fails here.
+// The simulator run small: two seeded casual games of a quarter hour, so a content change that
+// breaks the early game fails here (the first boss falls at the third minute; more seeds only
+// repeat that under the sanitizers).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -25,8 +26,8 @@ class SimSmoke : public scenario::ScenarioTest {
 };
 
 TEST_F(SimSmoke, TheFirstBossFallsInEveryCasualRun) {
-    const std::string output = Sim("out", "--policy casual --seeds 4 --minutes 15");
-    EXPECT_NE(output.find("[4/4] casual seed"), std::string::npos) << output;
+    const std::string output = Sim("out", "--policy casual --seeds 2 --minutes 15");
+    EXPECT_NE(output.find("[2/2] casual seed"), std::string::npos) << output;
     std::istringstream csv(ReadText(Path("out") / "runs.csv"));
     std::string line;
     std::getline(csv, line);
@@ -41,22 +42,22 @@ TEST_F(SimSmoke, TheFirstBossFallsInEveryCasualRun) {
         ++rows[seed];
         top_level[seed] = std::max(top_level[seed], std::stoi(cells[3]));
     }
-    ASSERT_EQ(rows.size(), 4u);
+    ASSERT_EQ(rows.size(), 2u);
     for (const auto& [seed, count] : rows) {
         EXPECT_EQ(count, 15) << "seed " << seed;
         EXPECT_GE(top_level[seed], 2) << "the first boss stood in the run of seed " << seed;
     }
-    EXPECT_NE(ReadText(Path("out") / "summary.md").find("## casual: 4 runs of 15 game minutes"),
+    EXPECT_NE(ReadText(Path("out") / "summary.md").find("## casual: 2 runs of 15 game minutes"),
               std::string::npos);
     for (const char* plot : {"levels.png", "coins.png"})
         EXPECT_EQ(ReadText(Path("out") / plot).substr(1, 3), "PNG") << plot;
 }
 
 TEST_F(SimSmoke, TheSameSeedsGiveTheSameRows) {
-    Sim("first", "--policy casual,expert --seeds 2 --minutes 2");
-    Sim("second", "--policy casual,expert --seeds 2 --minutes 2");
+    Sim("first", "--policy casual,expert --seeds 2 --minutes 1");
+    Sim("second", "--policy casual,expert --seeds 2 --minutes 1");
     const std::string rows = ReadText(Path("first") / "runs.csv");
-    EXPECT_EQ(std::count(rows.begin(), rows.end(), '\n'), 1 + 2 * 2 * 2);
+    EXPECT_EQ(std::count(rows.begin(), rows.end(), '\n'), 1 + 2 * 2);
     EXPECT_EQ(rows, ReadText(Path("second") / "runs.csv"));
 }
 

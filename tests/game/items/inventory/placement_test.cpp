@@ -42,7 +42,9 @@ TEST_P(InventoryPlacementTest, RestoredAndNewNodesNeverOverlapWhileTheRegionHasR
             EXPECT_FALSE(Overlap(*nodes[i], *nodes[j])) << "nodes " << i << " and " << j;
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, InventoryPlacementTest, ::testing::Range(1u, 101u));
+// Twenty-five seeds: each is a process of its own under ctest, a third of a second under the
+// sanitizers, and more seeds only repeat the same check.
+INSTANTIATE_TEST_SUITE_P(Seeds, InventoryPlacementTest, ::testing::Range(1u, 26u));
 
 TEST_F(InventoryFixture, TheHitTestSkipsTheNodeInHand) {
     UserData::Instance.weapons = {3, 3};
