@@ -6,6 +6,7 @@
 #include <functional>
 #include <vector>
 
+#include "engine/backend/render/draw_list.h"
 #include "engine/render/bitmap.h"
 #include "engine/render/texture.h"
 
@@ -92,7 +93,7 @@ Blit BlitCache::Build(const Bitmap& pixels, const BlitKey& key) {
                      static_cast<uint32_t>(c.g) << 8 | c.b;
         }
     }
-    out.texture = SDL_CreateTextureFromSurface(renderer_, scaled);
+    out.texture = StampNewTexture(SDL_CreateTextureFromSurface(renderer_, scaled));
     if (out.texture) SDL_SetTextureBlendMode(out.texture, SDL_BLENDMODE_BLEND);
     out.opaque = opaque;
     SDL_FreeSurface(scaled);

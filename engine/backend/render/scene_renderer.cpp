@@ -30,9 +30,14 @@ PixelRect SpriteRect(const WorldView& view, const Sprite& sprite, Vector3 positi
 }  // namespace
 
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer)
-    : renderer_(renderer), textures_(renderer), blits_(renderer), texts_(renderer, fonts_) {}
+    : renderer_(renderer), textures_(renderer), blits_(renderer), texts_(renderer, fonts_) {
+    SDL_RendererInfo info{};
+    software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
 
-SceneRenderer::~SceneRenderer() = default;
+SceneRenderer::~SceneRenderer() {
+    if (target_) SDL_DestroyTexture(target_);
+}
 
 void SceneRenderer::Collect(const GameObject& object) {
     if (!object.activeInHierarchy()) return;
@@ -57,24 +62,19 @@ void SceneRenderer::Collect(const GameObject& object) {
 bool SceneRenderer::Draw(int output_width, int output_height) {
     // Without a camera the frame would be all letterbox: the output keeps its last frame.
     if (!World::Exists() || !Camera::main()) return false;
-    viewport_ = LetterboxViewport(output_width, output_height);
+    const Viewport viewport = LetterboxViewport(output_width, output_height);
+    if (viewport.x != viewport_.x || viewport.y != viewport_.y ||
+        viewport.width != viewport_.width || viewport.height != viewport_.height ||
+        output_width != output_width_ || output_height != output_height_)
+        Invalidate();
+    viewport_ = viewport;
+    output_width_ = output_width;
+    output_height_ = output_height;
     view_ = WorldView::FromMainCamera(viewport_);
-    SDL_RenderSetViewport(renderer_, nullptr);
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    // An opaque background over the whole output hides the clear: a software renderer would
-    // only fill every pixel twice.
-    const bool covered = view_.background.ToBytes().a == 255 && viewport_.width == output_width &&
-                         viewport_.height == output_height;
-    if (!covered) {
-        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);  // the letterbox bars
-        SDL_RenderClear(renderer_);
-    }
-    const SDL_Rect area{viewport_.x, viewport_.y, viewport_.width, viewport_.height};
-    SDL_RenderSetViewport(renderer_, &area);
 
-    DrawContext context{renderer_, view_, textures_, blits_, texts_, fonts_};
+    draws_.Clear();
+    DrawContext context{renderer_, view_, textures_, blits_, texts_, fonts_, draws_};
     FillPixelRect(context, {0, 0, view_.width, view_.height}, view_.background);
-
     items_.clear();
     for (Scene* scene : SceneManager::LoadedScenes())
         for (const auto& root : scene->GetRootGameObjects()) Collect(*root);
@@ -84,15 +84,70 @@ bool SceneRenderer::Draw(int output_width, int output_height) {
     for (const Item& item : items_) DrawItem(item);
     DrawCanvases(context, ui_elements_);
 
-    SDL_RenderSetViewport(renderer_, nullptr);
+    SDL_Texture* target = Target();
+    if (target) SDL_SetRenderTarget(renderer_, target);
+    Output();
+    if (target) {
+        SDL_SetRenderTarget(renderer_, nullptr);
+        SDL_RenderSetViewport(renderer_, nullptr);
+        SDL_RenderCopy(renderer_, target, nullptr, nullptr);
+    }
+    std::swap(draws_, drawn_);
+    retained_ = true;
+
     textures_.EndFrame();
     blits_.EndFrame();
     texts_.EndFrame();
     return true;
 }
 
+void SceneRenderer::Output() {
+    SDL_RenderSetViewport(renderer_, nullptr);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    const SDL_Rect area{viewport_.x, viewport_.y, viewport_.width, viewport_.height};
+    if (retained_) {
+        draws_.Differences(drawn_, viewport_.width, viewport_.height, changed_);
+        if (changed_.empty()) return;
+        SDL_RenderSetViewport(renderer_, &area);
+        for (const SDL_Rect& changed : changed_) draws_.Draw(renderer_, changed);
+        SDL_RenderSetViewport(renderer_, nullptr);
+        return;
+    }
+    // An opaque background over the whole output hides the clear: a software renderer would
+    // only fill every pixel twice.
+    const bool covered = view_.background.ToBytes().a == 255 && viewport_.x == 0 &&
+                         viewport_.y == 0 && viewport_.width == output_width_ &&
+                         viewport_.height == output_height_;
+    if (!covered) {
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);  // the letterbox bars
+        SDL_RenderClear(renderer_);
+    }
+    SDL_RenderSetViewport(renderer_, &area);
+    draws_.Draw(renderer_);
+    SDL_RenderSetViewport(renderer_, nullptr);
+}
+
+SDL_Texture* SceneRenderer::Target() {
+    if (software_) return nullptr;
+    if (target_ && (target_width_ != output_width_ || target_height_ != output_height_)) {
+        SDL_DestroyTexture(target_);
+        target_ = nullptr;
+    }
+    if (!target_ && SDL_RenderTargetSupported(renderer_)) {
+        target_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                    output_width_, output_height_);
+        if (target_) SDL_SetTextureBlendMode(target_, SDL_BLENDMODE_NONE);
+        target_width_ = output_width_;
+        target_height_ = output_height_;
+        Invalidate();
+    }
+    // Without a target nothing of the last frame is kept to draw over.
+    if (!target_) Invalidate();
+    return target_;
+}
+
 void SceneRenderer::DrawItem(const Item& item) {
-    DrawContext context{renderer_, view_, textures_, blits_, texts_, fonts_};
+    DrawContext context{renderer_, view_, textures_, blits_, texts_, fonts_, draws_};
     switch (item.kind) {
         case Kind::Sprite: {
             const auto& renderer = static_cast<const SpriteRenderer&>(*item.component);
@@ -125,7 +180,7 @@ void SceneRenderer::DrawItem(const Item& item) {
             SDL_SetTextureColorMod(rendered.texture, c.r, c.g, c.b);
             SDL_SetTextureAlphaMod(rendered.texture, c.a);
             const SDL_FRect target{at.x - width / 2, at.y - height / 2, width, height};
-            SDL_RenderCopyF(renderer_, rendered.texture, nullptr, &target);
+            draws_.Copy(rendered.texture, nullptr, target);
             break;
         }
         case Kind::Particles: {
