@@ -35,9 +35,7 @@ SceneRenderer::SceneRenderer(SDL_Renderer* renderer)
     software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
 }
 
-SceneRenderer::~SceneRenderer() {
-    if (target_) SDL_DestroyTexture(target_);
-}
+SceneRenderer::~SceneRenderer() = default;
 
 void SceneRenderer::Collect(const GameObject& object) {
     if (!object.activeInHierarchy()) return;
@@ -84,16 +82,11 @@ bool SceneRenderer::Draw(int output_width, int output_height) {
     for (const Item& item : items_) DrawItem(item);
     DrawCanvases(context, ui_elements_);
 
-    SDL_Texture* target = Target();
-    if (target) SDL_SetRenderTarget(renderer_, target);
     Output();
-    if (target) {
-        SDL_SetRenderTarget(renderer_, nullptr);
-        SDL_RenderSetViewport(renderer_, nullptr);
-        SDL_RenderCopy(renderer_, target, nullptr, nullptr);
-    }
     std::swap(draws_, drawn_);
-    retained_ = true;
+    // A GPU renderer's back buffer is undefined after a present, and drawing into a kept
+    // texture costs a CPU rasteriser more than it saves: it draws each frame whole.
+    retained_ = software_;
 
     textures_.EndFrame();
     blits_.EndFrame();
@@ -125,25 +118,6 @@ void SceneRenderer::Output() {
     SDL_RenderSetViewport(renderer_, &area);
     draws_.Draw(renderer_);
     SDL_RenderSetViewport(renderer_, nullptr);
-}
-
-SDL_Texture* SceneRenderer::Target() {
-    if (software_) return nullptr;
-    if (target_ && (target_width_ != output_width_ || target_height_ != output_height_)) {
-        SDL_DestroyTexture(target_);
-        target_ = nullptr;
-    }
-    if (!target_ && SDL_RenderTargetSupported(renderer_)) {
-        target_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                                    output_width_, output_height_);
-        if (target_) SDL_SetTextureBlendMode(target_, SDL_BLENDMODE_NONE);
-        target_width_ = output_width_;
-        target_height_ = output_height_;
-        Invalidate();
-    }
-    // Without a target nothing of the last frame is kept to draw over.
-    if (!target_) Invalidate();
-    return target_;
 }
 
 void SceneRenderer::DrawItem(const Item& item) {

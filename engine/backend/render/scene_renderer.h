@@ -1,8 +1,8 @@
 // Draws a world as the player sees it into any SDL renderer: the letterbox bars, the camera's
 // background, sprites, world texts and particles sorted by layer and order, then UI canvases.
-// The window and the headless screenshots both draw through this one class. Each frame draws
-// again only where its calls differ from the last frame's (draw_list.h): a software renderer
-// keeps its output between frames, a GPU one is given a texture that does.
+// The window and the headless screenshots both draw through this one class. On a software
+// renderer, which keeps its output between frames, each frame draws again only where its calls
+// differ from the last frame's (draw_list.h).
 #pragma once
 
 #include <vector>
@@ -53,8 +53,6 @@ class SceneRenderer {
     void DrawItem(const Item& item);
     // Puts the frame's calls on the output: all of them, or only where they changed.
     void Output();
-    // On a GPU renderer, the texture the frame is kept in; null on a software one.
-    SDL_Texture* Target();
 
     SDL_Renderer* renderer_;
     Fonts fonts_;
@@ -71,8 +69,6 @@ class SceneRenderer {
     bool software_ = false;
     bool retained_ = false;  // the output holds `drawn_`'s picture
     int output_width_ = 0, output_height_ = 0;
-    SDL_Texture* target_ = nullptr;
-    int target_width_ = 0, target_height_ = 0;
 };
 
 }  // namespace engine
