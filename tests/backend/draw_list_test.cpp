@@ -111,9 +111,14 @@ class RedrawTest : public ::testing::Test {
         title_ = &title;
     }
 
+    // With a clear border, as most sprites have, and a half-clear diagonal.
     std::shared_ptr<engine::Sprite> Solid(Color color) {
         auto pixels = std::make_shared<Bitmap>(16, 16, PackPixel(color.ToBytes()));
-        for (int i = 0; i < 16; ++i) pixels->At(i, i) = PackPixel({255, 255, 255, 100});
+        for (int i = 0; i < 16; ++i) {
+            pixels->At(i, i) = PackPixel({255, 255, 255, 100});
+            for (int edge : {0, 15})
+                pixels->At(i, edge) = pixels->At(edge, i) = PackPixel({0, 0, 0, 0});
+        }
         return std::make_shared<engine::Sprite>(std::make_shared<Texture>(pixels, "solid"),
                                                 engine::Rect{}, Vector2{0.5f, 0.5f}, 16.0f);
     }

@@ -70,12 +70,15 @@ void Copy(const DrawContext& context, const std::shared_ptr<Texture>& image, boo
                           .flip_y = (flip & SDL_FLIP_VERTICAL) != 0,
                           .white = white};
         if (const Blit* blit = context.blits.Get(image, key)) {
+            if (blit->blank) return;
             SDL_SetTextureBlendMode(blit->texture, blit->opaque && tint.a == 255
                                                        ? SDL_BLENDMODE_NONE
                                                        : SDL_BLENDMODE_BLEND);
-            const SDL_FRect at{static_cast<float>(x + window.x), static_cast<float>(y + window.y),
-                               static_cast<float>(window.w), static_cast<float>(window.h)};
-            Send(context, blit->texture, {0, 0, window.w, window.h}, at, SDL_FLIP_NONE, tint);
+            const auto& shown = blit->shown;
+            const SDL_FRect at{static_cast<float>(x + window.x + shown.x),
+                               static_cast<float>(y + window.y + shown.y),
+                               static_cast<float>(shown.w), static_cast<float>(shown.h)};
+            Send(context, blit->texture, {0, 0, shown.w, shown.h}, at, SDL_FLIP_NONE, tint);
             return;
         }
     }
