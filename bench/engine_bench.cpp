@@ -81,6 +81,24 @@ void BM_WorldTick(benchmark::State& state) {
 }
 BENCHMARK(BM_WorldTick)->Unit(benchmark::kMicrosecond);
 
+// Tearing down a parent of N children: linear in N (`/32000` about eight times `/4000`); the
+// suite checks the same by counting the siblings searched.
+void BM_DestroyCrowdedParent(benchmark::State& state) {
+    const bench::TempFolder folder;
+    engine::World world{
+        engine::WorldOptions{.seed = 1, .data_dir = folder.path(), .echo_log = false}};
+    const auto children = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        engine::GameObject& parent = engine::CreateGameObject("parent");
+        for (int i = 0; i < children; ++i) engine::CreateGameObject("child", &parent.transform());
+        engine::Destroy(&parent);
+        state.ResumeTiming();
+        world.Tick(kStep);
+    }
+}
+BENCHMARK(BM_DestroyCrowdedParent)->Arg(4000)->Arg(32000)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 BENCHMARK_MAIN();

@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
 """The game's window against the floor program (bench/floor.cpp), side by side in one run.
 
-Prints exec -> first frame, CPU per frame at 60 fps and peak memory of both, and the ratios.
-Needs a display: `./dev bench` runs it under Xvfb.
+The floor runs on both renderers, software and gpu; the game runs its battle and a new player's
+first screen (the advertisement question dimming the battle) on each, against the floor on the
+same renderer. Prints exec -> first frame, CPU per frame, frames a second and peak memory, and
+the ratios. Needs a display: `./dev bench` runs it under Xvfb.
 
     bench/window_bench.py BUILD_DIR [--frames 600] [--repeats 5]
 """
@@ -16,7 +18,8 @@ import time
 
 
 def run(command):
-    """Starts `command`; returns (seconds from exec to its first frame, CPU seconds, peak kB)."""
+    """Starts `command`; returns (seconds from exec to its first frame, CPU seconds, peak kB,
+    wall seconds)."""
     started = time.monotonic()
     process = subprocess.Popen(command, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
     first = None
@@ -27,15 +30,18 @@ def run(command):
     process.returncode = os.waitstatus_to_exitcode(status)
     if process.returncode != 0 or first is None:
         raise SystemExit(f"{command[0]} failed (exit {process.returncode})")
-    return first, usage.ru_utime + usage.ru_stime, usage.ru_maxrss
+    return first, usage.ru_utime + usage.ru_stime, usage.ru_maxrss, time.monotonic() - started
 
 
 def measure(make_command, frames, repeats):
+    """(median first frame, CPU per frame, peak kB, frames a second after the first)."""
     ones = [run(make_command(1)) for _ in range(repeats)]
-    firsts = [first for first, _, _ in ones]
-    one_cpu = statistics.median(cpu for _, cpu, _ in ones)
-    _, many_cpu, peak = run(make_command(frames + 1))
-    return statistics.median(firsts), (many_cpu - one_cpu) / frames, peak
+    firsts = [first for first, _, _, _ in ones]
+    one_cpu = statistics.median(cpu for _, cpu, _, _ in ones)
+    one_wall = statistics.median(wall for _, _, _, wall in ones)
+    _, many_cpu, peak, many_wall = run(make_command(frames + 1))
+    return (statistics.median(firsts), (many_cpu - one_cpu) / frames, peak,
+            frames / max(many_wall - one_wall, 1e-6))
 
 
 def main():
@@ -48,27 +54,34 @@ def main():
     game = os.path.join(args.build, "brindlemoor")
     data = tempfile.mkdtemp(prefix="brindlemoor-window-bench-")
     try:
-        def game_command(renderer):
+        def game_command(renderer, screen):
             def make(frames):
                 shutil.rmtree(os.path.join(data, "save"), ignore_errors=True)
-                return [game, "play", "--data-dir", os.path.join(data, "save"), "--ads", "off",
+                # A new player with advertisements is asked the question over the battle.
+                ads = ["--ads", "local"] if screen == "question" else ["--ads", "off"]
+                return [game, "play", "--data-dir", os.path.join(data, "save"), *ads,
                         "--no-tutorial", "--renderer", renderer, "--frames", str(frames)]
             return make
 
-        results = {"floor": measure(lambda n: [floor, "--frames", str(n)], args.frames, args.repeats)}
-        for renderer in ("auto", "gpu", "software"):
-            results[f"game --renderer {renderer}"] = measure(game_command(renderer), args.frames,
-                                                             args.repeats)
+        results = {}
+        # Interleaved: each renderer's floor beside the game on it.
+        for renderer in ("software", "gpu"):
+            results[("floor", renderer)] = measure(
+                lambda n, r=renderer: [floor, "--frames", str(n), "--renderer", r],
+                args.frames, args.repeats)
+            for screen in ("battle", "question"):
+                results[(f"game {screen}", renderer)] = measure(
+                    game_command(renderer, screen), args.frames, args.repeats)
     finally:
         shutil.rmtree(data, ignore_errors=True)
 
-    floor_first, floor_cpu, floor_peak = results["floor"]
-    print(f"{'program':28} {'exec->frame':>12} {'CPU/frame':>10} {'peak RSS':>9}  ratios to the floor")
-    for name, (first, cpu, peak) in results.items():
-        print(f"{name:28} {first * 1000:9.1f} ms {cpu * 1000:7.2f} ms {peak / 1024:6.1f} MB  "
-              f"first frame {first / floor_first:.2f}x, CPU/frame {cpu / floor_cpu:.2f}x, "
-              f"RSS +{(peak - floor_peak) / 1024:.1f} MB")
-
+    print(f"{'program':24} {'renderer':9} {'exec->frame':>12} {'CPU/frame':>10} {'fps':>6} "
+          f"{'peak RSS':>9}  ratios to the floor on the same renderer")
+    for (name, renderer), (first, cpu, peak, fps) in results.items():
+        floor_first, floor_cpu, floor_peak, _ = results[("floor", renderer)]
+        print(f"{name:24} {renderer:9} {first * 1000:9.1f} ms {cpu * 1000:7.2f} ms {fps:6.1f} "
+              f"{peak / 1024:6.1f} MB  first frame {first / floor_first:.2f}x, "
+              f"CPU/frame {cpu / floor_cpu:.2f}x, RSS {(peak - floor_peak) / 1024:+.1f} MB")
 
 if __name__ == "__main__":
     main()

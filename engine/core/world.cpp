@@ -305,6 +305,7 @@ void World::DestroyNow(GameObject& object) {
     auto& siblings = object.parent_ ? object.parent_->children_ : object.scene_->roots_;
     auto it = std::find_if(siblings.rbegin(), siblings.rend(),
                            [&](const auto& p) { return p.get() == &object; });
+    siblings_searched_ += static_cast<size_t>(std::distance(siblings.rbegin(), it)) + 1;
     if (it != siblings.rend()) siblings.erase(std::next(it).base());  // frees it and its parts
 }
 

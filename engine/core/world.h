@@ -102,6 +102,9 @@ class World {
     // Called by a behaviour's default Update or LateUpdate: that pass leaves it out from now on.
     enum class Pass { Update, LateUpdate };
     void SkipPass(const Behaviour& b, Pass pass);
+    // How many sibling entries destruction has compared so far while unlinking objects: a
+    // count that tells a linear teardown of a crowded parent from a square one.
+    size_t siblingsSearched() const { return siblings_searched_; }
 
   private:
     size_t BeginBuild();
@@ -145,6 +148,7 @@ class World {
     IndexSet late_updating_;
     size_t to_start_ = 0;  // entries live and not yet started
     bool behaviours_have_holes_ = false;
+    size_t siblings_searched_ = 0;
     std::vector<Ref<Component>> pending_wakes_;
     int build_depth_ = 0;
     bool waking_ = false;

@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <string>
 #include <vector>
 
@@ -305,25 +304,19 @@ TEST_F(LifecycleTest, TransformKeepsWorldPositionWhenReparented) {
     EXPECT_EQ(b.transform().position(), Vector3(1, 1, 0));
 }
 
-TEST_F(LifecycleTest, DestroyingACrowdedParentTakesTimeInProportionToItsChildren) {
-    // The fastest of a few tries, so that one slow moment of the machine does not count.
-    auto seconds_to_destroy = [&](int children) {
-        double best = 1e9;
-        for (int attempt = 0; attempt < 3; ++attempt) {
-            GameObject& parent = CreateGameObject("parent");
-            for (int i = 0; i < children; ++i) CreateGameObject("child", &parent.transform());
-            Destroy(&parent);
-            const auto begin = std::chrono::steady_clock::now();
-            world.Tick(0.01f);
-            const std::chrono::duration<double> took = std::chrono::steady_clock::now() - begin;
-            best = std::min(best, took.count());
-        }
-        return best;
-    };
-    const double few = seconds_to_destroy(4000);
-    const double many = seconds_to_destroy(32000);
-    // Eight times the children: about eight times the time; a square law would give 64.
-    EXPECT_LT(many, 24 * std::max(few, 1e-4)) << few << " s, then " << many << " s";
+TEST_F(LifecycleTest, DestroyingACrowdedParentLooksAtEachChildOnce) {
+    // A count, not a clock: the time of the same teardown is `BM_DestroyCrowdedParent`.
+    for (const size_t children : {1, 40, 4000}) {
+        GameObject& parent = CreateGameObject("parent");
+        for (size_t i = 0; i < children; ++i) CreateGameObject("child", &parent.transform());
+        const size_t roots = SceneManager::GetActiveScene().GetRootGameObjects().size();
+        Destroy(&parent);
+        const size_t before = world.siblingsSearched();
+        world.Tick(0.01f);
+        // Each child is found at the back of its siblings, the parent among the roots.
+        EXPECT_LE(world.siblingsSearched() - before, children + roots) << children;
+        EXPECT_EQ(SceneManager::GetActiveScene().GetRootGameObjects().size(), roots - 1);
+    }
 }
 
 }  // namespace

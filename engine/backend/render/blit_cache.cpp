@@ -3,9 +3,11 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
+#include "engine/backend/render/draw_list.h"
 #include "engine/render/bitmap.h"
 #include "engine/render/texture.h"
 
@@ -68,7 +70,7 @@ const Blit* BlitCache::Get(const std::shared_ptr<Texture>& texture, const BlitKe
         entry.partial = key.window_w != key.width || key.window_h != key.height;
     }
     entry.last_used = frame_;
-    return entry.blit.texture ? &entry.blit : nullptr;
+    return entry.blit.texture || entry.blit.blank ? &entry.blit : nullptr;
 }
 
 Blit BlitCache::Build(const Bitmap& pixels, const BlitKey& key) {
@@ -81,6 +83,7 @@ Blit BlitCache::Build(const Bitmap& pixels, const BlitKey& key) {
     Blit out;
     if (!scaled) return out;
     bool opaque = true;
+    int left = key.window_w, right = -1, top = key.window_h, bottom = -1;  // the pixels shown
     for (int y = 0; y < key.window_h; ++y) {
         auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(scaled->pixels) +
                                                 static_cast<size_t>(y) * scaled->pitch);
@@ -90,11 +93,29 @@ Blit BlitCache::Build(const Bitmap& pixels, const BlitKey& key) {
             opaque = opaque && c.a == 255;
             row[x] = static_cast<uint32_t>(c.a) << 24 | static_cast<uint32_t>(c.r) << 16 |
                      static_cast<uint32_t>(c.g) << 8 | c.b;
+            if (c.a == 0) continue;
+            left = std::min(left, x), right = std::max(right, x);
+            top = std::min(top, y), bottom = std::max(bottom, y);
         }
     }
-    out.texture = SDL_CreateTextureFromSurface(renderer_, scaled);
-    if (out.texture) SDL_SetTextureBlendMode(out.texture, SDL_BLENDMODE_BLEND);
     out.opaque = opaque;
+    if (right < 0) {
+        out.blank = true;
+        SDL_FreeSurface(scaled);
+        return out;
+    }
+    // Only the part with something to show: a blend leaves clear pixels as they are, and a
+    // landscape layer's clear sky is no longer walked pixel by pixel each frame.
+    out.shown = {left, top, right - left + 1, bottom - top + 1};
+    SDL_Surface* shown = SDL_CreateRGBSurfaceWithFormatFrom(
+        static_cast<uint8_t*>(scaled->pixels) + static_cast<size_t>(top) * scaled->pitch +
+            static_cast<size_t>(left) * 4,
+        out.shown.w, out.shown.h, 32, scaled->pitch, SDL_PIXELFORMAT_ARGB8888);
+    if (shown) {
+        out.texture = StampNewTexture(SDL_CreateTextureFromSurface(renderer_, shown));
+        SDL_FreeSurface(shown);
+    }
+    if (out.texture) SDL_SetTextureBlendMode(out.texture, SDL_BLENDMODE_BLEND);
     SDL_FreeSurface(scaled);
     return out;
 }

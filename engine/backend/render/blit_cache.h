@@ -27,8 +27,12 @@ struct BlitKey {
 };
 
 struct Blit {
-    SDL_Texture* texture = nullptr;
-    bool opaque = false;  // every pixel solid: may be copied without blending
+    SDL_Texture* texture = nullptr;  // the shown part of the window
+    bool opaque = false;             // every pixel solid: may be copied without blending
+    bool blank = false;              // every pixel clear: nothing to draw, and no texture
+    struct {
+        int x = 0, y = 0, w = 0, h = 0;
+    } shown;  // where in the window the texture's pixels go
 };
 
 class BlitCache {
@@ -43,7 +47,7 @@ class BlitCache {
     BlitCache& operator=(const BlitCache&) = delete;
 
     // Null on a GPU renderer, for a source outside the texture, a window outside the size or
-    // a size out of range.
+    // a size out of range; a blank one for a window with no pixel to show.
     const Blit* Get(const std::shared_ptr<Texture>& texture, const BlitKey& key);
     // Once per drawn frame: frees what dead or long-unused textures left.
     void EndFrame();

@@ -1,7 +1,9 @@
-// What the drawing helpers share for one frame: the SDL renderer, the view and the caches.
+// What the drawing helpers share for one frame: the SDL renderer, the view, the caches and the
+// frame's list of draw calls, which the scene renderer draws once they are all made.
 #pragma once
 
 #include "engine/backend/render/blit_cache.h"
+#include "engine/backend/render/draw_list.h"
 #include "engine/backend/render/fonts.h"
 #include "engine/backend/render/text_cache.h"
 #include "engine/backend/render/texture_cache.h"
@@ -22,6 +24,7 @@ struct DrawContext {
     BlitCache& blits;
     TextCache& texts;
     Fonts& fonts;
+    DrawList& draws;
 };
 
 // A rectangle in viewport pixels, y down.

@@ -24,10 +24,7 @@ void Send(const DrawContext& context, SDL_Texture* texture, const SDL_Rect& sour
           const SDL_FRect& target, SDL_RendererFlip flip, Tint tint) {
     SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
     SDL_SetTextureAlphaMod(texture, tint.a);
-    if (flip == SDL_FLIP_NONE)
-        SDL_RenderCopyF(context.renderer, texture, &source, &target);
-    else
-        SDL_RenderCopyExF(context.renderer, texture, &source, &target, 0, nullptr, flip);
+    context.draws.Copy(texture, &source, target, flip);
 }
 
 // The part of a width × height copy at (x, y) that a cached copy keeps: all of it while it fits
@@ -73,12 +70,15 @@ void Copy(const DrawContext& context, const std::shared_ptr<Texture>& image, boo
                           .flip_y = (flip & SDL_FLIP_VERTICAL) != 0,
                           .white = white};
         if (const Blit* blit = context.blits.Get(image, key)) {
+            if (blit->blank) return;
             SDL_SetTextureBlendMode(blit->texture, blit->opaque && tint.a == 255
                                                        ? SDL_BLENDMODE_NONE
                                                        : SDL_BLENDMODE_BLEND);
-            const SDL_FRect at{static_cast<float>(x + window.x), static_cast<float>(y + window.y),
-                               static_cast<float>(window.w), static_cast<float>(window.h)};
-            Send(context, blit->texture, {0, 0, window.w, window.h}, at, SDL_FLIP_NONE, tint);
+            const auto& shown = blit->shown;
+            const SDL_FRect at{static_cast<float>(x + window.x + shown.x),
+                               static_cast<float>(y + window.y + shown.y),
+                               static_cast<float>(shown.w), static_cast<float>(shown.h)};
+            Send(context, blit->texture, {0, 0, shown.w, shown.h}, at, SDL_FLIP_NONE, tint);
             return;
         }
     }
@@ -122,14 +122,7 @@ void DrawSprite(const DrawContext& context, const Sprite& sprite, const PixelRec
 }
 
 void FillPixelRect(const DrawContext& context, const PixelRect& where, Color color) {
-    const Color32 c = color.ToBytes();
-    if (c.a == 0) return;
-    // An opaque fill needs no blending, which the software renderer does far faster.
-    SDL_SetRenderDrawBlendMode(context.renderer,
-                               c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(context.renderer, c.r, c.g, c.b, c.a);
-    const SDL_FRect rect{where.x, where.y, where.width, where.height};
-    SDL_RenderFillRectF(context.renderer, &rect);
+    context.draws.Fill({where.x, where.y, where.width, where.height}, color.ToBytes());
 }
 
 }  // namespace engine

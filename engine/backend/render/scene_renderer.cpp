@@ -30,7 +30,10 @@ PixelRect SpriteRect(const WorldView& view, const Sprite& sprite, Vector3 positi
 }  // namespace
 
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer)
-    : renderer_(renderer), textures_(renderer), blits_(renderer), texts_(renderer, fonts_) {}
+    : renderer_(renderer), textures_(renderer), blits_(renderer), texts_(renderer, fonts_) {
+    SDL_RendererInfo info{};
+    software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
 
 SceneRenderer::~SceneRenderer() = default;
 
@@ -57,24 +60,19 @@ void SceneRenderer::Collect(const GameObject& object) {
 bool SceneRenderer::Draw(int output_width, int output_height) {
     // Without a camera the frame would be all letterbox: the output keeps its last frame.
     if (!World::Exists() || !Camera::main()) return false;
-    viewport_ = LetterboxViewport(output_width, output_height);
+    const Viewport viewport = LetterboxViewport(output_width, output_height);
+    if (viewport.x != viewport_.x || viewport.y != viewport_.y ||
+        viewport.width != viewport_.width || viewport.height != viewport_.height ||
+        output_width != output_width_ || output_height != output_height_)
+        Invalidate();
+    viewport_ = viewport;
+    output_width_ = output_width;
+    output_height_ = output_height;
     view_ = WorldView::FromMainCamera(viewport_);
-    SDL_RenderSetViewport(renderer_, nullptr);
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    // An opaque background over the whole output hides the clear: a software renderer would
-    // only fill every pixel twice.
-    const bool covered = view_.background.ToBytes().a == 255 && viewport_.width == output_width &&
-                         viewport_.height == output_height;
-    if (!covered) {
-        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);  // the letterbox bars
-        SDL_RenderClear(renderer_);
-    }
-    const SDL_Rect area{viewport_.x, viewport_.y, viewport_.width, viewport_.height};
-    SDL_RenderSetViewport(renderer_, &area);
 
-    DrawContext context{renderer_, view_, textures_, blits_, texts_, fonts_};
+    draws_.Clear();
+    DrawContext context{renderer_, view_, textures_, blits_, texts_, fonts_, draws_};
     FillPixelRect(context, {0, 0, view_.width, view_.height}, view_.background);
-
     items_.clear();
     for (Scene* scene : SceneManager::LoadedScenes())
         for (const auto& root : scene->GetRootGameObjects()) Collect(*root);
@@ -84,15 +82,46 @@ bool SceneRenderer::Draw(int output_width, int output_height) {
     for (const Item& item : items_) DrawItem(item);
     DrawCanvases(context, ui_elements_);
 
-    SDL_RenderSetViewport(renderer_, nullptr);
+    Output();
+    std::swap(draws_, drawn_);
+    // A GPU renderer's back buffer is undefined after a present, and drawing into a kept
+    // texture costs a CPU rasteriser more than it saves: it draws each frame whole.
+    retained_ = software_;
+
     textures_.EndFrame();
     blits_.EndFrame();
     texts_.EndFrame();
     return true;
 }
 
+void SceneRenderer::Output() {
+    SDL_RenderSetViewport(renderer_, nullptr);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    const SDL_Rect area{viewport_.x, viewport_.y, viewport_.width, viewport_.height};
+    if (retained_) {
+        draws_.Differences(drawn_, viewport_.width, viewport_.height, changed_);
+        if (changed_.empty()) return;
+        SDL_RenderSetViewport(renderer_, &area);
+        for (const SDL_Rect& changed : changed_) draws_.Draw(renderer_, changed);
+        SDL_RenderSetViewport(renderer_, nullptr);
+        return;
+    }
+    // An opaque background over the whole output hides the clear: a software renderer would
+    // only fill every pixel twice.
+    const bool covered = view_.background.ToBytes().a == 255 && viewport_.x == 0 &&
+                         viewport_.y == 0 && viewport_.width == output_width_ &&
+                         viewport_.height == output_height_;
+    if (!covered) {
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);  // the letterbox bars
+        SDL_RenderClear(renderer_);
+    }
+    SDL_RenderSetViewport(renderer_, &area);
+    draws_.Draw(renderer_);
+    SDL_RenderSetViewport(renderer_, nullptr);
+}
+
 void SceneRenderer::DrawItem(const Item& item) {
-    DrawContext context{renderer_, view_, textures_, blits_, texts_, fonts_};
+    DrawContext context{renderer_, view_, textures_, blits_, texts_, fonts_, draws_};
     switch (item.kind) {
         case Kind::Sprite: {
             const auto& renderer = static_cast<const SpriteRenderer&>(*item.component);
@@ -125,7 +154,7 @@ void SceneRenderer::DrawItem(const Item& item) {
             SDL_SetTextureColorMod(rendered.texture, c.r, c.g, c.b);
             SDL_SetTextureAlphaMod(rendered.texture, c.a);
             const SDL_FRect target{at.x - width / 2, at.y - height / 2, width, height};
-            SDL_RenderCopyF(renderer_, rendered.texture, nullptr, &target);
+            draws_.Copy(rendered.texture, nullptr, target);
             break;
         }
         case Kind::Particles: {

@@ -9,6 +9,7 @@
 #include <functional>
 #include <vector>
 
+#include "engine/backend/render/draw_list.h"
 #include "engine/backend/render/fonts.h"
 #include "engine/text/rich_text.h"
 
@@ -227,7 +228,7 @@ TextTexture TextCache::Render(std::string_view markup, const TextStyle& style) {
             SDL_SetSurfaceBlendMode(piece.surface, SDL_BLENDMODE_NONE);
             SDL_BlitSurface(piece.surface, nullptr, block, &at);
         }
-        out.texture = SDL_CreateTextureFromSurface(renderer_, block);
+        out.texture = StampNewTexture(SDL_CreateTextureFromSurface(renderer_, block));
         if (out.texture) SDL_SetTextureBlendMode(out.texture, SDL_BLENDMODE_BLEND);
         out.width = width;
         out.height = height;

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "engine/backend/render/draw_list.h"
 #include "engine/render/bitmap.h"
 #include "engine/render/texture.h"
 
@@ -46,8 +47,8 @@ SDL_Texture* TextureCache::GetWhite(const std::shared_ptr<Texture>& texture) {
 }
 
 SDL_Texture* TextureCache::Upload(const Bitmap& pixels, bool white) {
-    SDL_Texture* out = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32,
-                                         SDL_TEXTUREACCESS_STATIC, pixels.width, pixels.height);
+    SDL_Texture* out = StampNewTexture(SDL_CreateTexture(
+        renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, pixels.width, pixels.height));
     if (!out) return nullptr;
     const int pitch = pixels.width * 4;
     if (white) {

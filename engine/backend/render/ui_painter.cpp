@@ -90,8 +90,7 @@ void DrawRadial(const DrawContext& context, const Image& image, const PixelRect&
     }
     if (texture)
         SDL_SetTextureColorMod(texture, 255, 255, 255), SDL_SetTextureAlphaMod(texture, 255);
-    SDL_SetRenderDrawBlendMode(context.renderer, SDL_BLENDMODE_BLEND);
-    SDL_RenderGeometry(context.renderer, texture, vertices.data(), used, nullptr, 0);
+    context.draws.Geometry(texture, vertices.data(), used);
 }
 
 void DrawImage(const DrawContext& context, const Image& image, const PixelRect& rect,
@@ -163,7 +162,7 @@ void DrawText(const DrawContext& context, const Text& text, const RectTransform&
                            rect.y + (rect.height - height) * (1 - v), width, height};
     SDL_SetTextureColorMod(rendered.texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(rendered.texture, ToSdl({1, 1, 1, alpha}).a);
-    SDL_RenderCopyF(context.renderer, rendered.texture, nullptr, &target);
+    context.draws.Copy(rendered.texture, nullptr, target);
 }
 
 }  // namespace
@@ -177,10 +176,10 @@ void DrawCanvases(const DrawContext& context, std::vector<UIElement>& elements) 
             const SDL_Rect area{
                 static_cast<int>(std::floor(clip.x)), static_cast<int>(std::floor(clip.y)),
                 static_cast<int>(std::ceil(clip.width)), static_cast<int>(std::ceil(clip.height))};
-            SDL_RenderSetClipRect(context.renderer, &area);
+            context.draws.Clip(&area);
             clipping = true;
         } else if (clipping) {
-            SDL_RenderSetClipRect(context.renderer, nullptr);
+            context.draws.Clip(nullptr);
             clipping = false;
         }
         if (!element.image && !element.text) continue;
@@ -188,7 +187,7 @@ void DrawCanvases(const DrawContext& context, std::vector<UIElement>& elements) 
         if (element.image) DrawImage(context, *element.image, rect, element.alpha);
         if (element.text) DrawText(context, *element.text, *element.rect, rect, element.alpha);
     }
-    SDL_RenderSetClipRect(context.renderer, nullptr);
+    context.draws.Clip(nullptr);
 }
 
 }  // namespace engine

@@ -352,6 +352,8 @@ void SdlApp::Handle(const SDL_Event& event) {
             Application::Quit();
             break;
         case SDL_WINDOWEVENT:
+            // Shown, exposed, resized, restored: the window may have lost the kept frame.
+            if (scene_) scene_->Invalidate();
             switch (event.window.event) {
                 case SDL_WINDOWEVENT_FOCUS_LOST:
                     SetFocused(false);
