@@ -3,11 +3,17 @@
 
 #include "game/scenes/dialogs_layout.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "engine/core/guard.h"
 #include "engine/ui/image.h"
 #include "game/art/art_library.h"
+#include "game/core/data/game_data.h"
+#include "game/core/flow/app_manager.h"
+#include "game/core/rules/currency.h"
+#include "game/core/texts/app_languages.h"
 #include "game/items/boosts/boosts_layout.h"
 #include "game/items/character/character_layout.h"
 #include "game/items/gear/gear_layout.h"
@@ -39,6 +45,9 @@ constexpr engine::Vector2 kFrameSize{kRegionSize.x - 2 * kMargin, kRegionSize.y 
 constexpr float kFrameTop = kFrameSize.y / 2;
 constexpr float kHeadHeight = kDialogHeadHeight, kHeadButton = 0.8f;
 constexpr float kHeadY = kFrameTop - kHeadHeight / 2;
+// The note of a frame that sells for videos: the lower part of the head, under a title.
+constexpr float kHeadNoteHeight = 0.36f, kHeadNoteDrop = kHeadHeight / 2 - kHeadNoteHeight / 2;
+constexpr engine::Color kNoteColor{0.79f, 0.82f, 0.89f, 1};
 constexpr float kPanelY = kFrameTop - kHeadHeight - kDialogPanelSize.y / 2;
 static_assert(kPanelY - kDialogPanelSize.y / 2 >= -kFrameTop + kEdge, "the panel leaves the frame");
 static_assert(kDialogPanelSize.x <= kFrameSize.x - 2 * kEdge, "the panel leaves the frame");
@@ -50,19 +59,50 @@ DialogBase& EmptyFrame(engine::GameObject& holder, engine::Transform&) {
     return holder.AddComponent<DialogBase>();
 }
 
+bool SellsNoVideos(const GameData&) {
+    return false;
+}
+// The gem packs are always paid by watching.
+bool ShopSellsVideos(const GameData&) {
+    return true;
+}
+bool IsVideo(int32_t currency_id) {
+    return currency_id == static_cast<int32_t>(Currency::CurrencyId::Ads);
+}
+template <class Upgrade>
+bool AnyStepForVideo(const std::vector<Upgrade>& upgrades) {
+    return std::ranges::any_of(upgrades, [](const Upgrade& upgrade) {
+        return std::ranges::any_of(
+            upgrade.steps, [](const UpgradeStep& step) { return IsVideo(step.currency_id); });
+    });
+}
+bool GearsSellVideos(const GameData& data) {
+    return AnyStepForVideo(data.gear_skill_data);
+}
+bool SkillsSellVideos(const GameData& data) {
+    return AnyStepForVideo(data.hero_skill_data);
+}
+bool BoostsSellVideos(const GameData& data) {
+    return std::ranges::any_of(data.boost_data,
+                               [](const BoostData& boost) { return IsVideo(boost.currency_id); });
+}
+
 struct Frame {
     DialogEnum::DialogId id;
     const char* name;  // object names: "DialogShop", "InteractCloseShop"
     const char* icon;  // the picture at the frame's head
     FillFrame fill = EmptyFrame;
+    // Whether something in it is paid for with a video: then its head says what skipping costs.
+    bool (*sells_for_videos)(const GameData&) = SellsNoVideos;
 };
 constexpr Frame kFrames[] = {
-    {DialogEnum::DialogId::Shop, "Shop", "icon_coin", BuildShopDialog},
-    {DialogEnum::DialogId::Gears, "Gears", "gear_craft_cooldown", BuildGearsDialog},
-    {DialogEnum::DialogId::Skills, "Skills", "skill_damage", BuildSkillsDialog},
+    {DialogEnum::DialogId::Shop, "Shop", "icon_coin", BuildShopDialog, ShopSellsVideos},
+    {DialogEnum::DialogId::Gears, "Gears", "gear_craft_cooldown", BuildGearsDialog,
+     GearsSellVideos},
+    {DialogEnum::DialogId::Skills, "Skills", "skill_damage", BuildSkillsDialog, SkillsSellVideos},
     {DialogEnum::DialogId::Setting, "Setting", "button_settings", BuildSettingsDialog},
     {DialogEnum::DialogId::CharInfor, "CharInfor", "button_character", BuildCharInformation},
-    {DialogEnum::DialogId::Boost, "Boost", "boost_damage", BuildBoostDialog},
+    {DialogEnum::DialogId::Boost, "Boost", "boost_damage", BuildBoostDialog, BoostsSellVideos},
 };
 
 void MakeFrame(engine::Transform& canvas, const Frame& frame) {
@@ -84,6 +124,12 @@ void MakeFrame(engine::Transform& canvas, const Frame& frame) {
         .preserveAspect = true;
     engine::GameObject& panel =
         UIBuild::MakeRect("Panel", root.transform(), {0, kPanelY}, kDialogPanelSize);
+    if (frame.sells_for_videos(AppManager::Data())) {
+        UIBuild::MakeText("VideoNote", root.transform(), {0, kHeadY - kHeadNoteDrop},
+                          {2 * head_x - kHeadButton - 0.2f, kHeadNoteHeight},
+                          std::string(AppLanguages::Text_video_forfeit), ScreenLayout::kMinTextSize,
+                          false, kNoteColor);
+    }
 
     DialogBase& dialog = frame.fill(holder, panel.transform());
     dialog.dialog_id = frame.id;

@@ -130,6 +130,8 @@ struct AppLanguages {
     static constexpr std::string_view version_label = "Version {0}";
 
     static constexpr std::string_view Text_shop_title = "Shop";
+    // Under the head of every dialog that sells for a video, before one is started.
+    static constexpr std::string_view Text_video_forfeit = "Skipping a video forfeits its reward.";
     static constexpr std::string_view Text_coin_pack_name = "{0} Coins";
     static constexpr std::string_view Text_gem_pack_amount = "{0} Gems";
     static constexpr std::string_view Text_gem_pack_price = "WATCH";

@@ -161,10 +161,11 @@ DiamondPack& MakeDiamondPack(engine::Transform& content, int index, const Diamon
 DialogBase& BuildShopDialog(engine::GameObject& holder, engine::Transform& panel) {
     engine::RectTransform& list = BuildScrollList(panel);
     auto& shop = holder.AddComponent<Shop>();
-    // In the frame's head, between its icon and its close button.
+    // In the upper part of the frame's head, between its icon and its close button, over the
+    // frame's note on videos.
     shop.label_title = &UIBuild::MakeText(
-        "Title", panel, {0, kDialogPanelSize.y / 2 + kDialogHeadHeight / 2}, {5.0f, 0.7f},
-        std::string(AppLanguages::Text_shop_title), 0.5f, true, kNameColor);
+        "Title", panel, {0, kDialogPanelSize.y / 2 + kDialogHeadHeight * 0.7f}, {5.0f, 0.56f},
+        std::string(AppLanguages::Text_shop_title), 0.44f, true, kNameColor);
     const GameData& data = AppManager::Data();
     for (size_t i = 0; i < data.coin_packs.size(); ++i)
         shop.CoinPacks.push_back(

@@ -11,7 +11,9 @@
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
+#include "engine/ui/text.h"
 #include "engine/ui/ui_event_system.h"
+#include "game/core/flow/app_manager.h"
 #include "game/framework/events/action_event_dispatcher.h"
 #include "game/kit/dialogs/dialog.h"
 #include "game/kit/screen_layout.h"
@@ -117,6 +119,45 @@ TEST_F(DialogReachTest, TheCoinCounterSwitchesAnOpenDialogToTheShop) {
     Tap("InteractCoins");
     EXPECT_TRUE(Open(Id::Shop));
     EXPECT_FALSE(Open(Id::Gears));
+}
+
+// The screen built over the shipped content, whose prices say which dialogs sell for videos.
+class DialogsOfTheContentTest : public DialogReachTest {
+  protected:
+    void SetUp() override {
+        ASSERT_EQ(AppManager::LoadGameData(BRINDLEMOOR_CONTENT_DIR "/data").error, "");
+        DialogReachTest::SetUp();
+    }
+};
+
+// A video's reward is lost when it is skipped: every dialog that sells something for a video
+// says so in its head before one starts, and only those (no gear is sold for a video).
+TEST_F(DialogsOfTheContentTest, EveryDialogThatSellsForAVideoSaysSkippingForfeitsTheReward) {
+    const struct {
+        const char* button;
+        const char* holder;
+        bool note;
+    } cases[] = {
+        {"InteractShop", "DialogShop", true},
+        {"InteractSkills", "DialogSkills", true},
+        {"InteractBoost", "DialogBoost", true},
+        {"InteractGears", "DialogGears", false},
+        {"InteractSetting", "DialogSetting", false},
+        {"InteractCharInformation", "DialogCharInfor", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.button);
+        Tap(c.button);
+        engine::GameObject* holder = FindNamedInScenes(c.holder);
+        ASSERT_NE(holder, nullptr);
+        ASSERT_TRUE(holder->activeInHierarchy() || FindNamed(*holder, "Root")->activeInHierarchy());
+        const engine::GameObject* note = FindNamed(*holder, "VideoNote");
+        EXPECT_EQ(note && note->activeInHierarchy(), c.note);
+        if (note)
+            EXPECT_EQ(note->GetComponent<engine::Text>()->text,
+                      "Skipping a video forfeits its reward.");
+        Tap(c.button);  // closes it again
+    }
 }
 
 }  // namespace
