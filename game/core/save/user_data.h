@@ -45,6 +45,9 @@ struct SaveRange {
 };
 inline constexpr SaveRange kBalanceRange{0, std::numeric_limits<int32_t>::max()};
 inline constexpr SaveRange kCountRange{0, std::numeric_limits<int32_t>::max()};
+// Seconds since 1970 up to the last second of the year 9999: far past any clock, and room left
+// for the time away to be added without overflow.
+inline constexpr SaveRange kSaveTimeRange{0, 253'402'300'799};
 
 struct UserData {
     // The highest level a save is read with; far beyond any level play reaches, low enough
@@ -95,7 +98,7 @@ struct UserData {
         v("player_gear_data", player_gear_data);
         v("tutorial_data", tutorial_data);
         v("number_enemy_killed", number_enemy_killed, kCountRange);
-        v("last_save_time", last_save_time);
+        v("last_save_time", last_save_time, kSaveTimeRange);
     }
 
     // The progress every system reads and changes (in the game state); filled by SaveGame::Load.

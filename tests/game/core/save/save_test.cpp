@@ -13,6 +13,7 @@
 #include <fstream>
 #include <functional>
 #include <future>
+#include <limits>
 
 #include "engine/core/log.h"
 #include "engine/json/record.h"
@@ -310,6 +311,17 @@ TEST_F(SaveFolder, AnOddValueCostsThatValueAndNeverTheSave) {
          "save: player_skill_data[0] is "},
         {"a deep array under a known key", R"("armor":)" + deep, [](UserData&) {},
          "save: armor[0] is "},
+        {"a save time before 1970", R"("last_save_time":-5)", [](UserData&) {},
+         "save: last_save_time -5 read as 0"},
+        {"kills below zero", R"("number_enemy_killed":-3)", [](UserData&) {},
+         "save: number_enemy_killed -3 read as 0"},
+        {"kills as text", R"("number_enemy_killed":"14")", [](UserData&) {},
+         "save: number_enemy_killed is "},
+        {"a save time as text", R"("last_save_time":"yesterday")", [](UserData&) {},
+         "save: last_save_time is "},
+        {"a save time far past the top", R"("last_save_time":1e300)",
+         [](UserData& d) { d.last_save_time = 253'402'300'799; },
+         "save: last_save_time 1e+300 read as"},
         {"a deep array under an unknown key", R"("later":)" + deep, [](UserData&) {}, nullptr},
         {"an unknown key", R"("later":{"a":[1,2,{"b":null}]})", [](UserData&) {}, nullptr},
     };
