@@ -97,12 +97,11 @@ struct Frame {
 };
 constexpr Frame kFrames[] = {
     {DialogEnum::DialogId::Shop, "Shop", "icon_coin", BuildShopDialog, ShopSellsVideos},
-    {DialogEnum::DialogId::Gears, "Gears", "gear_craft_cooldown", BuildGearsDialog,
-     GearsSellVideos},
-    {DialogEnum::DialogId::Skills, "Skills", "skill_damage", BuildSkillsDialog, SkillsSellVideos},
+    {DialogEnum::DialogId::Gears, "Gears", "bar_gears", BuildGearsDialog, GearsSellVideos},
+    {DialogEnum::DialogId::Skills, "Skills", "bar_skills", BuildSkillsDialog, SkillsSellVideos},
     {DialogEnum::DialogId::Setting, "Setting", "button_settings", BuildSettingsDialog},
     {DialogEnum::DialogId::CharInfor, "CharInfor", "button_character", BuildCharInformation},
-    {DialogEnum::DialogId::Boost, "Boost", "boost_damage", BuildBoostDialog, BoostsSellVideos},
+    {DialogEnum::DialogId::Boost, "Boost", "bar_boosts", BuildBoostDialog, BoostsSellVideos},
 };
 
 void MakeFrame(engine::Transform& canvas, const Frame& frame) {
