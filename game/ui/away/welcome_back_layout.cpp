@@ -2,6 +2,7 @@
 
 #include "engine/core/guard.h"
 #include "game/art/art_library.h"
+#include "game/kit/dialogs/modal_frame.h"
 #include "game/kit/ui_build.h"
 #include "game/ui/away/welcome_back.h"
 
@@ -10,12 +11,8 @@ namespace {
 // Above the screen and its transitions, below the advertising question, which is asked first.
 constexpr int kPanelSortingOrder = 590;
 
-constexpr engine::Color kDim{0, 0, 0, 0.7f};
-constexpr engine::Color kFrameEdge{0.55f, 0.42f, 0.2f, 1};
-constexpr engine::Color kFrameColor{0.2f, 0.16f, 0.13f, 1};
 constexpr engine::Color kCoinWell{0.13f, 0.1f, 0.08f, 1};
 constexpr engine::Vector2 kFrameSize{8.2f, 6.4f};
-constexpr float kEdge = 0.08f;
 constexpr engine::Vector2 kButtonSize{3.4f, 1.0f};
 constexpr float kButtonX = 1.85f;
 constexpr float kButtonY = -2.15f;
@@ -33,10 +30,7 @@ WelcomeBack& BuildWelcomeBack() {
     engine::Transform& root = canvas.transform();
     const auto white = ArtLibrary::WhiteSprite();
     // Nothing behind the panel takes a press until the coins are taken.
-    UIBuild::MakeImage("Backdrop", root, {0, 0}, {9, 16}, white, kDim).raycastTarget = true;
-    UIBuild::MakeImage("FrameEdge", root, {0, 0}, kFrameSize, white, kFrameEdge);
-    UIBuild::MakeImage("Frame", root, {0, 0}, {kFrameSize.x - 2 * kEdge, kFrameSize.y - 2 * kEdge},
-                       white, kFrameColor);
+    MakeModalFrame(root, kFrameSize);
     UIBuild::MakeText("Title", root, {0, 2.45f}, {7.6f, 0.8f}, "Welcome back", 0.6f, true,
                       Color::FromHex("#ffe7a3"));
     away.label_time = &UIBuild::MakeText("Time", root, {0, 1.55f}, {7.4f, 0.6f}, "", 0.36f, false,
