@@ -3,6 +3,7 @@
 #include "engine/core/guard.h"
 #include "game/ads/consent/personalize_questions_ads.h"
 #include "game/art/art_library.h"
+#include "game/kit/screen_layout.h"
 #include "game/kit/ui_build.h"
 
 namespace {
@@ -46,7 +47,9 @@ PersonalizeQuestionsAds& BuildConsentQuestion() {
     engine::Transform& root = canvas.transform();
     const auto white = ArtLibrary::WhiteSprite();
     // Nothing behind the question takes a press until it is answered.
-    UIBuild::MakeImage("Backdrop", root, {0, 0}, {9, 16}, white, kDim).raycastTarget = true;
+    UIBuild::MakeImage("Backdrop", root, {0, 0},
+                       {ScreenLayout::kCoverWidth, ScreenLayout::kCoverHeight}, white, kDim)
+        .raycastTarget = true;
     UIBuild::MakeImage("FrameEdge", root, {0, 0}, kFrameSize, white, kFrameEdge);
     UIBuild::MakeImage("Frame", root, {0, 0}, {kFrameSize.x - 2 * kEdge, kFrameSize.y - 2 * kEdge},
                        white, kFrameColor);
