@@ -21,10 +21,10 @@ void UIHelper::UpdateSafeZone() {
     fitted_width_ = engine::Screen::width();
     fitted_height_ = engine::Screen::height();
     fitted_safe_area_ = engine::Screen::safeArea();
-    // The canvas covers the whole view, so its pixel rectangle is the screen's.
+    // The zone's parent covers the whole view, so its pixel rectangle is the screen's.
     const float half_view = ScreenLayout::kHalfHeight + ViewGrowth();
-    if (canvas)
-        if (auto* rect = canvas->gameObject().GetComponent<engine::RectTransform>())
+    if (engine::Transform* parent = transform_for_zone_safe->transform().parent())
+        if (auto* rect = parent->gameObject().GetComponent<engine::RectTransform>())
             rect->sizeDelta.y = 2 * half_view;
     const float width = static_cast<float>(fitted_width_);
     const float height = static_cast<float>(fitted_height_);
