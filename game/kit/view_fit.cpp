@@ -4,6 +4,8 @@
 #include "engine/core/game_object.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "game/kit/screen_layout.h"
 
 float ViewGrowth() {
@@ -27,4 +29,15 @@ void HangFromViewEdge::Awake() {
 void HangFromViewEdge::Update() {
     const float growth = ViewGrowth();
     transform().localPosition.y = reference_y + (edge == Edge::Top ? growth : -growth);
+}
+
+void FillViewGrowth::Awake() {
+    Update();
+}
+
+void FillViewGrowth::Update() {
+    const float growth = ViewGrowth();
+    if (auto* rect = gameObject().GetComponent<engine::RectTransform>()) rect->sizeDelta.y = growth;
+    // Not drawn at all when there is no strip: a rect of no height would still draw a line.
+    if (auto* image = gameObject().GetComponent<engine::Image>()) image->enabled = growth > 0;
 }

@@ -22,6 +22,15 @@ class HangFromViewEdge : public engine::Behaviour {
     void Update() override;
 };
 
+// A UI rect whose height is the view's growth (none on a 9:16 screen): it covers the strip a
+// tall screen opens between a piece that keeps its 9:16 place and a bar that hangs lower. Its
+// image shows only while there is such a strip.
+class FillViewGrowth : public engine::Behaviour {
+  public:
+    void Awake() override;
+    void Update() override;
+};
+
 // How far the view's top edge lies above its place on a 9:16 screen (the bottom edge as far
 // below it), in world units.
 float ViewGrowth();

@@ -7,11 +7,14 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
+#include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
+#include "engine/ui/ui_event_system.h"
 #include "game/framework/events/action_event_dispatcher.h"
 #include "game/items/inventory/inventory.h"
 #include "game/items/inventory/inventory_parts.h"
+#include "game/kit/dialogs/dialog.h"
 #include "game/kit/screen_layout.h"
 #include "game/scenes/main_screen_layout.h"
 #include "game/scenes/scene_common.h"
@@ -53,6 +56,23 @@ class TallScreenTest : public GameStateTest {
         engine::GameObject* object = FindNamedInScenes(name);
         EXPECT_NE(object, nullptr) << name;
         return object ? object->transform().position().y : 0;
+    }
+    // The name of what a press at the point reaches, and of its holder `depth` levels up.
+    static std::string Under(engine::Vector2 point, int depth = 0) {
+        engine::GameObject* at = engine::UIEventSystem::RaycastAt(point);
+        for (; at && depth > 0; --depth)
+            at = at->transform().parent() ? &at->transform().parent()->gameObject() : nullptr;
+        return at ? at->name : "";
+    }
+    void Tap(const std::string& name) {
+        engine::GameObject* object = FindNamedInScenes(name);
+        ASSERT_NE(object, nullptr) << name;
+        const engine::Vector2 screen =
+            engine::Camera::main()->WorldToScreenPoint(object->transform().position()).xy();
+        engine::Input::InjectPointer(true, screen);
+        world.Tick(kFrame);
+        engine::Input::InjectPointer(false, screen);
+        world.Tick(kFrame);
     }
     float ViewTop() const { return camera->GetComponent<engine::Camera>()->orthographicSize; }
 
@@ -102,6 +122,23 @@ TEST_F(TallScreenTest, TheInventoryReachesDownToTheLoweredBottomBar) {
     EXPECT_NEAR(bar_top, kBottomBarTop - 2, 1e-4f);
     const float below_bottom = Y("RegionBackdropBelow") - (kTallestHalfHeight - kHalfHeight) / 2;
     EXPECT_LE(below_bottom, bar_top);
+}
+
+// An open dialog keeps its 9:16 place over the region; the strip the inventory gains under it
+// is dimmed and takes the presses too, and the lowered bottom bar still answers.
+TEST_F(TallScreenTest, AnOpenDialogCoversTheInventorysExtraStrip) {
+    Build(1080, 2400);
+    Tap("InteractBoost");
+    ASSERT_TRUE(DialogExtension::IsDialogEnabled(DialogEnum::DialogId::Boost));
+    using namespace ScreenLayout;
+    for (float y : {kBottomBarTop - 0.1f, kBottomBarTop - 1.9f})
+        EXPECT_EQ(Under({3.5f, y}, 2), "DialogBoost") << y;
+    EXPECT_EQ(Under({0, kBottomBarTop + 0.1f}, 2), "DialogBoost");
+    for (const char* name : {"InteractShop", "InteractCraftItem", "InteractBoost"}) {
+        engine::GameObject* button = FindNamedInScenes(name);
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(Under(button->transform().position().xy()), name);
+    }
 }
 
 }  // namespace
