@@ -13,6 +13,8 @@
   shapes     a narrow phone (320 x 640) backs its canvas with its own box and its start screen
              can be left; a safe area set late moves the top bar; on its side (800 x 360) the
              page asks to be turned and the game pauses.
+  tall       tall phones (360 x 800 at 3x, 412 x 915 at 2.625x) show no bars: the bottom bar's
+             buttons stand as far from the screen's bottom as on a 9:16 screen of that width.
 
 usage: browser_test.py SITE_FOLDER [CHECK...] [--first-frame-file FILE]  (all when none is named)
 Exits 0 when every check passes; prints what failed otherwise.
@@ -233,11 +235,11 @@ def check_shapes(site, driver, work, results):
         canvas_matches_its_box(browser)
         wait_for("the battle past the start screen, by taps", lambda: craft_button(browser))
         # The notch's inset arrives after the start: the top bar moves below it. The picture
-        # (9:16) leaves a bar of 35 px above it here, which takes that much of the 80.
+        # (9:18) fills the screen, so the bar moves by all of the 80.
         before = wait_for("the coin counter", lambda: reach(browser, "InteractCoins"))
         browser.script("document.getElementById('safe-area').style.paddingTop = '80px'")
         moved = wait_for("the top bar below the inset", lambda: (
-            lambda at: at if at and at[1] >= before[1] + 40 else None)(reach(browser, "InteractCoins")),
+            lambda at: at if at and at[1] >= before[1] + 78 else None)(reach(browser, "InteractCoins")),
             seconds=10)
         browser.close()
 
@@ -255,8 +257,39 @@ def check_shapes(site, driver, work, results):
         server.stop()
 
 
+# On a 540 x 960 screen the shop button's centre stands this far above the bottom edge.
+SHOP_ABOVE_BOTTOM_AT_540 = 65
+
+
+def check_tall(site, driver, work, results):
+    server = Server(site)
+    browser = Browser(driver.port)
+    try:
+        said = []
+        for width, height, ratio in ((360, 800, 3), (412, 915, 2.625)):
+            browser.open(os.path.join(work, f"tall-{width}"),
+                         screen={"width": width, "height": height, "pixelRatio": ratio})
+            browser.go(server.url)
+            wait_for("the game", lambda: game_runs(browser))
+            canvas_matches_its_box(browser)
+            wait_for("the battle past the start screen, by taps", lambda: craft_button(browser))
+            shop = wait_for("the shop button", lambda: reach(browser, "InteractShop"))
+            # A 9:16 picture letterboxed here would leave a bar of (height - width * 16 / 9) / 2
+            # under it: 80 px at 360 x 800.
+            want = height - SHOP_ABOVE_BOTTOM_AT_540 * width / 540
+            if abs(shop[1] - want) > 3:
+                raise AssertionError(f"at {width}x{height} the shop button is at y {shop[1]}, "
+                                     f"not at {want:.0f} by the screen's bottom")
+            said.append(f"{width}x{height}: the shop at y {shop[1]}")
+            browser.close()
+        return "no bars on tall phones; " + ", ".join(said)
+    finally:
+        browser.close()
+        server.stop()
+
+
 CHECKS = {"play": check_play, "blocked": check_blocked, "update": check_update,
-          "shapes": check_shapes}
+          "shapes": check_shapes, "tall": check_tall}
 
 
 

@@ -11,6 +11,7 @@
 #include "game/ads/video/ads_manager.h"
 #include "game/art/art_library.h"
 #include "game/framework/template_keys.h"
+#include "game/kit/screen_layout.h"
 #include "game/kit/ui_build.h"
 
 namespace {
@@ -25,8 +26,9 @@ engine::GameObject& BuildCover() {
     engine::GameObject& cover =
         UIBuild::MakeCanvas("LoadingGameScreen", nullptr, kCoverSortingOrder);
     engine::Transform& root = cover.transform();
-    UIBuild::MakeImage("Backdrop", root, {0, 0}, {9, 16}, ArtLibrary::WhiteSprite(),
-                       Color::FromHex("#141a26"))
+    UIBuild::MakeImage("Backdrop", root, {0, 0},
+                       {ScreenLayout::kCoverWidth, ScreenLayout::kCoverHeight},
+                       ArtLibrary::WhiteSprite(), Color::FromHex("#141a26"))
         .raycastTarget = true;
     UIBuild::MakeText("Title", root, {0, 2.7f}, {8, 1.2f}, "Brindlemoor", 0.9f, true,
                       Color::FromHex("#ffe7a3"));

@@ -7,6 +7,20 @@ namespace ScreenLayout {
 inline constexpr float kHalfWidth = 4.5f;
 inline constexpr float kHalfHeight = 8.0f;
 
+// A screen taller than 9:16 shows more height, up to 9:21 (the viewport letterboxes past it):
+// the bars keep their places at the view's top and bottom edges and the battle's sky and the
+// inventory take the extra height. Covers over the whole screen are made this tall.
+inline constexpr float kTallestHalfHeight = 10.5f;
+inline constexpr float kCoverWidth = 2 * kHalfWidth, kCoverHeight = 2 * kTallestHalfHeight;
+
+// Half the view's height on a screen of this many pixels: the view always spans the width, so
+// a tall screen shows more height; a wide one keeps the 9:16 view (between bars).
+constexpr float ViewHalfHeight(int width, int height) {
+    if (width <= 0 || height <= 0 || width * 16 >= height * 9) return kHalfHeight;
+    const float half = kHalfWidth * static_cast<float>(height) / static_cast<float>(width);
+    return half < kTallestHalfHeight ? half : kTallestHalfHeight;
+}
+
 // Bands by world y, bottom to top.
 inline constexpr float kBottomBarBottom = -8.0f, kBottomBarTop = -6.0f;
 inline constexpr float kInventoryBottom = -6.0f, kInventoryTop = 0.1f;

@@ -9,6 +9,7 @@
 
 #include "engine/core/guard.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "game/art/art_library.h"
 #include "game/core/data/game_data.h"
 #include "game/core/flow/app_manager.h"
@@ -23,6 +24,7 @@
 #include "game/kit/dialogs/dialog_panel.h"
 #include "game/kit/screen_layout.h"
 #include "game/kit/ui_build.h"
+#include "game/kit/view_fit.h"
 #include "game/ui/settings/settings_layout.h"
 #include "game/ui/shop/shop_layout.h"
 
@@ -112,6 +114,13 @@ void MakeFrame(engine::Transform& canvas, const Frame& frame) {
     UIBuild::MakeImage("Backdrop", root.transform(), {0, 0}, kRegionSize, ArtLibrary::WhiteSprite(),
                        kDim)
         .raycastTarget = true;
+    // A tall screen's inventory reaches lower than the region: its extra strip is dimmed too.
+    engine::Image& below =
+        UIBuild::MakeImage("BackdropBelow", root.transform(), {0, -kRegionSize.y / 2},
+                           {kRegionSize.x, 0}, ArtLibrary::WhiteSprite(), kDim);
+    below.raycastTarget = true;
+    below.gameObject().GetComponent<engine::RectTransform>()->pivot = {0.5f, 1};
+    below.gameObject().AddComponent<FillViewGrowth>();
     UIBuild::MakeImage("FrameEdge", root.transform(), {0, 0}, kFrameSize, ArtLibrary::WhiteSprite(),
                        kFrameEdge);
     UIBuild::MakeImage("Frame", root.transform(), {0, 0},

@@ -6,6 +6,7 @@
 #include "engine/ui/canvas_group.h"
 #include "game/art/art_library.h"
 #include "game/core/flow/loading_manager.h"
+#include "game/kit/screen_layout.h"
 #include "game/kit/ui_build.h"
 
 namespace {
@@ -26,8 +27,9 @@ LoadingManager& BuildLoadingScreen() {
 
     engine::Transform& root = object.transform();
     const auto white = ArtLibrary::WhiteSprite();
-    auto& backdrop =
-        UIBuild::MakeImage("Backdrop", root, {0, 0}, {9, 16}, white, Color::FromHex("#141a26"));
+    auto& backdrop = UIBuild::MakeImage("Backdrop", root, {0, 0},
+                                        {ScreenLayout::kCoverWidth, ScreenLayout::kCoverHeight},
+                                        white, Color::FromHex("#141a26"));
     backdrop.raycastTarget = true;  // nothing behind it takes a touch while it shows
     UIBuild::MakeText("Title", root, {0, 2.7f}, {8, 1.2f}, "Brindlemoor", 0.9f, true,
                       Color::FromHex("#ffe7a3"));

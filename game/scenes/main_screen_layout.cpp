@@ -12,6 +12,7 @@
 #include "game/items/inventory/inventory_touch.h"
 #include "game/items/merge_all/merge_all_layout.h"
 #include "game/kit/messages/messages_layout.h"
+#include "game/kit/screen_layout.h"
 #include "game/kit/ui_build.h"
 #include "game/scenes/dialogs_layout.h"
 #include "game/ui/main_screen/play_overlay_layout.h"
@@ -50,8 +51,8 @@ UIGame& BuildMainScreen() {
     BuildMessages(canvas.transform());
 
     engine::GameObject& fade = UIBuild::MakeCanvas("Transition", nullptr, kTransitionSortingOrder);
-    game.image_transition =
-        &UIBuild::MakeImage("Image", fade.transform(), {0, 0}, {9, 16}, ArtLibrary::WhiteSprite(),
-                            engine::Color{0, 0, 0, 0});
+    game.image_transition = &UIBuild::MakeImage(
+        "Image", fade.transform(), {0, 0}, {ScreenLayout::kCoverWidth, ScreenLayout::kCoverHeight},
+        ArtLibrary::WhiteSprite(), engine::Color{0, 0, 0, 0});
     return game;
 }

@@ -4,6 +4,7 @@
 
 #include "engine/render/camera.h"
 #include "game/kit/screen_layout.h"
+#include "game/kit/view_fit.h"
 
 engine::GameObject& BuildCamera() {
     engine::GameObject& object = engine::CreateGameObject("Main Camera");
@@ -12,5 +13,6 @@ engine::GameObject& BuildCamera() {
     auto& camera = object.AddComponent<engine::Camera>();
     camera.orthographicSize = ScreenLayout::kHalfHeight;
     camera.backgroundColor = engine::Color::FromHex("#1d2330");
+    object.AddComponent<ViewFit>();
     return object;
 }

@@ -3,5 +3,6 @@
 
 #include "engine/core/game_object.h"
 
-// The portrait camera at the origin, orthographic size 8, tagged as the main camera.
+// The portrait camera at the origin, orthographic size 8 (more on a tall screen), tagged as the
+// main camera.
 engine::GameObject& BuildCamera();

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/backend/render/software_canvas.h"
+#include "engine/backend/render/view.h"
 #include "engine/backend/sdl_platform.h"
 #include "engine/core/world.h"
 #include "engine/platform/screenshot.h"
@@ -303,6 +304,42 @@ TEST_F(RenderTest, AWideOutputIsLetterboxed) {
     ExpectColor(Pixel(image, {860, 480}), {0, 0, 0, 255}, "right bar");
     ExpectColor(Pixel(image, {215, 480}), kRed, "game at the left edge");
     ExpectColor(Pixel(image, {745, 480}), kRed, "game at the right edge");
+}
+
+// Between 9:16 and 9:21 the picture takes the whole output (the camera shows more height);
+// past either shape bars fill the rest.
+TEST(ViewportTest, ATallOutputIsFilledUpToNineByTwentyOne) {
+    struct Case {
+        int width, height;
+        Viewport want;
+    };
+    const Case cases[] = {
+        {540, 960, {0, 0, 540, 960}},     // 9:16
+        {960, 960, {210, 0, 540, 960}},   // wider: bars at the sides
+        {360, 800, {0, 0, 360, 800}},     // 9:20
+        {412, 915, {0, 0, 412, 915}},     // a little over 9:20
+        {540, 1260, {0, 0, 540, 1260}},   // 9:21
+        {540, 1400, {0, 70, 540, 1260}},  // taller: bars above and below
+    };
+    for (const Case& c : cases) {
+        const Viewport got = LetterboxViewport(c.width, c.height);
+        EXPECT_EQ(got.x, c.want.x) << c.width << "x" << c.height;
+        EXPECT_EQ(got.y, c.want.y) << c.width << "x" << c.height;
+        EXPECT_EQ(got.width, c.want.width) << c.width << "x" << c.height;
+        EXPECT_EQ(got.height, c.want.height) << c.width << "x" << c.height;
+    }
+}
+
+TEST_F(RenderTest, ATallOutputHasNoBarsUpToNineByTwentyOne) {
+    Camera::main()->orthographicSize = 10.5f;  // 9 × 21 units
+    AddSprite(SolidSprite({1, 0, 0, 1}), {0, 0}, {9, 21, 1});
+    const Bitmap tall = Render(540, 1260);
+    ExpectColor(Pixel(tall, {270, 2}), kRed, "the top row is the game's");
+    ExpectColor(Pixel(tall, {270, 1257}), kRed, "the bottom row is the game's");
+    const Bitmap taller = Render(540, 1400);
+    ExpectColor(Pixel(taller, {270, 30}), {0, 0, 0, 255}, "a bar above 9:21");
+    ExpectColor(Pixel(taller, {270, 1370}), {0, 0, 0, 255}, "a bar below 9:21");
+    ExpectColor(Pixel(taller, {270, 75}), kRed, "the game under the bar");
 }
 
 // Without a camera no scene draws: such a frame is all letterbox, so it is neither presented nor

@@ -1,4 +1,4 @@
-// The letterboxed viewport and the main camera's view in pixels.
+// The portrait viewport and the main camera's view in pixels.
 #include "engine/backend/render/view.h"
 
 #include <algorithm>
@@ -16,7 +16,8 @@ Viewport LetterboxViewport(int output_width, int output_height) {
         const int width = std::max(1, output_height * 9 / 16);
         return {(output_width - width) / 2, 0, width, output_height};
     }
-    const int height = std::max(1, output_width * 16 / 9);
+    if (output_width * 21 >= output_height * 9) return {0, 0, output_width, output_height};
+    const int height = std::max(1, output_width * 21 / 9);
     return {0, (output_height - height) / 2, output_width, height};
 }
 

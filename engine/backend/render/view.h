@@ -1,5 +1,6 @@
 // Where the game's picture goes in the output and how world units map to its pixels: the
-// 9:16 letterboxed viewport and the main camera's orthographic view, y flipped for SDL.
+// portrait viewport (9:16, or taller up to 9:21) and the main camera's orthographic view, y
+// flipped for SDL.
 #pragma once
 
 #include "engine/core/color.h"
@@ -11,7 +12,9 @@ struct Viewport {
     int x = 0, y = 0, width = 0, height = 0;  // output pixels, y down
 };
 
-// The largest centred portrait 9:16 rectangle of the output; bars fill the rest.
+// The whole output when its shape lies between 9:16 and 9:21 (a tall phone shows more of the
+// world's height); else the largest centred rectangle of the nearest of the two, bars filling
+// the rest.
 Viewport LetterboxViewport(int output_width, int output_height);
 
 struct WorldView {

@@ -31,7 +31,9 @@ void BuildSample(LocalAdScreen& view, engine::Transform& canvas) {
     engine::GameObject& screen = UIBuild::MakeRect("AdScreen", canvas, {0, 0}, {9, 16});
     engine::Transform& root = screen.transform();
     // Every press on the screen ends here while the sample shows.
-    UIBuild::MakeImage("Backdrop", root, {0, 0}, {9, 16}, ArtLibrary::WhiteSprite(), kNight)
+    UIBuild::MakeImage("Backdrop", root, {0, 0},
+                       {ScreenLayout::kCoverWidth, ScreenLayout::kCoverHeight},
+                       ArtLibrary::WhiteSprite(), kNight)
         .raycastTarget = true;
     UIBuild::MakeImage("CardEdge", root, {0, -0.35f}, {8.4f, 13.9f}, ArtLibrary::WhiteSprite(),
                        kInk);

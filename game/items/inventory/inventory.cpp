@@ -22,6 +22,7 @@
 #include "game/items/inventory/box_gift.h"
 #include "game/items/inventory/merge_rules.h"
 #include "game/kit/messages/message_extension.h"
+#include "game/kit/view_fit.h"
 #include "game/sound/sound_manager.h"
 
 namespace {
@@ -101,8 +102,11 @@ void Inventory::Init() {
 
     if (transform_region_top_left)
         position_region_top_left = transform_region_top_left->transform().position();
-    if (transform_region_bottom_right)
+    if (transform_region_bottom_right) {
         position_region_bottom_right = transform_region_bottom_right->transform().position();
+        // A tall screen's bottom bar hangs lower: the region reaches down with it.
+        position_region_bottom_right.y -= ViewGrowth();
+    }
     const engine::Camera* view = camera ? camera.get() : engine::Camera::main();
     const float half_view = engine::Camera::aspect() * (view ? view->orthographicSize : 0);
     position_region_top_left.x = half_width_item_grid - half_view;

@@ -22,6 +22,7 @@
 #include "game/items/inventory/inventory_view.h"
 #include "game/kit/screen_layout.h"
 #include "game/kit/ui_build.h"
+#include "game/kit/view_fit.h"
 
 namespace {
 
@@ -145,8 +146,8 @@ UIInventory& MakeTabBar(engine::Transform& canvas) {
 
 namespace InventoryParts {
 
-void MakeBackdrop(engine::Transform& parent, const char* name, float bottom, float top,
-                  engine::Color color) {
+engine::GameObject& MakeBackdrop(engine::Transform& parent, const char* name, float bottom,
+                                 float top, engine::Color color) {
     // Drawn at its own size, so no scaling is asked of the renderer.
     constexpr float kPixelsPerUnit = 10;
     const int width = static_cast<int>(2 * kHalfWidth * kPixelsPerUnit);
@@ -160,6 +161,7 @@ void MakeBackdrop(engine::Transform& parent, const char* name, float bottom, flo
     renderer.sprite = std::make_shared<engine::Sprite>(
         texture, engine::Rect{}, engine::Vector2{0.5f, 0.5f}, kPixelsPerUnit, name);
     renderer.sortingOrder = kBackdropOrder;
+    return quad;
 }
 
 }  // namespace InventoryParts
@@ -172,8 +174,15 @@ InventoryTouch& BuildInventory(engine::Transform& canvas) {
     MakeBackdrop(world_root.transform(), "EquipmentBackdrop", kEquipmentBottom, kEquipmentTop,
                  kPanelColor);
     MakeBackdrop(world_root.transform(), "TabBarBackdrop", kTabBarBottom, kTabBarTop, kPanelColor);
-    MakeBackdrop(world_root.transform(), "BottomBarBackdrop", kBottomBarBottom, kBottomBarTop,
-                 kPanelColor);
+    // A tall screen's extra height under the region: made first, so the bottom bar's backdrop,
+    // hanging from the view's bottom edge, covers what of it a shorter screen shows.
+    MakeBackdrop(world_root.transform(), "RegionBackdropBelow",
+                 kInventoryBottom - (kTallestHalfHeight - kHalfHeight), kInventoryBottom,
+                 kRegionColor);
+    engine::GameObject& bottom_bar = MakeBackdrop(world_root.transform(), "BottomBarBackdrop",
+                                                  kBottomBarBottom, kBottomBarTop, kPanelColor);
+    auto& hang = bottom_bar.AddComponent<HangFromViewEdge>();
+    hang.reference_y = bottom_bar.transform().localPosition.y;
     MakeNodePools(world_root.transform());
 
     UIMid& mid = BuildEquipmentPanel(canvas);

@@ -37,8 +37,8 @@ SpriteLookup ArtLookup();
 EquipmentIcon IconTable(TabInventoryId kind);
 
 // A world quad of plain colour behind the panels (the UI would cover the nodes).
-void MakeBackdrop(engine::Transform& parent, const char* name, float bottom, float top,
-                  engine::Color color);
+engine::GameObject& MakeBackdrop(engine::Transform& parent, const char* name, float bottom,
+                                 float top, engine::Color color);
 
 // Node templates of the four kinds and the box, and the register that fills their pools.
 void MakeNodePools(engine::Transform& parent);

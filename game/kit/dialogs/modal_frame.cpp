@@ -3,6 +3,7 @@
 #include "engine/core/color.h"
 #include "engine/ui/image.h"
 #include "game/art/art_library.h"
+#include "game/kit/screen_layout.h"
 #include "game/kit/ui_build.h"
 
 namespace {
@@ -16,7 +17,9 @@ constexpr float kEdge = 0.08f;
 
 void MakeModalFrame(engine::Transform& root, engine::Vector2 frame_size) {
     const auto white = ArtLibrary::WhiteSprite();
-    UIBuild::MakeImage("Backdrop", root, {0, 0}, {9, 16}, white, kDim).raycastTarget = true;
+    UIBuild::MakeImage("Backdrop", root, {0, 0},
+                       {ScreenLayout::kCoverWidth, ScreenLayout::kCoverHeight}, white, kDim)
+        .raycastTarget = true;
     UIBuild::MakeImage("FrameEdge", root, {0, 0}, frame_size, white, kFrameEdge);
     UIBuild::MakeImage("Frame", root, {0, 0}, {frame_size.x - 2 * kEdge, frame_size.y - 2 * kEdge},
                        white, kFrameColor);

@@ -4,6 +4,7 @@
 
 #include "game/art/art_library.h"
 #include "game/core/texts/app_languages.h"
+#include "game/kit/screen_layout.h"
 #include "game/kit/ui_build.h"
 #include "game/ui/desktop_keys/desktop_keys.h"
 
@@ -20,7 +21,8 @@ DesktopKeys& BuildDesktopKeys() {
     auto& keys = canvas.AddComponent<DesktopKeys>();
     // The veil takes every tap: nothing under it plays while paused.
     engine::Image& veil =
-        UIBuild::MakeImage("PausedVeil", canvas.transform(), {0, 0}, {9, 16},
+        UIBuild::MakeImage("PausedVeil", canvas.transform(), {0, 0},
+                           {ScreenLayout::kCoverWidth, ScreenLayout::kCoverHeight},
                            ArtLibrary::WhiteSprite(), engine::Color{0.04f, 0.05f, 0.09f, 0.72f});
     engine::Image& plate = UIBuild::MakeImage("Plate", veil.transform(), {0, 1.2f}, {4.6f, 1.5f},
                                               ArtLibrary::GetSprite("button_plain"),

@@ -12,6 +12,7 @@
 #include "game/art/art_library.h"
 #include "game/items/inventory/inventory.h"
 #include "game/items/inventory/inventory_touch.h"
+#include "game/kit/screen_layout.h"
 #include "game/kit/ui_build.h"
 #include "game/ui/tutorial/tutorial.h"
 
@@ -61,8 +62,9 @@ Tutorial& BuildTutorial() {
     tutorial._TransformCanvasMessage = &layer;
     engine::GameObject& mask = UIBuild::MakeRect("Mask", layer.transform(), {0, 0}, {9, 16});
     tutorial._PanelMaskMessage = &mask.AddComponent<engine::CanvasGroup>();
-    UIBuild::MakeImage("Dim", mask.transform(), {0, 0}, {9, 16}, ArtLibrary::WhiteSprite(),
-                       Color{0.02f, 0.02f, 0.06f, 0.6f})
+    UIBuild::MakeImage("Dim", mask.transform(), {0, 0},
+                       {ScreenLayout::kCoverWidth, ScreenLayout::kCoverHeight},
+                       ArtLibrary::WhiteSprite(), Color{0.02f, 0.02f, 0.06f, 0.6f})
         .raycastTarget = true;  // the buttons under it take no press
 
     engine::Image& frame =
