@@ -43,6 +43,11 @@ TEST(DesktopIcon, CentresTheLargestWholeEnlargementOnAClearSquare) {
     const engine::Bitmap one = DesktopIcon(side);  // the portrait pixel for pixel
     ASSERT_EQ(one.width, side);
     ASSERT_EQ(one.height, side);
+    const engine::Bitmap window = WindowIcon();  // checked against the sheet above
+    const int window_scale = window.width / side;
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x)
+            ASSERT_EQ(one.At(x, y), window.At(x * window_scale, y * window_scale)) << x << "," << y;
     struct Case {
         int icon_side, scale;
     };
