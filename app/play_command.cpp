@@ -13,6 +13,7 @@
 #include "app/ads_option.h"
 #include "app/button_tap.h"
 #include "app/commands.h"
+#include "app/content_folder.h"
 #include "app/decimal_number.h"
 #include "app/web_page.h"
 #include "engine/app/application.h"
@@ -33,7 +34,7 @@ namespace {
 
 struct PlayOptions {
     std::string data_dir;
-    std::string content_dir = BRINDLEMOOR_CONTENT_DIR;
+    std::string content_dir = DefaultContentFolder();
     uint32_t seed = 0;
     std::string smoke_test;  // screenshot file
     bool mute = false;

@@ -9,6 +9,7 @@
 #include "app/ads_option.h"
 #include "app/bot_run.h"
 #include "app/commands.h"
+#include "app/content_folder.h"
 #include "app/decimal_number.h"
 #include "app/dump.h"
 #include "app/invariant_watch.h"
@@ -39,7 +40,7 @@ struct RunOptions {
     float dt = 1.0f / 60;
     uint32_t seed = 0;
     std::string data_dir;
-    std::string content_dir = BRINDLEMOOR_CONTENT_DIR;
+    std::string content_dir = DefaultContentFolder();
     std::string script;
     std::string dump;
     std::string screenshot;

@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "app/commands.h"
+#include "app/content_folder.h"
 #include "app/decimal_number.h"
 #include "app/sim/sim_plot.h"
 #include "app/sim/sim_report.h"
@@ -30,7 +31,7 @@ struct SimOptions {
     int minutes = 120;
     int jobs = 0;  // one per core
     std::string out = "sim";
-    std::string content_dir = BRINDLEMOOR_CONTENT_DIR;
+    std::string content_dir = DefaultContentFolder();
     int day_minutes = 0;  // 0: one sitting; else days of this many minutes with nights between
 };
 

@@ -9,9 +9,9 @@ namespace {
 
 constexpr int kIconSide = 64;  // what desktops show best; larger ones are scaled down
 
-}  // namespace
-
-engine::Bitmap WindowIcon() {
+// The portrait enlarged by the largest whole factor that fits `side`, centred on a square of
+// `side` or alone.
+engine::Bitmap Enlarged(int side, bool square) {
     const auto sprite = ArtLibrary::GetSprite("button_character");
     if (!sprite || !sprite->texture || !sprite->texture->pixels()) return {};
     const engine::Bitmap& sheet = *sprite->texture->pixels();
@@ -23,12 +23,26 @@ engine::Bitmap WindowIcon() {
     const int top = sheet.height - static_cast<int>(std::lround(rect.y + rect.height));
     const int width = static_cast<int>(std::lround(rect.width));
     const int height = static_cast<int>(std::lround(rect.height));
-    const int scale = std::max(1, kIconSide / std::max(width, height));
-    engine::Bitmap icon(width * scale, height * scale);
-    for (int y = 0; y < icon.height; ++y)
-        for (int x = 0; x < icon.width; ++x) {
+    const int scale = std::max(1, side / std::max(width, height));
+    if (square && std::max(width, height) > side) return {};
+    engine::Bitmap icon(square ? side : width * scale, square ? side : height * scale);
+    const int margin_x = (icon.width - width * scale) / 2;
+    const int margin_y = (icon.height - height * scale) / 2;
+    for (int y = 0; y < height * scale; ++y)
+        for (int x = 0; x < width * scale; ++x) {
             const int from_x = left + x / scale, from_y = top + y / scale;
-            if (sheet.Contains(from_x, from_y)) icon.At(x, y) = sheet.At(from_x, from_y);
+            if (sheet.Contains(from_x, from_y))
+                icon.At(margin_x + x, margin_y + y) = sheet.At(from_x, from_y);
         }
     return icon;
+}
+
+}  // namespace
+
+engine::Bitmap WindowIcon() {
+    return Enlarged(kIconSide, false);
+}
+
+engine::Bitmap DesktopIcon(int side) {
+    return Enlarged(side, true);
 }
