@@ -8,7 +8,8 @@
 
 namespace {
 
-TEST(SaveWriterTest, AWriteRunsWhileTheCallerGoesOnAndItsOutcomeIsTakenOnce) {
+// Native only: a browser has no threads, so there the write is made within Start.
+TEST(SaveWriterTest, NativeOnlyAWriteRunsWhileTheCallerGoesOnAndItsOutcomeIsTakenOnce) {
     SaveWriter writer;
     EXPECT_FALSE(writer.TakeDone());
     EXPECT_FALSE(writer.Finish());
