@@ -3,8 +3,8 @@
 #include "game/core/save/transfer/save_transfer.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -114,16 +114,17 @@ TEST(ImportSave, KeepsTheBackupWhenTheSaveIsGoneAndNothingWhenNeitherIsThere) {
 }
 
 TEST(ImportSave, ReplacesNothingWhenTheSaveCannotBeKept) {
-    if (::geteuid() == 0) GTEST_SKIP() << "root writes in any folder";
     const ScratchFolder dir("transfer-unkept");
     WriteFile(dir / "data.dat", R"({"Coin":1})");
     WriteFile(dir / "in.json", R"({"Coin":2})");
-    // A folder in the first copy's place is passed by; one that cannot be written stops it.
+    const ImportReading reading = *ReadImport(dir / "in.json").value;
+    // A folder in the first copy's place is passed by; a copy that cannot be put in place stops it.
     fs::create_directory(dir / "data.dat.before-import-1");
-    fs::permissions(dir.path(), fs::perms::owner_read | fs::perms::owner_exec);
-    const auto refused = ImportSave(dir.path(), *ReadImport(dir / "in.json").value);
-    fs::permissions(dir.path(), fs::perms::owner_all);
+    engine::files::testing::FailNext(engine::files::testing::Operation::Rename, EIO);
+    const auto refused = ImportSave(dir.path(), reading);
+    engine::files::testing::StopFailing();
     EXPECT_FALSE(refused);
+    EXPECT_NE(refused.error.find("data.dat.before-import-2"), std::string::npos) << refused.error;
     EXPECT_EQ(ReadBack(dir / "data.dat"), R"({"Coin":1})");
 }
 
