@@ -27,22 +27,18 @@ std::string Plural(int32_t count, std::string_view one, std::string_view many) {
     return std::to_string(count) + " " + std::string(count == 1 ? one : many);
 }
 
-// The file's text when it is a save by ReadImport's rule, read as any save is.
-engine::Result<std::string> ReadSaveFile(const fs::path& file) {
-    engine::files::ReadResult read = engine::files::ReadFile(file);
+// Why a file was not read, as ReadImport's rule says it.
+std::string WhyNotRead(const engine::files::ReadResult& read, const fs::path& file) {
     switch (read.status) {
-        case ReadStatus::Read:
-            return {std::move(read.text), {}};
         case ReadStatus::Missing:
-            return {std::nullopt, Quoted(file) + " does not exist"};
+            return Quoted(file) + " does not exist";
         case ReadStatus::NotAFile:
-            return {std::nullopt, Quoted(file) + " is no file"};
+            return Quoted(file) + " is no file";
         case ReadStatus::TooLarge:
-            return {std::nullopt, Quoted(file) + " is too large to be a save"};
-        case ReadStatus::Unreadable:
-            break;
+            return Quoted(file) + " is too large to be a save";
+        default:
+            return Quoted(file) + " cannot be read: " + read.error;
     }
-    return {std::nullopt, Quoted(file) + " cannot be read: " + read.error};
 }
 
 // The save's reading of a text, or why it is no save.
@@ -52,6 +48,19 @@ engine::Result<SaveReading> ReadAsSave(const std::string& text, const fs::path& 
     if (reading.save_keys == 0)
         return {std::nullopt, Quoted(file) + " is no save (it holds none of a save's values)"};
     return {std::move(reading), {}};
+}
+
+// The text of the save a start would go on from: the save file, or its backup when the file is
+// missing or empty; none when neither is there.
+engine::Result<std::optional<std::string>> CurrentSaveText(const fs::path& data_folder) {
+    for (const std::string& name : SaveGame::FileNames()) {
+        const fs::path path = data_folder / name;
+        engine::files::ReadResult read = engine::files::ReadFile(path);
+        if (read.status == ReadStatus::Missing || (read && read.text.empty())) continue;
+        if (!read) return {std::nullopt, WhyNotRead(read, path)};
+        return {std::optional<std::string>(std::move(read.text)), {}};
+    }
+    return {std::optional<std::string>(), {}};
 }
 
 // The first "data.dat.before-import-N" not taken, from 1.
@@ -99,9 +108,9 @@ std::string DescribeSummary(const SaveSummary& summary) {
 }
 
 engine::Result<ImportReading> ReadImport(const fs::path& file) {
-    engine::Result<std::string> text = ReadSaveFile(file);
-    if (!text) return {std::nullopt, text.error};
-    engine::Result<SaveReading> reading = ReadAsSave(*text.value, file);
+    const engine::files::ReadResult read = engine::files::ReadFile(file);
+    if (!read) return {std::nullopt, WhyNotRead(read, file)};
+    engine::Result<SaveReading> reading = ReadAsSave(read.text, file);
     if (!reading) return {std::nullopt, reading.error};
     ImportReading import{std::move(*reading.value->progress), {}, std::move(reading.value->fitted)};
     import.summary = Summarize(import.progress);
@@ -109,39 +118,28 @@ engine::Result<ImportReading> ReadImport(const fs::path& file) {
 }
 
 engine::Result<SaveSummary> ExportSave(const fs::path& data_folder, const fs::path& file) {
-    const fs::path save = data_folder / SaveGame::FileNames().front();
-    if (engine::files::ReadFile(save).status == ReadStatus::Missing)
-        return {std::nullopt, "there is no save yet in " + Quoted(data_folder)};
-    engine::Result<std::string> text = ReadSaveFile(save);
-    if (!text) return {std::nullopt, text.error};
-    engine::Result<SaveReading> reading = ReadAsSave(*text.value, save);
+    const engine::Result<std::optional<std::string>> current = CurrentSaveText(data_folder);
+    if (!current) return {std::nullopt, current.error};
+    if (!*current.value) return {std::nullopt, "there is no save yet in " + Quoted(data_folder)};
+    const std::string& text = **current.value;
+    engine::Result<SaveReading> reading = ReadAsSave(text, data_folder / SaveGame::FileNames()[0]);
     if (!reading) return {std::nullopt, reading.error};
-    if (const engine::Result<void> written = engine::files::WriteFileAtomic(file, *text.value);
-        !written)
+    if (const engine::Result<void> written = engine::files::WriteFileAtomic(file, text); !written)
         return {std::nullopt, "cannot write " + Quoted(file) + ": " + written.error};
     return {Summarize(*reading.value->progress), {}};
 }
 
 engine::Result<fs::path> ImportSave(const fs::path& data_folder, const ImportReading& reading) {
-    const std::vector<std::string> names = SaveGame::FileNames();
-    const fs::path save = data_folder / names.front();
-    // The save Load would go on from: the file, or its backup when the file is missing or empty.
-    std::optional<std::string> current;
-    for (const std::string& name : names) {
-        const engine::files::ReadResult read = engine::files::ReadFile(data_folder / name);
-        if (read.status == ReadStatus::Missing || (read && read.text.empty())) continue;
-        if (!read)
-            return {std::nullopt,
-                    "the save in " + Quoted(data_folder) +
-                        " cannot be kept, so it is not replaced: " + Quoted(data_folder / name) +
-                        " cannot be read" + (read.error.empty() ? "" : ": " + read.error)};
-        current = read.text;
-        break;
-    }
+    const fs::path save = data_folder / SaveGame::FileNames().front();
+    const engine::Result<std::optional<std::string>> current = CurrentSaveText(data_folder);
+    if (!current)
+        return {std::nullopt,
+                "the current save cannot be kept, so it is not replaced: " + current.error};
     fs::path copy;
-    if (current) {
+    if (*current.value) {
         copy = FreeCopyPath(save);
-        if (const engine::Result<void> kept = engine::files::WriteFileAtomic(copy, *current); !kept)
+        if (const engine::Result<void> kept = engine::files::WriteFileAtomic(copy, **current.value);
+            !kept)
             return {std::nullopt, "cannot keep the current save as " + Quoted(copy) +
                                       ", so it is not replaced: " + kept.error};
     }

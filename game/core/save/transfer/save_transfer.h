@@ -42,8 +42,9 @@ struct ImportReading {
 // progress for nothing. The error says which it is not.
 engine::Result<ImportReading> ReadImport(const std::filesystem::path& file);
 
-// Writes the save in `data_folder` to `file` whole and atomically, as it is in the folder; it
-// must be a save by ReadImport's rule. Answers what it holds.
+// Writes the save in `data_folder` (its backup when the save file is missing or empty, as a
+// start goes on from it) to `file` whole and atomically, as it is in the folder; it must be a
+// save by ReadImport's rule. Answers what it holds.
 engine::Result<SaveSummary> ExportSave(const std::filesystem::path& data_folder,
                                        const std::filesystem::path& file);
 

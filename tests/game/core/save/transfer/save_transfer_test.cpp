@@ -139,12 +139,17 @@ TEST(ImportSave, TheCopiesOutliveTheStartUpClearing) {
     EXPECT_EQ(ReadBack(*kept.value), R"({"Coin":1})");
 }
 
-TEST(ExportSave, WritesTheSaveAsItIsAndRefusesAFolderWithoutOne) {
+TEST(ExportSave, WritesTheSaveAStartGoesOnFromAsItIsAndRefusesAFolderWithoutOne) {
     const ScratchFolder dir("transfer-export");
     const auto missing = ExportSave(dir.path(), dir / "out.json");
     EXPECT_FALSE(missing);
     EXPECT_NE(missing.error.find("no save yet"), std::string::npos) << missing.error;
     EXPECT_FALSE(fs::exists(dir / "out.json"));
+
+    WriteFile(dir / "data.dat.bak", R"({"Coin":3})");
+    const auto backup = ExportSave(dir.path(), dir / "out.json");
+    ASSERT_TRUE(backup) << backup.error;
+    EXPECT_EQ(ReadBack(dir / "out.json"), R"({"Coin":3})");
 
     WriteFile(dir / "data.dat", R"({"Coin":4,"level_process":9})");
     const auto exported = ExportSave(dir.path(), dir / "out.json");
