@@ -11,6 +11,8 @@ namespace app {
 void AddPlayCommand(CLI::App& cli, std::function<int()>& run);
 void AddRunCommand(CLI::App& cli, std::function<int()>& run);
 void AddSimCommand(CLI::App& cli, std::function<int()>& run);
+// `export FILE` and `import FILE`.
+void AddTransferCommands(CLI::App& cli, std::function<int()>& run);
 
 // Both commands take --no-tutorial.
 inline constexpr const char* kNoTutorialHelp =

@@ -1,5 +1,5 @@
 // brindlemoor: the game's command line. `play` (the default) opens the window; `run` runs the
-// game headless at a fixed step.
+// game headless at a fixed step; `export` and `import` move the save to and from a file.
 #include <functional>
 #include <string>
 
@@ -17,6 +17,7 @@ int main(int argc, char** argv) {
     app::AddPlayCommand(cli, run);  // also the action when no sub-command is given
     app::AddRunCommand(cli, run);
     app::AddSimCommand(cli, run);
+    app::AddTransferCommands(cli, run);
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& error) {

@@ -238,6 +238,7 @@ SaveReading ReadSave(std::string_view text) {
     SaveReading reading;
     const std::optional<Document> object = ParseSaveObject(text);
     if (!object) return reading;
+    reading.save_keys = object->size();  // the parse kept the save's keys only
     UserData progress;
     Fit(*object, progress, "", reading.fitted);
     reading.progress = std::move(progress);

@@ -3,6 +3,7 @@
 // read, written and fitted like every other.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,6 +14,7 @@
 struct SaveReading {
     std::optional<UserData> progress;  // none: the text is no JSON object
     std::vector<std::string> fitted;   // a line per value not read as it was written
+    std::size_t save_keys = 0;         // how many of the save's keys the object holds
 };
 
 // A number outside its field's range reads as the nearest end, and one with a fraction for a
