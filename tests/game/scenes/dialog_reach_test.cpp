@@ -153,9 +153,10 @@ TEST_F(DialogsOfTheContentTest, EveryDialogThatSellsForAVideoSaysSkippingForfeit
         ASSERT_TRUE(holder->activeInHierarchy() || FindNamed(*holder, "Root")->activeInHierarchy());
         const engine::GameObject* note = FindNamed(*holder, "VideoNote");
         EXPECT_EQ(note && note->activeInHierarchy(), c.note);
-        if (note)
+        if (note) {
             EXPECT_EQ(note->GetComponent<engine::Text>()->text,
                       "Skipping a video forfeits its reward.");
+        }
         Tap(c.button);  // closes it again
     }
 }
