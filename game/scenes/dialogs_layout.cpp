@@ -73,9 +73,10 @@ bool IsVideo(int32_t currency_id) {
 }
 template <class Upgrade>
 bool AnyStepForVideo(const std::vector<Upgrade>& upgrades) {
-    return std::ranges::any_of(upgrades, [](const Upgrade& upgrade) {
-        return std::ranges::any_of(
-            upgrade.steps, [](const UpgradeStep& step) { return IsVideo(step.currency_id); });
+    // Plain iterator algorithms: the browser build's library has no ranges algorithms.
+    return std::any_of(upgrades.begin(), upgrades.end(), [](const Upgrade& upgrade) {
+        return std::any_of(upgrade.steps.begin(), upgrade.steps.end(),
+                           [](const UpgradeStep& step) { return IsVideo(step.currency_id); });
     });
 }
 bool GearsSellVideos(const GameData& data) {
@@ -85,8 +86,8 @@ bool SkillsSellVideos(const GameData& data) {
     return AnyStepForVideo(data.hero_skill_data);
 }
 bool BoostsSellVideos(const GameData& data) {
-    return std::ranges::any_of(data.boost_data,
-                               [](const BoostData& boost) { return IsVideo(boost.currency_id); });
+    return std::any_of(data.boost_data.begin(), data.boost_data.end(),
+                       [](const BoostData& boost) { return IsVideo(boost.currency_id); });
 }
 
 struct Frame {
