@@ -65,7 +65,7 @@ void Show(const Prize& prize, const Purse& purse) {
 // Balance, save, event: the prize's balance goes into the same save, its flight after the event.
 bool PayFromPurse(Currency::CurrencyId id, int32_t price, const Prize* prize) {
     const Purse purse = PurseOf(id);
-    if (*purse.balance < price) {
+    if (!CanPayNow(id, price)) {
         PlayerMessage::Say(Currency::TextNotPayable(id));
         return false;
     }
@@ -108,6 +108,13 @@ void Pay(Currency::CurrencyId id, int32_t price, const std::function<void()>& On
             if (PayFromPurse(id, price, nullptr) && OnPaid) OnPaid();
             return;
     }
+}
+
+bool CanPayNow(Currency::CurrencyId id, int32_t price) {
+    if (price < 0) return false;
+    if (id == Currency::CurrencyId::Free) return true;
+    const int32_t* balance = PurseOf(id).balance;
+    return balance && *balance >= price;
 }
 
 void Grant(const Prize& prize) {

@@ -60,6 +60,11 @@ using Flier = engine::Callback<const Flight&>;
 // unknown currency does nothing at all.
 void Pay(Currency::CurrencyId id, int32_t price, const std::function<void()>& OnPaid = {});
 
+// Whether the price could be paid now without an advertisement: a free one always, a coin or
+// gem price that is not negative from the balance that holds it; a price in Ads never (it has
+// to be watched), nor one in an unknown currency.
+bool CanPayNow(Currency::CurrencyId id, int32_t price);
+
 // Adds the prize to its balance (never past the largest one, see Currency::Add), saves it if
 // asked, then flies it to its counter, or does what `unflown` says when nothing flies it.
 // A prize of nothing changes nothing.

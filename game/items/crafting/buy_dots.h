@@ -14,8 +14,5 @@ struct BuyDots {
     bool operator==(const BuyDots&) const = default;
 };
 
-// Whether a price can be paid from these balances without an advertisement.
-bool CanPayNow(int32_t currency_id, int32_t price, int32_t coins, int32_t gems);
-
 // From the game data, the save and the boost dialog's rows. Allocates nothing.
 BuyDots FindBuyDots();

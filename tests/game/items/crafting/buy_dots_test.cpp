@@ -5,6 +5,7 @@
 #include "game/core/rules/currency.h"
 #include "game/core/save/user_data.h"
 #include "game/core/state/game_state.h"
+#include "game/core/wallet/wallet.h"
 #include "game/items/crafting/buy_dots.h"
 #include "tests/game/game_state_fixture.h"
 
@@ -53,13 +54,18 @@ const Case kCases[] = {
 INSTANTIATE_TEST_SUITE_P(Cases, BuyDotsTest, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(CanPayNowTest, FreeAlwaysAdsNeverCoinsAndGemsByBalance) {
-    EXPECT_TRUE(CanPayNow(static_cast<int32_t>(Id::Free), 0, 0, 0));
-    EXPECT_FALSE(CanPayNow(static_cast<int32_t>(Id::Ads), 0, 99, 99));
-    EXPECT_TRUE(CanPayNow(static_cast<int32_t>(Id::Gems), 5, 0, 5));
-    EXPECT_FALSE(CanPayNow(static_cast<int32_t>(Id::Gems), 5, 99, 4));
-    EXPECT_FALSE(CanPayNow(static_cast<int32_t>(Id::Coins), -1, 99, 99));  // no such price
-    EXPECT_FALSE(CanPayNow(42, 0, 99, 99));
+TEST_F(GameStateTest, CanPayNowFreeAlwaysAdsNeverCoinsAndGemsByBalance) {
+    const auto can_pay = [](int32_t currency, int32_t price, int32_t coins, int32_t gems) {
+        UserData::Instance.Coin = coins;
+        UserData::Instance.Diamond = gems;
+        return Wallet::CanPayNow(static_cast<Id>(currency), price);
+    };
+    EXPECT_TRUE(can_pay(static_cast<int32_t>(Id::Free), 0, 0, 0));
+    EXPECT_FALSE(can_pay(static_cast<int32_t>(Id::Ads), 0, 99, 99));
+    EXPECT_TRUE(can_pay(static_cast<int32_t>(Id::Gems), 5, 0, 5));
+    EXPECT_FALSE(can_pay(static_cast<int32_t>(Id::Gems), 5, 99, 4));
+    EXPECT_FALSE(can_pay(static_cast<int32_t>(Id::Coins), -1, 99, 99));  // no such price
+    EXPECT_FALSE(can_pay(42, 0, 99, 99));
 }
 
 }  // namespace
