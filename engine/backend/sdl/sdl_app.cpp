@@ -433,8 +433,8 @@ void SdlApp::Handle(const SDL_Event& event) {
             if (!event.key.repeat) Input::InjectKey(KeyName(event.key.keysym.sym), down);
             // Editing keys as typed text, held ones repeating as a text field expects.
             if (down && event.key.keysym.sym == SDLK_BACKSPACE) Input::InjectText("\b");
-            if (down && !event.key.repeat && (event.key.keysym.sym == SDLK_RETURN ||
-                                              event.key.keysym.sym == SDLK_KP_ENTER))
+            if (down && !event.key.repeat &&
+                (event.key.keysym.sym == SDLK_RETURN || event.key.keysym.sym == SDLK_KP_ENTER))
                 Input::InjectText("\n");
             break;
         }

@@ -60,7 +60,9 @@ class SdlApp : public Platform {
     std::optional<std::int64_t> WallClockSeconds() override;
 #ifdef __EMSCRIPTEN__
     // The page's download and file picker (web_files.h).
-    bool NamesFilesByPath() const override { return false; }
+    bool NamesFilesByPath() const override {
+        return false;
+    }
     bool OfferDownload(const std::filesystem::path& file) override;
     bool PickUpload(const std::filesystem::path& destination) override;
     bool TakeUpload() override;

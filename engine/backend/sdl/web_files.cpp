@@ -26,7 +26,10 @@ EM_JS(int, OfferFileFromPage, (const char* path), {
     } catch (error) {
         return 0;
     }
-    const url = URL.createObjectURL(new Blob([bytes], {type : "application/json"}));
+    const url = URL.createObjectURL(new Blob([bytes], {
+        type:
+            "application/json"
+    }));
     const anchor = document.createElement("a");
     anchor.href = url;
     anchor.download = name.split("/").pop();
@@ -34,7 +37,7 @@ EM_JS(int, OfferFileFromPage, (const char* path), {
     document.body.appendChild(anchor);
     anchor.click();
     anchor.remove();
-    setTimeout(() => URL.revokeObjectURL(url), 60000);
+    setTimeout(() = > URL.revokeObjectURL(url), 60000);
     return 1;
 });
 
@@ -47,19 +50,20 @@ EM_JS(int, PickFileOnPage, (const char* path, int limit), {
     input.type = "file";
     input.accept = ".json,application/json";
     input.hidden = true;
-    input.addEventListener("change", async () => {
-        const file = input.files && input.files[0];
-        input.remove();
-        if (!file) return;
-        try {
-            const bytes = new Uint8Array(await file.slice(0, limit + 1).arrayBuffer());
-            FS.writeFile(destination, bytes);
-            Module._engine_upload_landed();
-        } catch (error) {
-            console.warn("the picked file could not be read", error);
-        }
-    });
-    input.addEventListener("cancel", () => input.remove());
+    input.addEventListener(
+        "change", async() = > {
+            const file = input.files && input.files[0];
+            input.remove();
+            if (!file) return;
+            try {
+                const bytes = new Uint8Array(await file.slice(0, limit + 1).arrayBuffer());
+                FS.writeFile(destination, bytes);
+                Module._engine_upload_landed();
+            } catch (error) {
+                console.warn("the picked file could not be read", error);
+            }
+        });
+    input.addEventListener("cancel", () = > input.remove());
     document.body.appendChild(input);
     input.click();
     return 1;

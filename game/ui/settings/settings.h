@@ -1,7 +1,7 @@
 // The settings dialog: sound and music switched on and off, their volumes, the automatic boss
-// call, the game's two social pages, moving the save out and in, and the version. It keeps nothing itself: every change goes to
-// the preferences store at once and to the sound manager when there is one, so it survives a
-// restart.
+// call, the game's two social pages, moving the save out and in, and the version. It keeps nothing
+// itself: every change goes to the preferences store at once and to the sound manager when there is
+// one, so it survives a restart.
 #pragma once
 
 #include <string>

@@ -137,8 +137,8 @@ DialogBase& BuildSettingsDialog(engine::GameObject& holder, engine::Transform& p
         engine::Button& button = UIBuild::MakeButton(handler, panel, {x, kTransferY}, kTransferSize,
                                                      ArtLibrary::GetSprite("button_watch"),
                                                      engine::Guarded(&settings, interact));
-        UIBuild::MakeText("Label", button.transform(), {0, 0.02f}, kTransferSize,
-                          std::string(text), kTransferTextSize, true, kNameColor);
+        UIBuild::MakeText("Label", button.transform(), {0, 0.02f}, kTransferSize, std::string(text),
+                          kTransferTextSize, true, kNameColor);
     };
     transfer_button("InteractExportSave", -kTransferX, AppLanguages::Text_export_save,
                     &Settings::InteractExportSave);

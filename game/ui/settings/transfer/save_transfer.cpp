@@ -7,9 +7,9 @@
 #include "engine/core/log.h"
 #include "engine/input/input.h"
 #include "engine/platform/platform.h"
-#include "engine/ui/rect_transform.h"
 #include "engine/storage/browser_storage.h"
 #include "engine/storage/data_folder.h"
+#include "engine/ui/rect_transform.h"
 #include "game/core/flow/app_manager.h"
 #include "game/core/flow/loading_manager.h"
 #include "game/core/flow/player_message.h"
@@ -107,8 +107,8 @@ void SaveTransfer::Export() {
     // What the player sees goes out, not only what was saved a while ago.
     if (SaveGame::CanWrite()) SaveGame::Save();
     const bool by_path = PathsAreTheWay();
-    const std::filesystem::path file = by_path ? ChosenPath(path_, Home())
-                                               : browser_folder / ExportFileName(SaveClock::Now());
+    const std::filesystem::path file =
+        by_path ? ChosenPath(path_, Home()) : browser_folder / ExportFileName(SaveClock::Now());
     const engine::Result<SaveSummary> exported = ExportSave(engine::DataFolder::Get(), file);
     if (!exported) return Tell(AppLanguages::Text_export_failed, exported.error);
     if (by_path) return Tell(AppLanguages::Text_exported, file.string());
@@ -122,10 +122,12 @@ void SaveTransfer::Read(const std::filesystem::path& file) {
     if (!reading) return Tell(AppLanguages::Text_not_a_save, reading.error);
     reading_ = std::move(*reading.value);
     const SaveSummary& summary = reading_->summary;
-    const auto items = std::accumulate(summary.tabs.begin(), summary.tabs.end(), 0,
-                                       [](int32_t sum, const auto& tab) { return sum + tab.items; });
-    const auto boxes = std::accumulate(summary.tabs.begin(), summary.tabs.end(), 0,
-                                       [](int32_t sum, const auto& tab) { return sum + tab.boxes; });
+    const auto items =
+        std::accumulate(summary.tabs.begin(), summary.tabs.end(), 0,
+                        [](int32_t sum, const auto& tab) { return sum + tab.items; });
+    const auto boxes =
+        std::accumulate(summary.tabs.begin(), summary.tabs.end(), 0,
+                        [](int32_t sum, const auto& tab) { return sum + tab.boxes; });
     step_ = Step::Confirm;
     Show(Title(way_),
          {std::string(AppLanguages::Text_import_question),
@@ -144,9 +146,9 @@ void SaveTransfer::Replace() {
         ImportSave(engine::DataFolder::Get(), *reading_);
     if (!imported) return Tell(AppLanguages::Text_import_failed, imported.error);
     for (const std::string& line : reading_->fitted) engine::Log(line);
-    engine::Log(imported.value->empty() ? "import: there was no save to keep"
-                                        : "import: the replaced save is kept as " +
-                                              imported.value->string());
+    engine::Log(imported.value->empty()
+                    ? "import: there was no save to keep"
+                    : "import: the replaced save is kept as " + imported.value->string());
     engine::browser_storage::Persist();
     reading_.reset();
     Close();
@@ -154,8 +156,8 @@ void SaveTransfer::Replace() {
     // the battle built again on it.
     SaveGame::Load();
     UserData::Instance.FitToData(AppManager::Data());
-    LoadingManagerExtension::ExecuteLoading(SceneEnum::SceneId::Scene_Dev,
-                                            [] { PlayerMessage::Say(AppLanguages::Text_imported); });
+    LoadingManagerExtension::ExecuteLoading(
+        SceneEnum::SceneId::Scene_Dev, [] { PlayerMessage::Say(AppLanguages::Text_imported); });
 }
 
 void SaveTransfer::Tell(std::string_view head, std::string detail) {

@@ -15,8 +15,8 @@
 #include <string>
 
 #include "engine/core/component.h"
-#include "engine/core/math.h"
 #include "engine/core/game_object.h"
+#include "engine/core/math.h"
 #include "engine/core/object.h"
 #include "engine/ui/text.h"
 #include "game/core/save/transfer/save_transfer.h"

@@ -56,17 +56,17 @@ SaveTransfer& BuildSaveTransfer() {
     path.alignment = engine::TextAnchor::MiddleLeft;
     transfer.label_path = &path;
 
-    engine::Button& confirm =
-        UIBuild::MakeButton("InteractTransferConfirm", root, {-SaveTransfer::kButtonX, SaveTransfer::kButtonY},
-                            SaveTransfer::kButtonSize, ArtLibrary::GetSprite("button_buy"),
-                            engine::Guarded(&transfer, &SaveTransfer::InteractConfirm));
+    engine::Button& confirm = UIBuild::MakeButton(
+        "InteractTransferConfirm", root, {-SaveTransfer::kButtonX, SaveTransfer::kButtonY},
+        SaveTransfer::kButtonSize, ArtLibrary::GetSprite("button_buy"),
+        engine::Guarded(&transfer, &SaveTransfer::InteractConfirm));
     transfer.button_confirm = &confirm.gameObject();
     transfer.label_confirm = &UIBuild::MakeText("Label", confirm.transform(), {0, 0},
                                                 SaveTransfer::kButtonSize, "", kTextSize, true);
-    engine::Button& cancel =
-        UIBuild::MakeButton("InteractTransferCancel", root, {SaveTransfer::kButtonX, SaveTransfer::kButtonY},
-                            SaveTransfer::kButtonSize, ArtLibrary::GetSprite("button_watch"),
-                            engine::Guarded(&transfer, &SaveTransfer::InteractCancel));
+    engine::Button& cancel = UIBuild::MakeButton(
+        "InteractTransferCancel", root, {SaveTransfer::kButtonX, SaveTransfer::kButtonY},
+        SaveTransfer::kButtonSize, ArtLibrary::GetSprite("button_watch"),
+        engine::Guarded(&transfer, &SaveTransfer::InteractCancel));
     UIBuild::MakeText("Label", cancel.transform(), {0, 0}, SaveTransfer::kButtonSize,
                       std::string(AppLanguages::Text_transfer_cancel), kTextSize, true);
     transfer.button_cancel = &cancel.gameObject();
