@@ -16,6 +16,8 @@ extern "C" EMSCRIPTEN_KEEPALIVE void engine_upload_landed() {
     picked = true;
 }
 
+// The bodies are JavaScript, kept as written.
+// clang-format off
 // The anchor lives only for its click: nothing is left on the page.
 EM_JS(int, OfferFileFromPage, (const char* path), {
     if (typeof document == "undefined" || typeof Blob == "undefined") return 0;
@@ -26,10 +28,7 @@ EM_JS(int, OfferFileFromPage, (const char* path), {
     } catch (error) {
         return 0;
     }
-    const url = URL.createObjectURL(new Blob([bytes], {
-        type:
-            "application/json"
-    }));
+    const url = URL.createObjectURL(new Blob([bytes], {type: "application/json"}));
     const anchor = document.createElement("a");
     anchor.href = url;
     anchor.download = name.split("/").pop();
@@ -37,7 +36,7 @@ EM_JS(int, OfferFileFromPage, (const char* path), {
     document.body.appendChild(anchor);
     anchor.click();
     anchor.remove();
-    setTimeout(() = > URL.revokeObjectURL(url), 60000);
+    setTimeout(function() { URL.revokeObjectURL(url); }, 60000);
     return 1;
 });
 
@@ -50,24 +49,21 @@ EM_JS(int, PickFileOnPage, (const char* path, int limit), {
     input.type = "file";
     input.accept = ".json,application/json";
     input.hidden = true;
-    input.addEventListener(
-        "change", async() = > {
-            const file = input.files && input.files[0];
-            input.remove();
-            if (!file) return;
-            try {
-                const bytes = new Uint8Array(await file.slice(0, limit + 1).arrayBuffer());
-                FS.writeFile(destination, bytes);
-                Module._engine_upload_landed();
-            } catch (error) {
-                console.warn("the picked file could not be read", error);
-            }
-        });
-    input.addEventListener("cancel", () = > input.remove());
+    input.addEventListener("change", function() {
+        const file = input.files && input.files[0];
+        input.remove();
+        if (!file) return;
+        file.slice(0, limit + 1).arrayBuffer().then(function(buffer) {
+            FS.writeFile(destination, new Uint8Array(buffer));
+            Module._engine_upload_landed();
+        }).catch(function(error) { console.warn("the picked file could not be read", error); });
+    });
+    input.addEventListener("cancel", function() { input.remove(); });
     document.body.appendChild(input);
     input.click();
     return 1;
 });
+// clang-format on
 #endif
 
 namespace engine::web_files {
