@@ -153,8 +153,9 @@ struct AppLanguages {
     static constexpr std::string_view Text_transfer_cancel = "Cancel";
     static constexpr std::string_view Text_transfer_ok = "OK";
     static constexpr std::string_view Text_import_question = "Replace your save with this one?";
-    static constexpr std::string_view Text_import_summary = "Level {0}: {1} coins, {2} gems";
-    static constexpr std::string_view Text_import_items = "{0} items, {1} unopened boxes";
+    // "Level 12: 1,340 coins, 1 gem" and "3 items, 1 unopened box".
+    static constexpr std::string_view Text_import_summary = "Level {0}: {1}, {2}";
+    static constexpr std::string_view Text_import_items = "{0}, {1}";
     static constexpr std::string_view Text_import_keeps = "Your current save is kept as a copy.";
     static constexpr std::string_view Text_import_picking = "Choose a save file to import.";
     static constexpr std::string_view Text_exported = "Saved to:";

@@ -42,6 +42,11 @@ std::string_view Title(SaveTransfer::Way way) {
                                             : AppLanguages::Text_import_save;
 }
 
+// "1 gem", "1,340 coins".
+std::string Count(int32_t count, std::string_view one, std::string_view many) {
+    return TextFormat::Grouped(count) + " " + std::string(count == 1 ? one : many);
+}
+
 void SetText(const engine::Ref<engine::Text>& label, std::string text) {
     if (engine::Text* shown = label.get()) shown->text = std::move(text);
 }
@@ -131,9 +136,11 @@ void SaveTransfer::Read(const std::filesystem::path& file) {
     step_ = Step::Confirm;
     Show(Title(way_),
          {std::string(AppLanguages::Text_import_question),
-          TextFormat::Format(AppLanguages::Text_import_summary, summary.level, summary.coins,
-                             summary.gems),
-          TextFormat::Format(AppLanguages::Text_import_items, items, boxes),
+          TextFormat::Format(AppLanguages::Text_import_summary, summary.level,
+                             Count(summary.coins, "coin", "coins"),
+                             Count(summary.gems, "gem", "gems")),
+          TextFormat::Format(AppLanguages::Text_import_items, Count(items, "item", "items"),
+                             Count(boxes, "unopened box", "unopened boxes")),
           std::string(AppLanguages::Text_import_keeps)},
          AppLanguages::Text_import_replace, true);
 }

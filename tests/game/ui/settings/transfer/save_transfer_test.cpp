@@ -107,10 +107,11 @@ TEST_F(BrowserTransferTest, APickedSaveIsShownAndCancelLeavesTheSave) {
     EXPECT_EQ(DescribeSaveTransfer()["step"], "picking");
     Tick();  // nothing picked yet: it waits
     EXPECT_EQ(DescribeSaveTransfer()["step"], "picking");
-    Pick(R"({"Coin":40,"Diamond":2,"level_process":7,"weapons":[1]})");
+    Pick(R"({"Coin":4000,"Diamond":1,"level_process":7,"weapons":[1]})");
     const engine::json::Document asked = DescribeSaveTransfer();
     EXPECT_EQ(asked["step"], "confirm");
-    EXPECT_EQ(asked["lines"][1], "Level 7: 40 coins, 2 gems");
+    EXPECT_EQ(asked["lines"][1], "Level 7: 4,000 coins, 1 gem");
+    EXPECT_EQ(asked["lines"][2], "1 item, 0 unopened boxes");
     EXPECT_EQ(asked["path"], nullptr);
     transfer_->InteractCancel();
     EXPECT_EQ(DescribeSaveTransfer()["step"], "closed");
