@@ -175,6 +175,21 @@ INSTANTIATE_TEST_SUITE_P(
                     PanelRefusal{"Cancel", R"({"Coin":5,"level_process":9})", "", true}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The field takes the keys the game would act on (M mutes), and Escape closes the panel alone.
+TEST_F(TransferPanelTest, TheFieldTakesTheGamesKeysAndEscapeClosesOnlyThePanel) {
+    Played();
+    const Json dump =
+        Play(Steps({Wait(2), Click("InteractSetting"), Wait(0.5), Click("InteractExportSave"),
+                    Json{{"key", "M"}}, Json{{"type", "m"}}, Dump("typed.json"),
+                    Json{{"key", "Escape"}}, Wait(0.2)}));
+    const Json typed = Dumped("typed.json");
+    EXPECT_EQ(typed["settings"]["IsSoundOn"], true);
+    EXPECT_EQ(typed["save_transfer"]["path"].get<std::string>().back(), 'm');
+    EXPECT_EQ(dump["save_transfer"]["step"], "closed");
+    EXPECT_EQ(dump["dialog"], "Setting");
+    EXPECT_EQ(dump["settings"]["IsSoundOn"], true);
+}
+
 // Accepting the offered path writes the save the game plays now into the home folder, and the
 // panel says where.
 TEST_F(TransferPanelTest, ExportWritesTheOfferedFileAndShowsWhere) {

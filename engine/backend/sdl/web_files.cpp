@@ -78,6 +78,7 @@ bool Download([[maybe_unused]] const std::filesystem::path& file) {
 
 bool Pick([[maybe_unused]] const std::filesystem::path& destination) {
 #ifdef __EMSCRIPTEN__
+    picked = false;  // a pick of an earlier picker that was given up on
     return PickFileOnPage(destination.c_str(), static_cast<int>(files::kMaxReadBytes)) != 0;
 #else
     return false;

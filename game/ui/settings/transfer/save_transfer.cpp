@@ -176,7 +176,6 @@ void SaveTransfer::Tell(std::string_view head, std::string detail) {
 void SaveTransfer::Close() {
     step_ = Step::Closed;
     reading_.reset();
-    engine::Input::keyboardTaken = false;
     hold_.Set(false);
     if (engine::GameObject* shown = panel.get()) shown->SetActive(false);
 }
@@ -204,7 +203,11 @@ void SaveTransfer::Show(std::string_view title, std::initializer_list<std::strin
 }
 
 void SaveTransfer::Update() {
-    if (step_ == Step::Closed) return;
+    if (step_ == Step::Closed) {
+        // Handed back a frame late, so the key that closed the panel acts on nothing else.
+        engine::Input::keyboardTaken = false;
+        return;
+    }
     if (engine::Input::GetKeyDown("escape")) return InteractCancel();
     if (step_ == Step::Picking) {
         if (engine::Platform::Current().TakeUpload()) Read(browser_folder / kPickedName);
@@ -222,5 +225,5 @@ void SaveTransfer::Update() {
 }
 
 void SaveTransfer::OnDestroy() {
-    if (step_ != Step::Closed) engine::Input::keyboardTaken = false;
+    engine::Input::keyboardTaken = false;
 }
