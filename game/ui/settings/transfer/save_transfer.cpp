@@ -66,7 +66,7 @@ void SaveTransfer::Begin(Way way) {
         step_ = Step::Picking;
         Show(Title(way), {std::string(AppLanguages::Text_import_picking)}, {}, true);
     } else {
-        Tell(AppLanguages::Text_not_a_save, "no file can be picked here");
+        Tell(AppLanguages::Text_import_failed, "no file can be picked here");
     }
 }
 
