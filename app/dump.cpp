@@ -30,6 +30,7 @@
 #include "game/ui/desktop_keys/desktop_keys_describe.h"
 #include "game/ui/main_screen/main_screen_describe.h"
 #include "game/ui/settings/settings_describe.h"
+#include "game/ui/settings/transfer/save_transfer_describe.h"
 #include "game/ui/shop/shop_describe.h"
 #include "game/ui/tutorial/tutorial_describe.h"
 
@@ -96,6 +97,7 @@ DumpJson MakeDump() {
     dump["boosts"] = DescribeBoosts();
     dump["boost_icons"] = DescribeBoostIcons();
     dump["settings"] = DescribeSettings();
+    dump["save_transfer"] = DescribeSaveTransfer();
     dump["shop"] = DescribeShop();
     dump["tutorial"] = DescribeTutorial();
     dump["ads"] = DescribeAds();

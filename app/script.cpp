@@ -123,6 +123,9 @@ std::string ParseStep(const Json& step, float frame_seconds, ScriptStep& out) {
         if (!ReadKeys(value, key.keys))
             return bad + ": expected a key name, or names joined by '+' (\"Left Alt+Return\")";
         out = key;
+    } else if (kind == "type") {
+        if (!value.is_string()) return bad + ": expected the text to type";
+        out = TypeStep{value.get<std::string>()};
     } else {
         return "unknown step '" + kind + "'";
     }
@@ -213,6 +216,11 @@ class Player {
         host_.RunFrames(1);
         for (auto key = step.keys.rbegin(); key != step.keys.rend(); ++key)
             engine::Input::InjectKey(*key, false);
+        host_.RunFrames(1);
+        return {};
+    }
+    std::string operator()(const TypeStep& step) {
+        engine::Input::InjectText(step.text);
         host_.RunFrames(1);
         return {};
     }

@@ -46,8 +46,13 @@ struct KeyStep {
     std::vector<std::string> keys;
 };
 
+// Text typed as the keyboard would ('\b' a backspace, '\n' the return key), then one frame.
+struct TypeStep {
+    std::string text;
+};
+
 using ScriptStep = std::variant<WaitStep, PointerStep, DragStep, ClickStep, PauseStep, DumpStep,
-                                ScreenshotStep, AdStep, KeyStep>;
+                                ScreenshotStep, AdStep, KeyStep, TypeStep>;
 
 // The error: "script step 3: unknown step 'jump'".
 using ScriptResult = engine::Result<std::vector<ScriptStep>>;

@@ -13,6 +13,9 @@
   shapes     a narrow phone (320 x 640) backs its canvas with its own box and its start screen
              can be left; a safe area set late moves the top bar; on its side (800 x 360) the
              page asks to be turned and the game pauses.
+  transfer   at 360 x 800: the settings dialog's export downloads the save the game plays, and
+             its import takes a file through the page's picker, asks with what it holds, and
+             replaces the save (kept as a copy) under the strict policy with no complaint.
   tall       tall phones (360 x 800 at 3x, 412 x 915 at 2.625x) show no bars: the bottom bar's
              buttons stand as far from the screen's bottom as on a 9:16 screen of that width.
 
@@ -21,6 +24,7 @@ Exits 0 when every check passes; prints what failed otherwise.
 """
 import argparse
 import gzip
+import json
 import os
 import shutil
 import struct
@@ -30,8 +34,8 @@ import tempfile
 import time
 import zlib
 
-from webdriver import (Browser, ChromeDriver, Server, boxes, craft, craft_button, dump, reach,
-                       wait_for)
+from webdriver import (Browser, ChromeDriver, Server, boxes, craft, craft_button, dump, locate,
+                       reach, wait_for)
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 # Run before the page's own scripts: counts the page's requests for persistent storage.
@@ -288,8 +292,83 @@ def check_tall(site, driver, work, results):
         server.stop()
 
 
+def tap_button(browser, name):
+    browser.tap(*wait_for(f"the button {name}", lambda: reach(browser, name)))
+
+
+def transfer_step(browser, step):
+    state = dump(browser)["save_transfer"]
+    return state if state and state["step"] == step else None
+
+
+def check_transfer(site, driver, work, results):
+    server = Server(site)
+    browser = Browser(driver.port)
+    downloads = os.path.join(work, "downloads")
+    os.makedirs(downloads)
+    try:
+        browser.open(os.path.join(work, "transfer"),
+                     screen={"width": 360, "height": 800, "pixelRatio": 3})
+        browser.cdp("Page.setInterceptFileChooserDialog", {"enabled": True})
+        browser.cdp("Browser.setDownloadBehavior", {"behavior": "allow", "downloadPath": downloads})
+        browser.go(server.url)
+        crafted = craft(browser, 2)
+        tap_button(browser, "InteractSetting")
+        time.sleep(0.5)
+        browser.screenshot(os.path.join(work, "transfer-settings.png"))
+
+        # Export: the page downloads the save the game plays.
+        tap_button(browser, "InteractExportSave")
+        told = wait_for("the export's outcome", lambda: transfer_step(browser, "told"))
+        if told["lines"][0] != "Downloaded as:":
+            raise AssertionError(f"the export says {told['lines']}")
+        name = told["lines"][1]
+        file = os.path.join(downloads, name)
+        wait_for("the download", lambda: os.path.exists(file))
+        browser.screenshot(os.path.join(work, "transfer-exported.png"))
+        with open(file) as exported:
+            save = json.load(exported)
+        if boxes_in_save(save) != crafted:
+            raise AssertionError(f"the download holds {boxes_in_save(save)} boxes, not {crafted}")
+        tap_button(browser, "InteractTransferConfirm")
+
+        # Import: the picker's file, changed, goes through the question to the game.
+        save["Coin"], save["level_process"] = 4242, 4
+        changed = os.path.join(work, "changed.json")
+        with open(changed, "w") as out:
+            json.dump(save, out)
+        tap_button(browser, "InteractImportSave")
+        wait_for("the picker", lambda: transfer_step(browser, "picking"))
+        picker = wait_for("the page's file input", lambda: browser.call(
+            "POST", f"/session/{browser.session}/element",
+            {"using": "css selector", "value": "input[type=file]"}))
+        element = next(iter(picker.values()))
+        browser.call("POST", f"/session/{browser.session}/element/{element}/value",
+                     {"text": changed})
+        asked = wait_for("the question", lambda: transfer_step(browser, "confirm"))
+        if asked["lines"][1] != "Level 4: 4,242 coins, 0 gems":
+            raise AssertionError(f"the question shows {asked['lines']}")
+        browser.screenshot(os.path.join(work, "transfer-confirm.png"))
+        tap_button(browser, "InteractTransferConfirm")
+        wait_for("the imported game", lambda: dump(browser)["user_data"]["level_process"] == 4
+                 and dump(browser)["user_data"]["Coin"] >= 4242)
+        kept = browser.script("return FS.readdir('/data').filter(n => n.includes('before-import'))")
+        if kept != ["data.dat.before-import-1"]:
+            raise AssertionError(f"the replaced save is kept as {kept}")
+        if complaints(browser):
+            raise AssertionError(f"the page complained: {complaints(browser)}")
+        return f"downloaded {name}, picked and imported it changed, the old save kept as {kept[0]}"
+    finally:
+        browser.close()
+        server.stop()
+
+
+def boxes_in_save(save):
+    return sum(len(save.get(f"{tab}_box", [])) for tab in ("weapons", "armor", "trinket", "shield"))
+
+
 CHECKS = {"play": check_play, "blocked": check_blocked, "update": check_update,
-          "shapes": check_shapes, "tall": check_tall}
+          "shapes": check_shapes, "tall": check_tall, "transfer": check_transfer}
 
 
 

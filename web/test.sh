@@ -11,4 +11,5 @@ bash web/build.sh brindlemoor brindlemoor_node engine_tests backend_tests game_t
 # files (see web/web.cmake).
 (cd build/web/build && ctest -LE native-only -j "${JOBS:-$(nproc)}" --output-on-failure)
 bash web/determinism_test.sh "$native" build/web/build/brindlemoor_node.js
+bash web/transfer_test.sh "$native" build/web/build/brindlemoor_node.js
 python3 web/browser_test.py build/web/site

@@ -66,4 +66,13 @@ void Input::InjectKey(std::string_view name, bool down) {
     if (InputSystem* system = InputSystem::Instance()) system->QueueKey(name, down);
 }
 
+std::string_view Input::inputString() {
+    const InputSystem* system = InputSystem::Instance();
+    return system ? std::string_view(system->text()) : std::string_view();
+}
+
+void Input::InjectText(std::string_view text) {
+    if (InputSystem* system = InputSystem::Instance()) system->QueueText(text);
+}
+
 }  // namespace engine

@@ -23,13 +23,22 @@ class Input {
     static bool GetKey(std::string_view name);
     static bool GetKeyUp(std::string_view name);
 
+    // The text typed since the last frame, in UTF-8, as the keyboard's layout makes it; a
+    // backspace is '\b' (every repeat of a held one too) and the return key '\n'.
+    static std::string_view inputString();
+
     static inline bool multiTouchEnabled = true;
+    // A panel that reads the keyboard itself (a text field) holds it: keys that act on their
+    // own, the game's shortcuts, stay quiet meanwhile.
+    static inline bool keyboardTaken = false;
 
     // Events take effect at the start of the next frame, one press or release per frame, so a
     // tap injected between two frames still gives a Down frame and then an Up frame.
     static void InjectPointer(bool down, Vector2 screen_position);
     static void InjectPointerMove(Vector2 screen_position);
     static void InjectKey(std::string_view name, bool down);
+    // Typed text, seen by the next frame's inputString.
+    static void InjectText(std::string_view text);
 };
 
 }  // namespace engine

@@ -28,6 +28,7 @@ InputSystem::InputSystem() {
     queue_.reserve(64);
     // The device the backend describes starts fresh with each world, like the input itself.
     Input::multiTouchEnabled = true;
+    Input::keyboardTaken = false;
     Screen::Reset();
     Application::Reset();
 }
@@ -54,6 +55,8 @@ void InputSystem::BeginFrame() {
         b.latched = true;
     }
     queue_.resize(kept);
+    text_.swap(queued_text_);
+    queued_text_.clear();
 }
 
 const InputSystem::Button* InputSystem::FindButton(std::string_view name) const {

@@ -35,6 +35,9 @@ class InputSystem : public FrameSystem {
     void QueuePointer(bool down, Vector2 position);
     void QueuePointerMove(Vector2 position);
     void QueueKey(std::string_view name, bool down);
+    // Typed text waits whole for the next frame.
+    void QueueText(std::string_view text) { queued_text_.append(text); }
+    const std::string& text() const { return text_; }
 
   private:
     struct Event {
@@ -49,6 +52,7 @@ class InputSystem : public FrameSystem {
     std::vector<Button> buttons_;
     std::vector<Event> queue_;
     Vector2 pointer_position_;
+    std::string queued_text_, text_;
 };
 
 }  // namespace engine

@@ -41,6 +41,17 @@ class Platform {
     // never depends on the hour it was started at.
     virtual std::optional<std::int64_t> WallClockSeconds() { return std::nullopt; }
 
+    // Files the player moves in and out of the game. On a desktop the player names a path and
+    // the game reads or writes it itself: true. A browser's page shows the player no paths: a
+    // file the game wrote is handed over as a download, and one the player picks is copied in.
+    virtual bool NamesFilesByPath() const { return true; }
+    // Hands `file` to the player as a download under its own name; false where nothing can.
+    virtual bool OfferDownload(const std::filesystem::path& /*file*/) { return false; }
+    // Opens the page's file picker; the file picked is copied to `destination`, after which
+    // TakeUpload answers true once. False where no picker opens. A cancelled pick says nothing.
+    virtual bool PickUpload(const std::filesystem::path& /*destination*/) { return false; }
+    virtual bool TakeUpload() { return false; }
+
   protected:
     // Installed: answers once handed to Install. Backend: drives the world (the window, the
     // headless runner) and answers for as long as it lives, over the installed one; at most one

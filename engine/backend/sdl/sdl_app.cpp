@@ -18,6 +18,7 @@
 #include "engine/backend/render/scene_renderer.h"
 #include "engine/backend/render/software_canvas.h"
 #include "engine/backend/sdl/sdl_audio.h"
+#include "engine/backend/sdl/web_files.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
@@ -306,6 +307,18 @@ Vector2 SdlApp::ToWindow(Vector2 screen) const {
 }
 
 #ifdef __EMSCRIPTEN__
+bool SdlApp::OfferDownload(const std::filesystem::path& file) {
+    return web_files::Download(file);
+}
+
+bool SdlApp::PickUpload(const std::filesystem::path& destination) {
+    return web_files::Pick(destination);
+}
+
+bool SdlApp::TakeUpload() {
+    return web_files::TakePicked();
+}
+
 void SdlApp::SetSafeAreaFromPage() {
     int insets[4] = {0, 0, 0, 0};  // top, right, bottom, left in CSS pixels
     ReadSafeAreaInsets(insets);
@@ -418,8 +431,16 @@ void SdlApp::Handle(const SDL_Event& event) {
                 break;
             }
             if (!event.key.repeat) Input::InjectKey(KeyName(event.key.keysym.sym), down);
+            // Editing keys as typed text, held ones repeating as a text field expects.
+            if (down && event.key.keysym.sym == SDLK_BACKSPACE) Input::InjectText("\b");
+            if (down && !event.key.repeat &&
+                (event.key.keysym.sym == SDLK_RETURN || event.key.keysym.sym == SDLK_KP_ENTER))
+                Input::InjectText("\n");
             break;
         }
+        case SDL_TEXTINPUT:
+            Input::InjectText(event.text.text);
+            break;
         default:
             break;
     }

@@ -58,6 +58,15 @@ class SdlApp : public Platform {
     bool SetFullscreen(bool fullscreen) override;
     // The system clock (in a browser, the page's).
     std::optional<std::int64_t> WallClockSeconds() override;
+#ifdef __EMSCRIPTEN__
+    // The page's download and file picker (web_files.h).
+    bool NamesFilesByPath() const override {
+        return false;
+    }
+    bool OfferDownload(const std::filesystem::path& file) override;
+    bool PickUpload(const std::filesystem::path& destination) override;
+    bool TakeUpload() override;
+#endif
 
     // Window coordinates to the game's screen pixels: origin bottom-left of the viewport.
     Vector2 ToScreen(float window_x, float window_y) const;

@@ -142,6 +142,28 @@ struct AppLanguages {
     static constexpr std::string_view Text_music = "Music";
     static constexpr std::string_view Text_auto_boss = "Call the boss automatically";
     static constexpr std::string_view Text_reset_ad_choice = "Ask again about ads";
+    static constexpr std::string_view Text_export_save = "Export save";
+    static constexpr std::string_view Text_import_save = "Import save";
+    // The panel a save is moved in and out through.
+    static constexpr std::string_view Text_export_prompt = "Write the save to this file:";
+    static constexpr std::string_view Text_import_prompt = "Read a save from this file:";
+    static constexpr std::string_view Text_export_go = "Export";
+    static constexpr std::string_view Text_import_go = "Import";
+    static constexpr std::string_view Text_import_replace = "Replace";
+    static constexpr std::string_view Text_transfer_cancel = "Cancel";
+    static constexpr std::string_view Text_transfer_ok = "OK";
+    static constexpr std::string_view Text_import_question = "Replace your save with this one?";
+    // "Level 12: 1,340 coins, 1 gem" and "3 items, 1 unopened box".
+    static constexpr std::string_view Text_import_summary = "Level {0}: {1}, {2}";
+    static constexpr std::string_view Text_import_items = "{0}, {1}";
+    static constexpr std::string_view Text_import_keeps = "Your current save is kept as a copy.";
+    static constexpr std::string_view Text_import_picking = "Choose a save file to import.";
+    static constexpr std::string_view Text_exported = "Saved to:";
+    static constexpr std::string_view Text_exported_download = "Downloaded as:";
+    static constexpr std::string_view Text_export_failed = "The save was not exported:";
+    static constexpr std::string_view Text_not_a_save = "That file is no save. Nothing changed:";
+    static constexpr std::string_view Text_import_failed = "The save was not replaced:";
+    static constexpr std::string_view Text_imported = "Save imported";
 
     // The bottom bar's labels.
     static constexpr std::string_view Text_bar_shop = "Shop";

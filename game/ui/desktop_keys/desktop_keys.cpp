@@ -44,6 +44,7 @@ bool WorksOverAnAdvertisement(KeyAction action) {
 }  // namespace
 
 void DesktopKeys::Update() {
+    if (engine::Input::keyboardTaken) return;
     const bool alt = IsAltHeld();
     for (const KeyBinding& binding : KeyBindings())
         if (engine::Input::GetKeyDown(binding.key) && (!binding.with_alt || alt)) Do(binding);

@@ -94,6 +94,14 @@ void Settings::InteractClearAllPreferences() {
     PlayClick();
 }
 
+void Settings::InteractExportSave() {
+    if (SaveTransfer* transfer = save_transfer.get()) transfer->Begin(SaveTransfer::Way::Export);
+}
+
+void Settings::InteractImportSave() {
+    if (SaveTransfer* transfer = save_transfer.get()) transfer->Begin(SaveTransfer::Way::Import);
+}
+
 void Settings::OpenPage(const std::string& url) {
     engine::Platform::Current().OpenURL(url);
     PlayClick();

@@ -1,7 +1,7 @@
 // The settings dialog: sound and music switched on and off, their volumes, the automatic boss
-// call, the game's two social pages and the version. It keeps nothing itself: every change goes to
-// the preferences store at once and to the sound manager when there is one, so it survives a
-// restart.
+// call, the game's two social pages, moving the save out and in, and the version. It keeps nothing
+// itself: every change goes to the preferences store at once and to the sound manager when there is
+// one, so it survives a restart.
 #pragma once
 
 #include <string>
@@ -11,6 +11,7 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "game/kit/dialogs/dialog_base.h"
+#include "game/ui/settings/transfer/save_transfer.h"
 
 class Settings : public DialogBase {
   public:
@@ -24,6 +25,8 @@ class Settings : public DialogBase {
     std::string link_facebook_fanPage;
     std::string link_twitter_fanPage;
     engine::Ref<engine::Text> label_version;
+    // The panel the save is exported and imported through.
+    engine::Ref<SaveTransfer> save_transfer;
 
     void Enable() override;
 
@@ -37,6 +40,8 @@ class Settings : public DialogBase {
     void InteractTwitter();
     // Forgets the ad-personalisation answer, so the question comes again.
     void InteractClearAllPreferences();
+    void InteractExportSave();
+    void InteractImportSave();
 
     void RefreshSound();
     void RefreshMusic();

@@ -11,6 +11,7 @@
 #include "game/core/texts/app_languages.h"
 #include "game/kit/ui_build.h"
 #include "game/ui/settings/settings.h"
+#include "game/ui/settings/transfer/save_transfer_layout.h"
 
 namespace {
 
@@ -24,6 +25,9 @@ constexpr float kNameX = -2.8f, kNameWidth = 1.7f, kWideNameWidth = 6.3f;
 constexpr float kSliderX = 1.6f;
 constexpr engine::Vector2 kSliderSize{4.4f, 0.42f};
 constexpr float kHandleSize = 0.62f;
+// Export and import at the row's ends, clear of the page buttons between them.
+constexpr float kTransferX = 2.62f, kTransferY = -1.28f, kTransferTextSize = 0.44f;
+constexpr engine::Vector2 kTransferSize{2.9f, 0.72f};
 
 // Stretched over its parent; the slider moves the right edge (a fill) or both (a handle).
 engine::RectTransform& Stretch(engine::GameObject& object) {
@@ -125,6 +129,21 @@ DialogBase& BuildSettingsDialog(engine::GameObject& holder, engine::Transform& p
                         engine::Guarded(&settings, &Settings::InteractTwitter))
         .gameObject()
         .SetActive(!links.link_twitter_fanPage.empty());
+
+    // Moving the save, in a row of its own beside the page buttons' middle.
+    settings.save_transfer = &BuildSaveTransfer();
+    const auto transfer_button = [&](const char* handler, float x, std::string_view text,
+                                     void (Settings::*interact)()) {
+        engine::Button& button = UIBuild::MakeButton(handler, panel, {x, kTransferY}, kTransferSize,
+                                                     ArtLibrary::GetSprite("button_watch"),
+                                                     engine::Guarded(&settings, interact));
+        UIBuild::MakeText("Label", button.transform(), {0, 0.02f}, kTransferSize, std::string(text),
+                          kTransferTextSize, true, kNameColor);
+    };
+    transfer_button("InteractExportSave", -kTransferX, AppLanguages::Text_export_save,
+                    &Settings::InteractExportSave);
+    transfer_button("InteractImportSave", kTransferX, AppLanguages::Text_import_save,
+                    &Settings::InteractImportSave);
 
     engine::Button& reset =
         UIBuild::MakeButton("ClearAllPreferences", panel, {0, -2.08f}, {4.0f, 0.6f},

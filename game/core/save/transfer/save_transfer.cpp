@@ -3,6 +3,7 @@
 #include "game/core/save/transfer/save_transfer.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <optional>
 #include <string_view>
 #include <system_error>
@@ -105,6 +106,30 @@ std::string DescribeSummary(const SaveSummary& summary) {
         separator = ", ";
     }
     return text;
+}
+
+std::string ExportFileName(int64_t unix_seconds) {
+    // Days to the civil date (proleptic Gregorian), so no time zone or locale comes into it.
+    const int64_t z = (unix_seconds >= 0 ? unix_seconds : unix_seconds - 86399) / 86400 + 719468;
+    const int64_t era = (z >= 0 ? z : z - 146096) / 146097;
+    const int64_t doe = z - era * 146097;
+    const int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+    const int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+    const int64_t mp = (5 * doy + 2) / 153;
+    const int64_t day = doy - (153 * mp + 2) / 5 + 1;
+    const int64_t month = mp < 10 ? mp + 3 : mp - 9;
+    const int64_t year = yoe + era * 400 + (month <= 2 ? 1 : 0);
+    char date[32];
+    std::snprintf(date, sizeof date, "%04lld%02lld%02lld", static_cast<long long>(year),
+                  static_cast<long long>(month), static_cast<long long>(day));
+    return std::string("brindlemoor-save-") + date + ".json";
+}
+
+fs::path ChosenPath(std::string_view written, const fs::path& home) {
+    if (written == "~") return home;
+    if (written.starts_with("~/")) return home / written.substr(2);
+    fs::path path{std::string(written)};
+    return path.is_absolute() ? path : home / path;
 }
 
 engine::Result<ImportReading> ReadImport(const fs::path& file) {

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/result.h"
@@ -47,6 +48,13 @@ engine::Result<ImportReading> ReadImport(const std::filesystem::path& file);
 // save by ReadImport's rule. Answers what it holds.
 engine::Result<SaveSummary> ExportSave(const std::filesystem::path& data_folder,
                                        const std::filesystem::path& file);
+
+// The file name an export is offered under: "brindlemoor-save-YYYYMMDD.json", the day of
+// `unix_seconds` in UTC.
+std::string ExportFileName(int64_t unix_seconds);
+// A path the player wrote, made whole: "~" and "~/..." are in `home`, and so is a path that is
+// not absolute. Nothing else of it is read: it only ever names a file to read or write.
+std::filesystem::path ChosenPath(std::string_view written, const std::filesystem::path& home);
 
 // Keeps the data folder's save (the backup when no save is there) as the first free
 // "data.dat.before-import-N", then writes the import, fitted, as the save. Answers the copy's

@@ -72,15 +72,20 @@ class PanelsTest : public GameStateTest {
 };
 
 TEST_F(PanelsTest, EveryButtonIsNamedAfterItsHandlerOnce) {
-    const std::set<std::string> expected = {
-        "InteractCharInformation", "InteractSetting",     "InteractTabWeapons",
-        "InteractTabArmor",        "InteractTabShield",   "InteractTabTrinket",
-        "InteractCraftItem",       "InteractShop",        "InteractGears",
-        "InteractSkills",          "InteractBoost",       "InteractCloseShop",
-        "InteractCloseGears",      "InteractCloseSkills", "InteractCloseSetting",
-        "InteractCloseCharInfor",  "InteractCloseBoost",  "InteractMuteSound",
-        "InteractMuteMusic",       "InteractFacebook",    "InteractTwitter",
-        "ClearAllPreferences",     "InteractAutoBoss"};
+    const std::set<std::string> expected = {"InteractCharInformation", "InteractSetting",
+                                            "InteractTabWeapons",      "InteractTabArmor",
+                                            "InteractTabShield",       "InteractTabTrinket",
+                                            "InteractCraftItem",       "InteractShop",
+                                            "InteractGears",           "InteractSkills",
+                                            "InteractBoost",           "InteractCloseShop",
+                                            "InteractCloseGears",      "InteractCloseSkills",
+                                            "InteractCloseSetting",    "InteractCloseCharInfor",
+                                            "InteractCloseBoost",      "InteractMuteSound",
+                                            "InteractMuteMusic",       "InteractFacebook",
+                                            "InteractTwitter",         "ClearAllPreferences",
+                                            "InteractAutoBoss",        "InteractExportSave",
+                                            "InteractImportSave",      "InteractTransferConfirm",
+                                            "InteractTransferCancel"};
     std::set<std::string> found;
     for (const auto& [name, object] : objects)
         if (object->GetComponent<engine::Button>()) {

@@ -158,4 +158,28 @@ TEST(ExportSave, WritesTheSaveAStartGoesOnFromAsItIsAndRefusesAFolderWithoutOne)
     EXPECT_EQ(ReadBack(dir / "out.json"), R"({"Coin":4,"level_process":9})");
 }
 
+struct NamedDay {
+    int64_t seconds;
+    const char* name;
+};
+
+TEST(ExportFileName, IsTheDayInUtcIncludingLeapDaysAndTheLastSecondOfADay) {
+    for (const NamedDay& day : {NamedDay{0, "brindlemoor-save-19700101.json"},
+                                NamedDay{951782400, "brindlemoor-save-20000229.json"},
+                                NamedDay{1798761599, "brindlemoor-save-20261231.json"},
+                                NamedDay{1798761600, "brindlemoor-save-20270101.json"},
+                                NamedDay{-1, "brindlemoor-save-19691231.json"}})
+        EXPECT_EQ(ExportFileName(day.seconds), day.name) << day.seconds;
+}
+
+TEST(ChosenPath, PutsTildeAndRelativePathsInHomeAndLeavesTheRestAsWritten) {
+    const fs::path home = "/home/player";
+    EXPECT_EQ(ChosenPath("~", home), home);
+    EXPECT_EQ(ChosenPath("~/saves/a.json", home), home / "saves/a.json");
+    EXPECT_EQ(ChosenPath("a.json", home), home / "a.json");
+    EXPECT_EQ(ChosenPath("/tmp/a.json", home), fs::path("/tmp/a.json"));
+    // Only a path: nothing of it is run or expanded further.
+    EXPECT_EQ(ChosenPath("~other/$(rm -rf x).json", home), home / "~other/$(rm -rf x).json");
+}
+
 }  // namespace
