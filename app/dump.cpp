@@ -68,6 +68,7 @@ DumpJson DumpTexts() {
         text["name"] = shown.name;
         text["text"] = shown.text;
         text["rect"] = std::move(rect);
+        text["size"] = WorldUnits(shown.size);
         texts.push_back(std::move(text));
     }
     return texts;
