@@ -69,6 +69,7 @@ DumpJson DumpTexts() {
         text["text"] = shown.text;
         text["rect"] = std::move(rect);
         text["size"] = WorldUnits(shown.size);
+        text["wrap"] = shown.wrap;
         texts.push_back(std::move(text));
     }
     return texts;

@@ -57,8 +57,8 @@ std::vector<ShownText> CollectShownTexts() {
         const Rect rect = element.rect->WorldRect();
         if (!IsVisible(element, rect)) continue;
         const float scale = std::abs(element.rect->transform().lossyScale().y);
-        shown.push_back(
-            {element.object->name, std::move(text), rect, element.text->fontSize * scale});
+        shown.push_back({element.object->name, std::move(text), rect,
+                         element.text->fontSize * scale, element.text->wrap});
     }
     return shown;
 }

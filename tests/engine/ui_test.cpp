@@ -678,10 +678,13 @@ TEST_F(UITest, ShownTextsAreTheReadableOnesInDrawOrderAboveTheLastLayerOverTheVi
     EXPECT_EQ(shown[0].text, "Lv.3");
     ExpectRectNear(shown[0].rect, {0, 1.5f, 2, 1});
     EXPECT_FLOAT_EQ(shown[0].size, Text{}.fontSize);
+    EXPECT_FALSE(shown[0].wrap);
     // The size is the line as drawn: a scaled text reads larger.
     last.fontSize = 0.4f;
     last.transform().localScale = {1.5f, 1.5f, 1};
     EXPECT_FLOAT_EQ(CollectShownTexts().back().size, 0.6f);
+    last.wrap = true;
+    EXPECT_TRUE(CollectShownTexts().back().wrap);
     last.transform().localScale = {1, 1, 1};
 
     // A layer that lets the view show through hides nothing; nor does one short of the view.

@@ -2,6 +2,7 @@
 // kit's minimum size, and each text's box is tall enough for its lines.
 #include <algorithm>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,47 @@ void WriteData(const fs::path& data, bool new_game, bool answered) {
                          {"PersonalizationAdsUser_Answer", false}};
     std::ofstream(data / "prefs.json")
         << Json{{"PersonalizationAdsUser_Statement", {{"string", answer.dump()}}}}.dump();
+}
+
+// How wide the game's face draws a text: a Latin letter half an em, any other sign a whole
+// one; the em is the line over the face's line height.
+double WidthOf(const std::string& line, double size) {
+    double ems = 0;
+    for (const unsigned char c : line)
+        if (c < 0x80)
+            ems += 0.5;
+        else if (c >= 0xC0)  // a sign's first byte
+            ems += 1;
+    return ems * size / ScreenLayout::kFaceLineEm;
+}
+
+// The lines a text takes in a box `width` wide, broken between words where it wraps; empty
+// when a line (or, wrapping, a word) is wider than the box.
+std::vector<std::string> LinesOf(const std::string& text, bool wrap, double width, double size) {
+    constexpr double kSlack = 1e-3;
+    std::vector<std::string> lines;
+    std::stringstream paragraphs(text);
+    for (std::string paragraph; std::getline(paragraphs, paragraph);) {
+        if (!wrap) {
+            if (WidthOf(paragraph, size) > width + kSlack) return {};
+            lines.push_back(paragraph);
+            continue;
+        }
+        std::stringstream words(paragraph);
+        std::string line;
+        for (std::string word; words >> word;) {
+            if (WidthOf(word, size) > width + kSlack) return {};
+            const std::string longer = line.empty() ? word : line + " " + word;
+            if (WidthOf(longer, size) <= width + kSlack) {
+                line = longer;
+            } else {
+                lines.push_back(line);
+                line = word;
+            }
+        }
+        lines.push_back(line);
+    }
+    return lines;
 }
 
 struct Screen {
@@ -75,8 +117,15 @@ TEST_F(TextSizeScenarioTest, EveryTextOfEveryScreenIsAtLeastTheReadableSize) {
          Steps({Wait(3), Json{{"ad", "finish"}}, Wait(2)})},
         {"shop", "--ads local", open_past_advertisement("InteractShop")},
         {"gears", "--ads off", open("InteractGears")},
+        {"gears, the last row", "--ads off",
+         Steps({open("InteractGears"), Click("InteractBuyGear_IncreaseSlotTrinket"), Wait(0.5)})},
         {"skills", "--ads local", open_past_advertisement("InteractSkills")},
         {"boosts", "--ads local", open_past_advertisement("InteractBoost")},
+        {"boosts, the last row running", "--ads local",
+         Steps({open_past_advertisement("InteractBoost"), Click("InteractBuyBoost_NeverMiss"),
+                Wait(1)})},
+        {"the gem packs and a long message", "--ads off",
+         Steps({open("InteractShop"), Click("InteractAdDiamondPack_2"), Wait(0.3)})},
         {"settings", "--ads off", open("InteractSetting")},
         {"character", "--ads off", open("InteractCharInformation")},
         {"item information", "--ads off", TapFirstBagItem()},
@@ -95,9 +144,11 @@ TEST_F(TextSizeScenarioTest, EveryTextOfEveryScreenIsAtLeastTheReadableSize) {
         for (const Json& text : dump["texts"]) {
             const std::string read = text["text"];
             const double size = text["size"];
-            const auto lines = 1 + std::count(read.begin(), read.end(), '\n');
             EXPECT_GE(size, ScreenLayout::kMinTextSize - 1e-3) << text["name"] << " " << read;
-            EXPECT_GE(text["rect"]["height"].get<double>(), lines * size - 1e-3)
+            const std::vector<std::string> lines =
+                LinesOf(read, text["wrap"], text["rect"]["width"], size);
+            EXPECT_FALSE(lines.empty()) << text["name"] << " " << read << ": wider than its box";
+            EXPECT_GE(text["rect"]["height"].get<double>(), lines.size() * size - 1e-3)
                 << text["name"] << " " << read << ": its box is shorter than its lines";
         }
     }

@@ -37,8 +37,10 @@ UIMessage& BuildMessages(engine::Transform& canvas) {
         MakePopLayer(holder.transform(), "Message", {0, middle}, {7.4f, 1.1f},
                      Color{0.08f, 0.09f, 0.14f, 0.92f}, messages.panel_message);
     messages.transform_ui_message = &message;
+    // Two lines at most: the longer messages wrap.
     messages.text_message = &UIBuild::MakeText("Text", messages.panel_message->transform(), {0, 0},
                                                {7, 1}, "", ScreenLayout::kMinTextSize, true);
+    messages.text_message->wrap = true;
 
     engine::GameObject& warning =
         MakePopLayer(holder.transform(), "WarningBoss", {0, 4.9f}, {6, 1.5f},
