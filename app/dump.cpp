@@ -69,6 +69,8 @@ DumpJson DumpTexts() {
         text["name"] = shown.name;
         text["text"] = shown.text;
         text["rect"] = std::move(rect);
+        text["size"] = WorldUnits(shown.size);
+        text["wrap"] = shown.wrap;
         texts.push_back(std::move(text));
     }
     return texts;

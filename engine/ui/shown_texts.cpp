@@ -1,6 +1,8 @@
 // The shown texts, from the one UI order the renderer draws in.
 #include "engine/ui/shown_texts.h"
 
+#include <cmath>
+
 #include "engine/core/game_object.h"
 #include "engine/render/camera.h"
 #include "engine/text/rich_text.h"
@@ -54,7 +56,9 @@ std::vector<ShownText> CollectShownTexts() {
         if (text.empty()) continue;
         const Rect rect = element.rect->WorldRect();
         if (!IsVisible(element, rect)) continue;
-        shown.push_back({element.object->name, std::move(text), rect});
+        const float scale = std::abs(element.rect->transform().lossyScale().y);
+        shown.push_back({element.object->name, std::move(text), rect,
+                         element.text->fontSize * scale, element.text->wrap});
     }
     return shown;
 }

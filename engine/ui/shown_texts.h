@@ -11,9 +11,11 @@
 namespace engine {
 
 struct ShownText {
-    std::string name;  // the object's
-    std::string text;  // as it reads, markup removed
-    Rect rect;         // the element's, world units
+    std::string name;   // the object's
+    std::string text;   // as it reads, markup removed
+    Rect rect;          // the element's, world units
+    float size = 0;     // its line's height as drawn: the font size times the scale, world units
+    bool wrap = false;  // its lines break at the rect's width
 };
 
 // Left out: disabled, empty or invisible texts and those clipped out of their scroll area. An

@@ -42,7 +42,14 @@ inline constexpr float kHpBarTop = kBannerBottom - 0.05f;
 // feet, where no health bar ever comes.
 inline constexpr float kBoostRowY = kBattleBottom + 0.4f;
 
-// Readable text: never below this height in world units.
-inline constexpr float kMinTextSize = 0.28f;
+// Readable text: a font of at least 12 CSS pixels on a phone 360 pixels wide. A font's CSS size
+// is its em; the view spans the phone's width, 40 CSS pixels a unit there, so the em must be
+// 0.3 units at least. The game's face (DotGothic16) sets a line 1.45 em high and a capital
+// 0.79 em: a UI text, sized by its line, needs 0.435 units; a world text, sized by its
+// capitals, 0.237 (the fallback face's proportions give more than 12 pixels at both).
+inline constexpr float kMinFontEm = 12.0f / (360.0f / (2 * kHalfWidth));
+inline constexpr float kFaceLineEm = 1.45f, kFaceCapEm = 0.79f;
+inline constexpr float kMinTextSize = kMinFontEm * kFaceLineEm;      // a UI text's line
+inline constexpr float kMinWorldTextSize = kMinFontEm * kFaceCapEm;  // a world text's capitals
 
 }  // namespace ScreenLayout

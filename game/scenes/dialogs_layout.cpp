@@ -48,7 +48,7 @@ constexpr float kFrameTop = kFrameSize.y / 2;
 constexpr float kHeadHeight = kDialogHeadHeight, kHeadButton = 0.8f;
 constexpr float kHeadY = kFrameTop - kHeadHeight / 2;
 // The note of a frame that sells for videos: the lower part of the head, under a title.
-constexpr float kHeadNoteHeight = 0.36f, kHeadNoteDrop = kHeadHeight / 2 - kHeadNoteHeight / 2;
+constexpr float kHeadNoteHeight = 0.44f, kHeadNoteDrop = kHeadHeight / 2 - kHeadNoteHeight / 2;
 constexpr engine::Color kNoteColor{0.79f, 0.82f, 0.89f, 1};
 constexpr float kPanelY = kFrameTop - kHeadHeight - kDialogPanelSize.y / 2;
 static_assert(kPanelY - kDialogPanelSize.y / 2 >= -kFrameTop + kEdge, "the panel leaves the frame");

@@ -42,7 +42,8 @@ LoadingManager& BuildLoadingScreen() {
     bar.fillMethod = engine::Image::FillMethod::Horizontal;
     bar.fillAmount = 0;
     loading.image_process_bar_loading = &bar;
-    loading.UILoadingInformation = &UIBuild::MakeText("Information", root, {0, -2.9f}, {8, 0.6f},
-                                                      "", 0.34f, false, Color::FromHex("#c9d2e3"));
+    loading.UILoadingInformation =
+        &UIBuild::MakeText("Information", root, {0, -2.9f}, {8, 0.6f}, "",
+                           ScreenLayout::kMinTextSize, false, Color::FromHex("#c9d2e3"));
     return loading;
 }

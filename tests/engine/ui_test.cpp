@@ -666,7 +666,7 @@ TEST_F(UITest, ShownTextsAreTheReadableOnesInDrawOrderAboveTheLastLayerOverTheVi
     text("empty", layer, {0, 0}, "<color=#FFFFFF></color>");
     text("faded", layer, {0, 0}, "x").color.a = 0;
     text("off", layer, {0, 0}, "x").enabled = false;
-    text("last", top, {0, -3}, "on top");
+    Text& last = text("last", top, {0, -3}, "on top");
 
     const auto names = [] {
         std::vector<std::string> out;
@@ -677,6 +677,15 @@ TEST_F(UITest, ShownTextsAreTheReadableOnesInDrawOrderAboveTheLastLayerOverTheVi
     ASSERT_EQ(names(), (std::vector<std::string>{"title", "last"}));
     EXPECT_EQ(shown[0].text, "Lv.3");
     ExpectRectNear(shown[0].rect, {0, 1.5f, 2, 1});
+    EXPECT_FLOAT_EQ(shown[0].size, Text{}.fontSize);
+    EXPECT_FALSE(shown[0].wrap);
+    // The size is the line as drawn: a scaled text reads larger.
+    last.fontSize = 0.4f;
+    last.transform().localScale = {1.5f, 1.5f, 1};
+    EXPECT_FLOAT_EQ(CollectShownTexts().back().size, 0.6f);
+    last.wrap = true;
+    EXPECT_TRUE(CollectShownTexts().back().wrap);
+    last.transform().localScale = {1, 1, 1};
 
     // A layer that lets the view show through hides nothing; nor does one short of the view.
     layer.GetComponent<Image>()->color.a = 0.5f;

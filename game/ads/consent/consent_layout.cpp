@@ -4,6 +4,7 @@
 #include "game/ads/consent/personalize_questions_ads.h"
 #include "game/art/art_library.h"
 #include "game/kit/dialogs/modal_frame.h"
+#include "game/kit/screen_layout.h"
 #include "game/kit/ui_build.h"
 
 namespace {
@@ -27,7 +28,8 @@ void BuildAnswer(PersonalizeQuestionsAds& consent, engine::Transform& root, cons
             &consent,
             [answer](PersonalizeQuestionsAds& self) { self.UserAnswerProcessing(answer); }),
         kAnswerPlate);
-    UIBuild::MakeText("Label", button.transform(), {0, 0}, kButtonSize, label, 0.36f, true);
+    UIBuild::MakeText("Label", button.transform(), {0, 0}, kButtonSize, label,
+                      ScreenLayout::kMinTextSize, true);
 }
 
 }  // namespace
@@ -48,11 +50,11 @@ PersonalizeQuestionsAds& BuildConsentQuestion() {
     UIBuild::MakeText("Question", root, {0, 0.75f}, {7.4f, 2.0f},
                       "Brindlemoor is free thanks to advertisements. May they be chosen to "
                       "suit your interests?",
-                      0.36f, false, Color::FromHex("#f2eee6"))
+                      ScreenLayout::kMinTextSize, false, Color::FromHex("#f2eee6"))
         .wrap = true;
     UIBuild::MakeText("Note", root, {0, -0.75f}, {7.4f, 0.8f},
-                      "You can change your answer in the settings.", 0.3f, false,
-                      Color::FromHex("#c9d2e3"))
+                      "You can change your answer in the settings.", ScreenLayout::kMinTextSize,
+                      false, Color::FromHex("#c9d2e3"))
         .wrap = true;
 
     BuildAnswer(consent, root, "UserAnswerYes", -kAnswerX, "Yes, please", true);

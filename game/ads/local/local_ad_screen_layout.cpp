@@ -46,8 +46,8 @@ void BuildSample(LocalAdScreen& view, engine::Transform& canvas) {
     UIBuild::MakeText("SampleLabel", root, {-0.6f, 7.4f}, {6.4f, 0.6f}, "Sample advertisement",
                       0.42f, true, kInk);
     // Bold and light: thin strokes this small blend into the card.
-    view.text_kind =
-        &UIBuild::MakeText("Kind", root, {0, 6.0f}, {7.8f, 0.5f}, "", 0.32f, true, kLight);
+    view.text_kind = &UIBuild::MakeText("Kind", root, {0, 6.0f}, {7.8f, 0.5f}, "",
+                                        ScreenLayout::kMinTextSize, true, kLight);
 
     engine::Button& close = UIBuild::MakeButton(
         "InteractCloseAd", root, {3.7f, 7.4f}, {0.9f, 0.9f}, ArtLibrary::GetSprite("ad_countdown"),
@@ -66,10 +66,11 @@ void BuildSample(LocalAdScreen& view, engine::Transform& canvas) {
     auto& pitch = UIBuild::MakeText("Pitch", root, {0, -2.1f}, {7.4f, 1.2f},
                                     "Brewed under the Brindlemoor moon.\nOne sip and any hero "
                                     "walks taller.",
-                                    0.36f, false, kLight);
+                                    ScreenLayout::kMinTextSize, false, kLight);
     pitch.wrap = true;
-    UIBuild::MakeText("Notice", root, {0, -3.3f}, {7.6f, 0.4f},
-                      "Made up for this game: not a real product", 0.3f, false, kMuted);
+    UIBuild::MakeText("Notice", root, {0, -3.3f}, {7.6f, 0.44f},
+                      "Made up for this game: not a real product", ScreenLayout::kMinTextSize,
+                      false, kMuted);
 
     UIBuild::MakeImage("ProgressFrame", root, {0, -4.4f}, {7.0f, 0.34f}, ArtLibrary::WhiteSprite(),
                        kInk);
@@ -78,8 +79,8 @@ void BuildSample(LocalAdScreen& view, engine::Transform& canvas) {
     fill.fillMethod = engine::Image::FillMethod::Horizontal;
     fill.fillAmount = 0;
     view.img_progress = &fill;
-    view.text_footer =
-        &UIBuild::MakeText("Footer", root, {0, -5.2f}, {7.6f, 0.5f}, "", 0.34f, false, kLight);
+    view.text_footer = &UIBuild::MakeText("Footer", root, {0, -5.2f}, {7.6f, 0.5f}, "",
+                                          ScreenLayout::kMinTextSize, false, kLight);
 
     engine::Button& skip = UIBuild::MakeButton(
         "InteractSkipAd", root, {0, -6.5f}, {3.0f, 1.1f}, ArtLibrary::GetSprite("button_watch"),
@@ -105,8 +106,8 @@ void BuildBanner(LocalAdScreen& view, engine::Transform& canvas) {
     UIBuild::MakeImage("Icon", root, {-size.x / 2 + 0.28f, 0}, {0.36f, 0.42f},
                        ArtLibrary::GetSprite("ad_sample_tonic"))
         .preserveAspect = true;
-    auto& label = UIBuild::MakeText("Label", root, {0.2f, 0}, {size.x - 0.6f, 0.4f},
-                                    "Sample ad: Tonic", 0.28f, true, kInk);
+    auto& label = UIBuild::MakeText("Label", root, {0.2f, 0}, {size.x - 0.6f, 0.44f},
+                                    "Sample ad: Tonic", ScreenLayout::kMinTextSize, true, kInk);
     label.alignment = engine::TextAnchor::MiddleLeft;
     view.banner = &banner;
     banner.SetActive(false);

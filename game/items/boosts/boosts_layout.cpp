@@ -14,15 +14,21 @@
 #include "game/items/boosts/boost_property.h"
 #include "game/items/upgrade_row/upgrade_row_layout.h"
 #include "game/kit/dialogs/scroll_list_layout.h"
+#include "game/kit/screen_layout.h"
 #include "game/kit/ui_build.h"
 
 namespace {
 
 using engine::Color;
 
-// A little taller than the upgrade rows: two buttons fit one above the other inside the frame's
-// border (at this height 0.33 at the top, 0.22 at the bottom, 0.2 at the sides).
-constexpr engine::Vector2 kRowSize{8.4f, 2.0f};
+// Four lines tall: the name, the description on two (the longer ones wrap) and the countdown,
+// inside the taller frame's border (3 pixels of its 27 at the top, 2 at the bottom and sides);
+// the two buttons stand one above the other beside them.
+constexpr float kLine = ScreenLayout::kMinTextSize;
+constexpr float kBorderTop = 0.3f, kBorderBottom = 0.2f;
+constexpr engine::Vector2 kRowSize{8.4f, kBorderTop + kBorderBottom + 4 * kLine};
+constexpr float kTextTop = kRowSize.y / 2 - kBorderTop;
+constexpr float kTextLeft = -2.65f, kTextWidth = 4.5f;  // from the icon to the buttons
 constexpr engine::Vector2 kButtonSize{1.95f, 0.64f};
 constexpr float kButtonX = 2.9f, kBuyY = 0.3f, kFreeY = -0.4f;
 const Color kNameColor = Color::FromHex("#FFF3D6");
@@ -32,10 +38,12 @@ const Color kTimeLabelColor = Color::FromHex("#B8AA92");
 const Color kOnWatch = Color::FromHex("#FFFFFF");
 constexpr Color kDisabledTint{0.5f, 0.5f, 0.5f, 1};
 
-engine::Text& MakeLeftText(const char* name, engine::Transform& parent, engine::Vector2 position,
-                           engine::Vector2 size, float font_size, bool bold, Color color) {
-    engine::Text& text =
-        UIBuild::MakeText(name, parent, position, size, "", font_size, bold, color);
+// A text whose box starts at `left` and hangs `lines` lines from `top`.
+engine::Text& MakeLeftText(const char* name, engine::Transform& parent, float left, float top,
+                           float width, int lines, bool bold, Color color) {
+    const float height = static_cast<float>(lines) * kLine;
+    engine::Text& text = UIBuild::MakeText(name, parent, {left + width / 2, top - height / 2},
+                                           {width, height}, "", kLine, bold, color);
     text.alignment = engine::TextAnchor::MiddleLeft;
     return text;
 }
@@ -60,19 +68,22 @@ engine::GameObject& BuildBoostRow(engine::Transform* parent) {
     property.atlas = ArtLibrary::Atlas();
     engine::Transform& root = row.transform();
 
-    UIBuild::MakeImage("Frame", root, {0, 0}, kRowSize, ArtLibrary::GetSprite("row_frame"));
+    UIBuild::MakeImage("Frame", root, {0, 0}, kRowSize, ArtLibrary::GetSprite("row_frame_tall"));
     engine::Image& icon = UIBuild::MakeImage("Icon", root, {-3.3f, 0}, {1.2f, 1.2f}, nullptr);
     icon.preserveAspect = true;
     property.icon_boost = &icon;
 
     property.labelName =
-        &MakeLeftText("Name", root, {-0.75f, 0.55f}, {3.8f, 0.45f}, 0.36f, true, kNameColor);
-    property.txt_description_boost =
-        &MakeLeftText("Description", root, {-0.75f, 0.02f}, {3.8f, 0.4f}, 0.28f, false, kTextColor);
-    property.txt_label_time = &MakeLeftText("TimeLabel", root, {-1.6f, -0.55f}, {2.1f, 0.36f},
-                                            0.28f, false, kTimeLabelColor);
+        &MakeLeftText("Name", root, kTextLeft, kTextTop, kTextWidth, 1, true, kNameColor);
+    property.txt_description_boost = &MakeLeftText("Description", root, kTextLeft, kTextTop - kLine,
+                                                   kTextWidth, 2, false, kTextColor);
+    property.txt_description_boost->wrap = true;
+    // "Time Remaining:" and the clock after it.
+    const float time_top = kTextTop - 3 * kLine;
+    property.txt_label_time =
+        &MakeLeftText("TimeLabel", root, kTextLeft, time_top, 2.35f, 1, false, kTimeLabelColor);
     property.txt_time =
-        &MakeLeftText("Time", root, {0.25f, -0.55f}, {1.5f, 0.36f}, 0.3f, true, kTextColor);
+        &MakeLeftText("Time", root, kTextLeft + 2.4f, time_top, 1.3f, 1, true, kTextColor);
 
     engine::Button& buy =
         MakeRowButton("InteractBuyBoost", root, {kButtonX, kBuyY}, kButtonSize, "button_buy",
@@ -82,7 +93,7 @@ engine::GameObject& BuildBoostRow(engine::Transform* parent) {
     currency.preserveAspect = true;
     property.icon_currency = &currency;
     property.txt_price = &UIBuild::MakeText("Price", buy.transform(), {0.25f, 0.02f}, {1.2f, 0.5f},
-                                            "", 0.34f, true, kTextColor);
+                                            "", kLine, true, kTextColor);
     property.btn_buy = &buy;
 
     // The free button asks the rewarded advertisement, which hands its reward back to the row.
@@ -93,7 +104,7 @@ engine::GameObject& BuildBoostRow(engine::Transform* parent) {
                        ArtLibrary::GetSprite("icon_ads"))
         .preserveAspect = true;
     UIBuild::MakeText("Label", free.transform(), {0.25f, 0}, {1.2f, 0.45f},
-                      std::string(AppLanguages::Text_watch_ads), 0.3f, true, kOnWatch);
+                      std::string(AppLanguages::Text_watch_ads), kLine, true, kOnWatch);
     property.btn_free = &free;
 
     row.SetActive(false);

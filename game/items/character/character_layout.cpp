@@ -9,6 +9,7 @@
 #include "game/items/equipment/slot_marks_layout.h"
 #include "game/items/inventory/inventory_parts.h"
 #include "game/kit/dialogs/dialog_panel.h"
+#include "game/kit/screen_layout.h"
 #include "game/kit/ui_build.h"
 
 namespace {
@@ -18,7 +19,7 @@ using engine::Color;
 constexpr float kSlotSize = 1.15f, kSlotGap = 1.5f;
 constexpr float kSlotY = kDialogPanelSize.y / 2 - 0.1f - kSlotSize / 2;
 constexpr float kLineTop = kSlotY - kSlotSize / 2 - 0.2f;
-constexpr float kLineStep = 0.95f, kLineHeight = 0.85f;
+constexpr float kLineStep = 0.95f, kLineHeight = 0.9f;
 constexpr float kColumnWidth = kDialogPanelSize.x / 2 - 0.15f;
 constexpr float kLineIcon = 0.6f;
 static_assert(kLineTop - 4 * kLineStep + (kLineStep - kLineHeight) >= -kDialogPanelSize.y / 2,
@@ -49,13 +50,14 @@ engine::Text* MakeLine(engine::Transform& panel, const char* name, const char* l
         .preserveAspect = true;
     const float text_left = icon_x + kLineIcon / 2 + 0.15f;
     const float text_width = kColumnWidth / 2 - 0.1f - text_left;
-    const engine::Vector2 text_size{text_width, 0.36f};
+    // Two lines of text fill the line's height.
+    const engine::Vector2 text_size{text_width, kLineHeight / 2};
     const float text_x = text_left + text_width / 2;
-    UIBuild::MakeText(std::string(name) + "Label", at, {text_x, 0.18f}, text_size, label, 0.28f,
-                      false, kLabelColor)
+    UIBuild::MakeText(std::string(name) + "Label", at, {text_x, kLineHeight / 4}, text_size, label,
+                      ScreenLayout::kMinTextSize, false, kLabelColor)
         .alignment = engine::TextAnchor::MiddleLeft;
-    engine::Text& value =
-        UIBuild::MakeText(name, at, {text_x, -0.18f}, text_size, "", 0.32f, true, kValueColor);
+    engine::Text& value = UIBuild::MakeText(name, at, {text_x, -kLineHeight / 4}, text_size, "",
+                                            ScreenLayout::kMinTextSize, true, kValueColor);
     value.alignment = engine::TextAnchor::MiddleLeft;
     return &value;
 }

@@ -22,10 +22,10 @@ constexpr engine::Color kTextColor{1, 0.96f, 0.86f, 1};
 constexpr engine::Color kCooldownShade{0, 0, 0, 0.55f};
 
 // The labels share one line along the bar's bottom; the icons stand above it.
-constexpr float kLabelHeight = 0.42f;
-constexpr float kLabelY = kBottomBarBottom + 0.06f + kLabelHeight / 2;
+constexpr float kLabelHeight = 0.44f;
+constexpr float kLabelY = kBottomBarBottom + 0.04f + kLabelHeight / 2;
 constexpr float kLabelWidth = 1.5f;
-constexpr float kLabelSize = 0.36f;
+constexpr float kLabelSize = kMinTextSize;
 constexpr float kIconSide = 1.1f;
 constexpr float kIconY = kLabelY + kLabelHeight / 2 + 0.06f + kIconSide / 2;
 constexpr float kCraftSide = 1.5f;
@@ -85,8 +85,9 @@ UIBottom& BuildBottomBar(engine::Transform& canvas) {
     shade.fillMethod = engine::Image::FillMethod::Radial360;
     shade.fillOrigin = engine::Image::FillOrigin::Top;
     bottom.image_craft_process = &shade;
+    // A little left of the middle, clear of the tutorial's hand on the button's right-hand side.
     bottom.text_number_craft_item =
-        &UIBuild::MakeText("CraftCount", button.transform(), {0, -0.52f}, {kCraftSide, 0.45f},
-                           "0/0", 0.34f, true, kTextColor);
+        &UIBuild::MakeText("CraftCount", button.transform(), {-0.06f, -0.52f}, {kCraftSide, 0.45f},
+                           "0/0", kMinTextSize, true, kTextColor);
     return bottom;
 }

@@ -1,6 +1,8 @@
 // A slot's frame, outline, glow, icon and level plate, sized to the slot.
 #include "game/items/equipment/slot_marks_layout.h"
 
+#include <algorithm>
+
 #include "game/art/art_library.h"
 #include "game/framework/animation/fit_image_render.h"
 #include "game/items/inventory/inventory_parts.h"
@@ -47,8 +49,9 @@ LevelPlate MakeLevelPlate(engine::Transform& parent, const std::string& name, en
     using namespace InventoryParts;
     engine::Image& plate = MakeMark(parent, name, at, kLevelPlateSize, "level_plate");
     engine::Text& text =
-        UIBuild::MakeText("Text", plate.transform(), {0, 0}, kLevelPlateSize, "", kLevelUiTextSize,
-                          false, engine::Color::FromHex(kLevelTextColor));
+        UIBuild::MakeText("Text", plate.transform(), {0, 0},
+                          {kLevelPlateSize.x, std::max(kLevelPlateSize.y, kLevelUiTextSize)}, "",
+                          kLevelUiTextSize, false, engine::Color::FromHex(kLevelTextColor));
     plate.gameObject().SetActive(false);
     return {&plate.gameObject(), &text};
 }

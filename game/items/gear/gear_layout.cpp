@@ -11,10 +11,14 @@ namespace {
 
 constexpr auto kPool = PoolEnums::PoolGlobalId::Gear_property;
 
+// A slot gear's description is a sentence that wraps, and its total on a line of its own.
+constexpr int kDescriptionLines = 3;
+
 }  // namespace
 
 engine::GameObject& MakeGearRow(engine::Transform* parent) {
-    engine::GameObject& root = MakeUpgradeRowObject("Gear_property", parent, kPool);
+    engine::GameObject& root =
+        MakeUpgradeRowObject("Gear_property", parent, kPool, kDescriptionLines);
     auto& row = root.AddComponent<GearProperty>();
     row.img_icon_gear = &BuildUpgradeRow(root, row);
     return root;

@@ -137,7 +137,7 @@ UIInventory& MakeTabBar(engine::Transform& canvas) {
         icon.preserveAspect = true;
         view.*tab.count =
             &UIBuild::MakeText(std::string(tab.handler) + "Count", button.transform(), {0.05f, 0},
-                               {1.3f, height}, "0/0", 0.32f, true, kTextColor);
+                               {1.3f, height}, "0/0", ScreenLayout::kMinTextSize, true, kTextColor);
     }
     return view;
 }

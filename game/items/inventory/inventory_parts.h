@@ -11,6 +11,7 @@
 #include "game/core/data/icon_tables.h"
 #include "game/core/data/tab_inventory_id.h"
 #include "game/items/equipment/item_icons.h"
+#include "game/kit/screen_layout.h"
 
 namespace InventoryParts {
 
@@ -23,8 +24,8 @@ inline constexpr int kLevelTextOrder = 12;
 // An item's level number sits on a plate at the icon's lower right, so it reads on every tier;
 // the same plate carries it on a worn item and on the held copy.
 inline constexpr engine::Vector2 kLevelLabelOffset{0.25f, -0.25f};
-inline constexpr float kLevelTextSize = 0.2f;     // cap height of the node's world text
-inline constexpr float kLevelUiTextSize = 0.31f;  // line height of the interface's text
+inline constexpr float kLevelTextSize = ScreenLayout::kMinWorldTextSize;  // the node's capitals
+inline constexpr float kLevelUiTextSize = ScreenLayout::kMinTextSize;     // the interface's line
 inline constexpr engine::Vector2 kLevelPlateSize{0.6f, 0.4f};  // its art at the art's density
 inline constexpr const char* kLevelTextColor = "#fff6c0";
 

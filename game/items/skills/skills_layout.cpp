@@ -11,10 +11,14 @@ namespace {
 
 constexpr auto kPool = PoolEnums::PoolGlobalId::Skill_property;
 
+// Every skill's description fits one line.
+constexpr int kDescriptionLines = 1;
+
 }  // namespace
 
 engine::GameObject& MakeSkillRow(engine::Transform* parent) {
-    engine::GameObject& root = MakeUpgradeRowObject("Skill_property", parent, kPool);
+    engine::GameObject& root =
+        MakeUpgradeRowObject("Skill_property", parent, kPool, kDescriptionLines);
     auto& row = root.AddComponent<SkillProperty>();
     row.img_icon_skill = &BuildUpgradeRow(root, row);
     return root;

@@ -11,13 +11,14 @@
 class DialogBase;
 class UpgradeRow;
 
-// A row's pooled object, named `name`, with the rect of a row; the caller adds its row to it
-// and then builds the look.
+// A row's pooled object, named `name`, with the rect of a row as tall as a description of
+// `description_lines` lines needs; the caller adds its row to it and then builds the look.
 engine::GameObject& MakeUpgradeRowObject(const char* name, engine::Transform* parent,
-                                         PoolEnums::PoolGlobalId pool);
+                                         PoolEnums::PoolGlobalId pool, int description_lines);
 
-// The look of a row on `root`, wired to `row` (its texts, button and markers); answers the
-// image of the row's own icon, which the skill or gear row keeps under its own name.
+// The look of a row on `root`, laid out in its rect, wired to `row` (its texts, button and
+// markers); answers the image of the row's own icon, which the skill or gear row keeps under its
+// own name.
 engine::Image& BuildUpgradeRow(engine::GameObject& root, UpgradeRow& row);
 
 // Registers `make` as the template of `pool` and puts a register under `parent` that makes

@@ -37,8 +37,10 @@ UIMessage& BuildMessages(engine::Transform& canvas) {
         MakePopLayer(holder.transform(), "Message", {0, middle}, {7.4f, 1.1f},
                      Color{0.08f, 0.09f, 0.14f, 0.92f}, messages.panel_message);
     messages.transform_ui_message = &message;
+    // Two lines at most: the longer messages wrap.
     messages.text_message = &UIBuild::MakeText("Text", messages.panel_message->transform(), {0, 0},
-                                               {7, 1}, "", 0.36f, true);
+                                               {7, 1}, "", ScreenLayout::kMinTextSize, true);
+    messages.text_message->wrap = true;
 
     engine::GameObject& warning =
         MakePopLayer(holder.transform(), "WarningBoss", {0, 4.9f}, {6, 1.5f},
@@ -66,7 +68,8 @@ UIMessage& BuildMessages(engine::Transform& canvas) {
     engine::Transform& panel = messages.panel_information->transform();
     messages.icon_item = &UIBuild::MakeImage("Icon", panel, {-2.6f, 1.3f}, {1.6f, 1.6f}, nullptr);
     // Each value gets its label beside it: the panel's texts hold bare numbers.
-    const auto line = [&panel](const char* name, const char* label, float y, float size) {
+    const auto line = [&panel](const char* name, const char* label, float y) {
+        constexpr float size = ScreenLayout::kMinTextSize;
         auto& caption =
             UIBuild::MakeText(std::string(name) + "Label", panel, {-0.3f, y}, {2.2f, 0.5f}, label,
                               size, false, Color::FromHex("#9aa3b8"));
@@ -75,13 +78,13 @@ UIMessage& BuildMessages(engine::Transform& canvas) {
         text.alignment = engine::TextAnchor::MiddleLeft;
         return &text;
     };
-    messages.text_level = line("Level", "Level", 1.8f, 0.36f);
-    messages.text_damage = line("Damage", "Damage", 1.2f, 0.32f);
-    messages.text_def = line("Defence", "Defence", 0.7f, 0.32f);
-    messages.text_block_change = line("Block", "Block", 0.2f, 0.32f);
-    messages.text_hp = line("Hp", "Health", -0.3f, 0.32f);
-    messages.text_ability_message =
-        &UIBuild::MakeText("Ability", panel, {0, -1.4f}, {7, 1.4f}, "", 0.3f, false);
+    messages.text_level = line("Level", "Level", 1.8f);
+    messages.text_damage = line("Damage", "Damage", 1.2f);
+    messages.text_def = line("Defence", "Defence", 0.7f);
+    messages.text_block_change = line("Block", "Block", 0.2f);
+    messages.text_hp = line("Hp", "Health", -0.3f);
+    messages.text_ability_message = &UIBuild::MakeText("Ability", panel, {0, -1.4f}, {7, 1.4f}, "",
+                                                       ScreenLayout::kMinTextSize, false);
 
     for (engine::GameObject* layer : {&message, &warning, &level_up, &information})
         layer->SetActive(false);

@@ -3,6 +3,7 @@
 #include "engine/core/guard.h"
 #include "game/art/art_library.h"
 #include "game/kit/dialogs/modal_frame.h"
+#include "game/kit/screen_layout.h"
 #include "game/kit/ui_build.h"
 #include "game/ui/away/welcome_back.h"
 
@@ -33,10 +34,11 @@ WelcomeBack& BuildWelcomeBack() {
     MakeModalFrame(root, kFrameSize);
     UIBuild::MakeText("Title", root, {0, 2.45f}, {7.6f, 0.8f}, "Welcome back", 0.6f, true,
                       Color::FromHex("#ffe7a3"));
-    away.label_time = &UIBuild::MakeText("Time", root, {0, 1.55f}, {7.4f, 0.6f}, "", 0.36f, false,
-                                         Color::FromHex("#f2eee6"));
+    away.label_time =
+        &UIBuild::MakeText("Time", root, {0, 1.55f}, {7.4f, 0.6f}, "", ScreenLayout::kMinTextSize,
+                           false, Color::FromHex("#f2eee6"));
     UIBuild::MakeText("Earned", root, {0, 0.95f}, {7.4f, 0.5f}, "Your hero fought on and earned",
-                      0.32f, false, Color::FromHex("#c9d2e3"));
+                      ScreenLayout::kMinTextSize, false, Color::FromHex("#c9d2e3"));
 
     UIBuild::MakeImage("CoinWell", root, {0, -0.1f}, {4.6f, 1.2f}, white, kCoinWell);
     UIBuild::MakeImage("Coin", root, {-1.45f, -0.1f}, {0.8f, 0.8f},
@@ -50,7 +52,7 @@ WelcomeBack& BuildWelcomeBack() {
                                           kButtonSize, ArtLibrary::GetSprite("button_buy"),
                                           engine::Guarded(&away, &WelcomeBack::InteractCollectAway))
                           .transform(),
-                      {0, 0}, kButtonSize, "Collect", 0.38f, true);
+                      {0, 0}, kButtonSize, "Collect", ScreenLayout::kMinTextSize, true);
 
     engine::Button& twice =
         UIBuild::MakeButton("InteractDoubleAway", root, {kButtonX, kButtonY}, kButtonSize,
@@ -59,6 +61,7 @@ WelcomeBack& BuildWelcomeBack() {
     UIBuild::MakeImage("Ads", twice.transform(), {-1.1f, 0}, {0.55f, 0.55f},
                        ArtLibrary::GetSprite("icon_ads"))
         .preserveAspect = true;
-    UIBuild::MakeText("Label", twice.transform(), {0.3f, 0}, {2.4f, 0.6f}, "Double", 0.38f, true);
+    UIBuild::MakeText("Label", twice.transform(), {0.3f, 0}, {2.4f, 0.6f}, "Double",
+                      ScreenLayout::kMinTextSize, true);
     return away;
 }

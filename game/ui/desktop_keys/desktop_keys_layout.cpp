@@ -31,8 +31,8 @@ DesktopKeys& BuildDesktopKeys() {
                       std::string(AppLanguages::Text_Paused), 0.7f, true,
                       engine::Color::FromHex("#ffd34d"));
     UIBuild::MakeText("Hint", veil.transform(), {0, -0.2f}, {7, 0.7f},
-                      std::string(AppLanguages::Text_Paused_Hint), 0.36f, false,
-                      engine::Color{0.9f, 0.9f, 0.95f, 1});
+                      std::string(AppLanguages::Text_Paused_Hint), ScreenLayout::kMinTextSize,
+                      false, engine::Color{0.9f, 0.9f, 0.95f, 1});
     veil.raycastTarget = true;
     veil.gameObject().SetActive(false);
     keys.veil = &veil.gameObject();

@@ -19,8 +19,8 @@ UIPlay& BuildPlayOverlay(engine::Transform& canvas) {
 
     UIBuild::MakeImage("LevelBackdrop", root, {-3.2f, row}, {2.2f, 0.56f},
                        ArtLibrary::WhiteSprite(), Color{0, 0, 0, 0.45f});
-    play.txt_lvl_process =
-        &UIBuild::MakeText("LevelLabel", root, {-3.2f, row}, {2.2f, 0.56f}, "Lv.1", 0.4f, true);
+    play.txt_lvl_process = &UIBuild::MakeText("LevelLabel", root, {-3.2f, row}, {2.2f, 0.56f},
+                                              "Lv.1", ScreenLayout::kMinTextSize, true);
     UIBuild::MakeImage("KillBarFrame", root, {1.0f, row}, {5.6f, 0.4f}, ArtLibrary::WhiteSprite(),
                        Color::FromHex("#1b1f2c"));
     auto& fill = UIBuild::MakeImage("KillBarFill", root, {1.0f, row}, {5.4f, 0.26f},
@@ -28,8 +28,9 @@ UIPlay& BuildPlayOverlay(engine::Transform& canvas) {
     fill.fillMethod = engine::Image::FillMethod::Horizontal;
     fill.fillAmount = 0;
     play.img_lvl_process_bar = &fill;
-    play.txt_kills = &UIBuild::MakeText("KillBarLabel", root, {1.0f, row}, {5.4f, 0.4f}, "0/0",
-                                        0.36f, false, Color::FromHex("#fff6c0"));
+    play.txt_kills =
+        &UIBuild::MakeText("KillBarLabel", root, {1.0f, row}, {5.4f, 0.44f}, "0/0",
+                           ScreenLayout::kMinTextSize, false, Color::FromHex("#fff6c0"));
 
     engine::Button& boss = UIBuild::MakeButton(
         "InteractReleaseBoss", root, {3.55f, row - 1.15f}, {1.3f, 1.3f},
@@ -39,8 +40,8 @@ UIPlay& BuildPlayOverlay(engine::Transform& canvas) {
         UIBuild::MakeImage("LabelPlate", boss.gameObject().transform(), {0, -0.85f}, {1.3f, 0.5f},
                            ArtLibrary::WhiteSprite(), Color{0.08f, 0.06f, 0.1f, 0.75f});
     plate.raycastTarget = false;
-    UIBuild::MakeText("Label", boss.gameObject().transform(), {0, -0.85f}, {1.8f, 0.4f}, "BOSS",
-                      0.42f, true, Color::FromHex("#ffd34d"));
+    UIBuild::MakeText("Label", boss.gameObject().transform(), {0, -0.85f}, {1.8f, 0.44f}, "BOSS",
+                      ScreenLayout::kMinTextSize, true, Color::FromHex("#ffd34d"));
     play.tf_boss_notice = &boss.gameObject();
 
     // Along the battle's bottom, under the fighters' feet, growing to the right.

@@ -27,8 +27,8 @@ engine::Text& MakeCounter(engine::Transform& bar, const char* handler, float x,
     icon_out = &UIBuild::MakeImage("Icon", counter, {-1.45f, 0}, {0.56f, 0.56f},
                                    ArtLibrary::GetSprite(icon_name))
                     .gameObject();
-    auto& text = UIBuild::MakeText("Value", counter, {0.3f, 0}, {2.8f, 0.56f}, "0", 0.42f, true,
-                                   Color::FromHex("#fff4d0"));
+    auto& text = UIBuild::MakeText("Value", counter, {0.3f, 0}, {2.8f, 0.56f}, "0",
+                                   ScreenLayout::kMinTextSize, true, Color::FromHex("#fff4d0"));
     text.alignment = engine::TextAnchor::MiddleLeft;
     return text;
 }

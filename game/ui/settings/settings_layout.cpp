@@ -9,6 +9,7 @@
 #include "game/art/art_library.h"
 #include "game/core/flow/app_manager.h"
 #include "game/core/texts/app_languages.h"
+#include "game/kit/screen_layout.h"
 #include "game/kit/ui_build.h"
 #include "game/ui/settings/settings.h"
 #include "game/ui/settings/transfer/save_transfer_layout.h"
@@ -57,7 +58,7 @@ engine::GameObject& MakeSwitch(engine::Transform& panel, const std::string& hand
     mark.raycastTarget = false;  // the press is the switch's
     engine::Text& label =
         UIBuild::MakeText("Name" + part, panel, {kNameX + name_width / 2, y}, {name_width, 0.5f},
-                          std::string(name), 0.36f, true, kNameColor);
+                          std::string(name), ScreenLayout::kMinTextSize, true, kNameColor);
     label.alignment = engine::TextAnchor::MiddleLeft;
     return mark.gameObject();
 }
@@ -150,10 +151,11 @@ DialogBase& BuildSettingsDialog(engine::GameObject& holder, engine::Transform& p
                             ArtLibrary::GetSprite("button_watch"),
                             engine::Guarded(&settings, &Settings::InteractClearAllPreferences));
     UIBuild::MakeText("Label", reset.transform(), {0, 0.02f}, {3.7f, 0.5f},
-                      std::string(AppLanguages::Text_reset_ad_choice), 0.32f, true, kNameColor);
+                      std::string(AppLanguages::Text_reset_ad_choice), ScreenLayout::kMinTextSize,
+                      true, kNameColor);
 
-    settings.label_version = &UIBuild::MakeText("Version", panel, {0, -2.62f}, {4.0f, 0.34f}, "",
-                                                0.28f, false, kVersionColor);
+    settings.label_version = &UIBuild::MakeText("Version", panel, {0, -2.62f}, {4.0f, 0.44f}, "",
+                                                ScreenLayout::kMinTextSize, false, kVersionColor);
     // Filled now too, so a dialog never shows an empty row before it first opens.
     settings.RefreshSound();
     settings.RefreshMusic();

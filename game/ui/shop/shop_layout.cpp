@@ -13,6 +13,7 @@
 #include "game/core/texts/app_languages.h"
 #include "game/kit/dialogs/dialog_panel.h"
 #include "game/kit/dialogs/scroll_list_layout.h"
+#include "game/kit/screen_layout.h"
 #include "game/kit/ui_build.h"
 #include "game/ui/shop/shop.h"
 
@@ -27,6 +28,7 @@ constexpr engine::Vector2 kButtonSize{1.8f, 0.95f};
 constexpr float kButtonY = -0.03f;
 constexpr float kBuyX = 1.0f, kAdX = 2.95f;  // the ad button ends 0.15 inside the border
 constexpr float kTextLeft = -2.8f, kTextWidth = 2.7f;
+constexpr float kTextSize = ScreenLayout::kMinTextSize, kLineHeight = 0.44f;
 const Color kNameColor = Color::FromHex("#FFF3D6");
 const Color kTextColor = Color::FromHex("#E8DCC4");
 const Color kRibbonText = Color::FromHex("#FFFFFF");
@@ -71,12 +73,13 @@ engine::Button& MakePackButton(const std::string& name, engine::Transform& row, 
     engine::Button& button = UIBuild::MakeButton(name, row, {x, kButtonY}, kButtonSize,
                                                  ArtLibrary::GetSprite(look.sprite), on_click);
     engine::Transform& at = button.transform();
-    pays = &UIBuild::MakeText("Pays", at, {0, 0.19f}, {1.6f, 0.42f}, "", 0.34f, true, kNameColor);
-    UIBuild::MakeImage("Currency", at, {-0.4f, -0.2f}, {0.34f, 0.34f},
+    pays = &UIBuild::MakeText("Pays", at, {0, 0.2f}, {1.6f, kLineHeight}, "", kTextSize, true,
+                              kNameColor);
+    UIBuild::MakeImage("Currency", at, {-0.45f, -0.22f}, {0.34f, 0.34f},
                        ArtLibrary::GetSprite(look.price_icon))
         .preserveAspect = true;
-    price = &UIBuild::MakeText("Price", at, {0.12f, -0.2f}, {0.9f, 0.36f}, "", 0.3f, true,
-                               look.price_color);
+    price = &UIBuild::MakeText("Price", at, {0.17f, -0.22f}, {0.9f, kLineHeight}, "", kTextSize,
+                               true, look.price_color);
     return button;
 }
 
@@ -97,19 +100,21 @@ PackParts MakePackParts(engine::GameObject& row, bool with_amount, const std::st
                         const std::string& ad_name, std::function<void()> on_ad) {
     engine::Transform& root = row.transform();
     PackParts parts;
-    parts.name =
-        &MakeLeftText("Name", root, kTextLeft, 0.25f, kTextWidth, 0.44f, 0.34f, true, kNameColor);
+    parts.name = &MakeLeftText("Name", root, kTextLeft, 0.25f, kTextWidth, kLineHeight, kTextSize,
+                               true, kNameColor);
     if (with_amount)
-        parts.amount =
-            &MakeLeftText("Amount", root, kTextLeft, -0.25f, 1.2f, 0.38f, 0.3f, true, kTextColor);
+        parts.amount = &MakeLeftText("Amount", root, kTextLeft, -0.25f, 1.1f, kLineHeight,
+                                     kTextSize, true, kTextColor);
 
-    constexpr engine::Vector2 kRibbon{1.5f, 0.4f};
-    const float ribbon_x = (with_amount ? kTextLeft + 1.25f : kTextLeft) + kRibbon.x / 2;
+    // Wide enough for the longest ribbon ("Best value"), and clear of the buy button after a
+    // gem pack's amount.
+    constexpr engine::Vector2 kRibbon{1.65f, 0.4f};
+    const float ribbon_x = (with_amount ? kTextLeft + 1.15f : kTextLeft) + kRibbon.x / 2;
     engine::Image& ribbon = UIBuild::MakeImage("SaleCover", root, {ribbon_x, -0.25f}, kRibbon,
                                                ArtLibrary::GetSprite("sale_ribbon"));
     parts.ribbon = &ribbon.gameObject();
-    parts.sale = &UIBuild::MakeText("Sale", ribbon.transform(), {0.06f, 0}, {1.34f, 0.36f}, "",
-                                    0.26f, true, kRibbonText);
+    parts.sale = &UIBuild::MakeText("Sale", ribbon.transform(), {0.04f, 0}, {1.55f, kLineHeight},
+                                    "", kTextSize, true, kRibbonText);
 
     parts.buy = &MakePackButton(buy_name, root, kBuyX, buy_look, on_buy, parts.pays, parts.price);
     parts.ad = &MakePackButton(ad_name, root, kAdX, kAdPrice, on_ad, parts.ad_pays, parts.ad_price);

@@ -25,7 +25,7 @@ constexpr int kTutorialSortingOrder = 400;  // above the screen, below the trans
 
 constexpr Vector2 kBubblePosition{0, 1.2f};
 constexpr Vector2 kBubbleSize{8.0f, 3.6f};
-constexpr float kTextSize = 0.36f;
+constexpr float kTextSize = ScreenLayout::kMinTextSize;
 
 // The hand's picture (24 × 27 pixels at 18 per unit) drawn a third larger, moved so that its
 // fingertip, not its centre, is on the point the hand shows.
@@ -79,9 +79,9 @@ Tutorial& BuildTutorial() {
                           "", kTextSize, true);
     text.wrap = true;
     tutorial._TextMessageDisplay = &text;
-    engine::Text& cue =
-        UIBuild::MakeText("TapToContinue", bubble, {1.9f, -kBubbleSize.y / 2 + 0.35f}, {3.6f, 0.4f},
-                          "tap to continue", 0.28f, false, Color::FromHex("#e8c36a"));
+    engine::Text& cue = UIBuild::MakeText(
+        "TapToContinue", bubble, {1.9f, -kBubbleSize.y / 2 + 0.35f}, {3.6f, 0.44f},
+        "tap to continue", ScreenLayout::kMinTextSize, false, Color::FromHex("#e8c36a"));
     cue.alignment = engine::TextAnchor::MiddleRight;
     tutorial._TapToContinue = &cue.gameObject();
 
