@@ -134,10 +134,13 @@ struct AppLanguages {
     static constexpr std::string_view Text_video_forfeit = "Skipping a video forfeits its reward.";
     static constexpr std::string_view Text_coin_pack_name = "{0} Coins";
     static constexpr std::string_view Text_gem_pack_amount = "{0} Gems";
-    static constexpr std::string_view Text_gem_pack_price = "WATCH";
     // What a shop button pays, beside its price: "+5,000", "+5 gems".
     static constexpr std::string_view Text_pays_coins = "+{0}";
     static constexpr std::string_view Text_pays_gems = "+{0} gems";
+    // The shop's videos an hour: what each video button shows, and why a tap shows none.
+    static constexpr std::string_view Text_shop_videos_left = "{0} left";
+    static constexpr std::string_view Text_shop_videos_used_up =
+        "No more shop videos this hour. Next in {0} min.";
     static constexpr std::string_view Text_sound = "Sound";
     static constexpr std::string_view Text_music = "Music";
     static constexpr std::string_view Text_auto_boss = "Call the boss automatically";
