@@ -146,6 +146,25 @@ struct AppLanguages {
     static constexpr std::string_view Text_auto_boss = "Call the boss automatically";
     static constexpr std::string_view Text_reset_ad_choice = "Ask again about ads";
 
+    // The rebirth dialog and its button in the character dialog.
+    static constexpr std::string_view Text_rebirth_title = "Rebirth";
+    static constexpr std::string_view Text_rebirth_count = "Rebirths so far: {0}";
+    static constexpr std::string_view Text_rebirth_lead = "A new start, stronger for good.";
+    static constexpr std::string_view Text_rebirth_keep_title = "You keep";
+    static constexpr std::string_view Text_rebirth_keep = "Gems, tutorials done and the bonus";
+    static constexpr std::string_view Text_rebirth_lose_title = "You start again";
+    static constexpr std::string_view Text_rebirth_lose = "Level, coins, items, skills and gear";
+    static constexpr std::string_view Text_rebirth_bonus = "Bonus to coins and damage";
+    static constexpr std::string_view Text_rebirth_now = "Now";
+    static constexpr std::string_view Text_rebirth_after = "After a rebirth";
+    static constexpr std::string_view Text_rebirth_percent = "+{0}%";
+    static constexpr std::string_view Text_rebirth_needs = "Reach level {0} to be reborn.";
+    static constexpr std::string_view Text_rebirth_ready = "Level {0} reached: you may be reborn.";
+    static constexpr std::string_view Text_rebirth_question = "Start again from level 1?";
+    static constexpr std::string_view Text_rebirth_start = "Rebirth";
+    static constexpr std::string_view Text_rebirth_yes = "Yes, start again";
+    static constexpr std::string_view Text_rebirth_no = "Cancel";
+
     // The bottom bar's labels.
     static constexpr std::string_view Text_bar_shop = "Shop";
     static constexpr std::string_view Text_bar_gears = "Gears";

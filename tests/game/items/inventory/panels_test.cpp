@@ -73,14 +73,16 @@ class PanelsTest : public GameStateTest {
 
 TEST_F(PanelsTest, EveryButtonIsNamedAfterItsHandlerOnce) {
     const std::set<std::string> expected = {
-        "InteractCharInformation", "InteractSetting",     "InteractTabWeapons",
-        "InteractTabArmor",        "InteractTabShield",   "InteractTabTrinket",
-        "InteractCraftItem",       "InteractShop",        "InteractGears",
-        "InteractSkills",          "InteractBoost",       "InteractCloseShop",
-        "InteractCloseGears",      "InteractCloseSkills", "InteractCloseSetting",
-        "InteractCloseCharInfor",  "InteractCloseBoost",  "InteractMuteSound",
-        "InteractMuteMusic",       "InteractFacebook",    "InteractTwitter",
-        "ClearAllPreferences",     "InteractAutoBoss"};
+        "InteractCharInformation", "InteractSetting",      "InteractTabWeapons",
+        "InteractTabArmor",        "InteractTabShield",    "InteractTabTrinket",
+        "InteractCraftItem",       "InteractShop",         "InteractGears",
+        "InteractSkills",          "InteractBoost",        "InteractCloseShop",
+        "InteractCloseGears",      "InteractCloseSkills",  "InteractCloseSetting",
+        "InteractCloseCharInfor",  "InteractCloseBoost",   "InteractMuteSound",
+        "InteractMuteMusic",       "InteractFacebook",     "InteractTwitter",
+        "ClearAllPreferences",     "InteractAutoBoss",     "InteractRebirth",
+        "InteractCloseRebirth",    "InteractStartRebirth", "InteractConfirmRebirth",
+        "InteractCancelRebirth"};
     std::set<std::string> found;
     for (const auto& [name, object] : objects)
         if (object->GetComponent<engine::Button>()) {
