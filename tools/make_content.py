@@ -29,6 +29,9 @@ CONFIG = {
     "ad_prize_coins": 5000, "ad_prize_gems": 5, "shop_ads_per_hour": 3,
     # A beaten boss pays this many normal drops of its level.
     "boss_drops": 5,
+    # With no craft charge ready a box costs this many coins per level: a sink that never ends
+    # and keeps its weight as the drops grow, too dear to replace crafting early on.
+    "box_coin_price_per_level": 25,
     # The rebirth is offered from this level on (late in the curve, well before its end), and
     # each one adds this share per level reached to the coins and damage bonus.
     "rebirth_level": 100, "rebirth_bonus_per_level": 0.005,

@@ -36,6 +36,8 @@ struct GameConfig {
     int32_t shop_ads_per_hour = 3;
     // A beaten boss pays this many normal drops of its level.
     int32_t boss_drops = 5;
+    // With no craft charge ready, a box costs this many coins per level of the hero; 0 sells none.
+    int32_t box_coin_price_per_level = 25;
     // The rebirth: offered from this level on; each one adds this share per level reached to
     // the coins and damage bonus for good.
     int32_t rebirth_level = 100;
@@ -66,11 +68,12 @@ struct GameConfig {
         v("ad_prize_gems", ad_prize_gems);
         v("shop_ads_per_hour", shop_ads_per_hour);
         v("boss_drops", boss_drops);
+        v("box_coin_price_per_level", box_coin_price_per_level);
         v("rebirth_level", rebirth_level);
         v("rebirth_bonus_per_level", rebirth_bonus_per_level);
     }
 
-    // A value the game cannot play with: a prize or limit below 0, a boss paying no drop, a
+    // A value the game cannot play with: a prize, limit or price below 0, a boss paying no drop, a
     // rebirth offered before level 2 (it would give back what it takes), a bonus below 0 or
     // none at all (NaN fails the tests).
     ContentProblem Problem() const;

@@ -30,6 +30,7 @@ struct AppLanguages {
     static constexpr std::string_view Text_Reward_Not_Earned =
         "Reward not earned: the video did not play to the end.";
     static constexpr std::string_view Text_next_box_in = "Next box in {0}s";
+    static constexpr std::string_view Text_box_for_coins = "A box now: {0} coins";
     static constexpr std::string_view Text_boss_after_fight = "The boss comes after this fight!";
     static constexpr std::string_view Text_hero_fell =
         "Your hero fell — merge and equip stronger items";

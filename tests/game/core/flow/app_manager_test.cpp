@@ -124,6 +124,8 @@ TEST_F(AppManagerTest, AConfigurationValueTheGameCannotPlayWithIsNamedAndChanges
         {R"({"shop_ads_per_hour":-1})",
          "config.json: field 'shop_ads_per_hour': must not be below 0"},
         {R"({"boss_drops":0})", "config.json: field 'boss_drops': must be at least 1"},
+        {R"({"box_coin_price_per_level":-25})",
+         "config.json: field 'box_coin_price_per_level': must not be below 0"},
         {R"({"rebirth_level":1})", "config.json: field 'rebirth_level': must be at least 2"},
         {R"({"rebirth_bonus_per_level":-0.1})",
          "config.json: field 'rebirth_bonus_per_level': must be from 0 to below 1"},
@@ -139,7 +141,8 @@ TEST_F(AppManagerTest, AConfigurationValueTheGameCannotPlayWithIsNamedAndChanges
     // What they border on is played with: no prize and no shop video at all, one drop, a
     // rebirth from level 2 that adds nothing.
     Put("config.json",
-        R"({"ad_prize_coins":0,"shop_ads_per_hour":0,"boss_drops":1,"rebirth_level":2,)"
+        R"({"ad_prize_coins":0,"shop_ads_per_hour":0,"boss_drops":1,"box_coin_price_per_level":0,)"
+        R"("rebirth_level":2,)"
         R"("rebirth_bonus_per_level":0})");
     EXPECT_EQ(AppManager::LoadGameData(content_.string()).error, "");
     EXPECT_EQ(GameConfig::Instance.rebirth_level, 2);
