@@ -1,7 +1,7 @@
 // The rewarded advertisement the player asks for, and the prize it grants once watched: the
 // configured gems or coins (ad_prize_gems, ad_prize_coins: 5 and 5,000 as shipped), a boost or a
-// skill level, or the earnings while away doubled. A fresh one loads
-// after every close and every prize.
+// skill level, or the earnings while away doubled. A fresh one loads after every close and
+// every prize.
 #pragma once
 
 #include <functional>
@@ -20,9 +20,8 @@ class RewAd : public engine::Behaviour {
     static constexpr int32_t kFlyingIcons = 15;
 
     std::optional<std::string> Prize;
-    // What the boost or skill row that asked grants itself once the reward is earned.
-    // For the gems and coins, what the asker counts once the reward is earned, before the grant
-    // is saved.
+    // What the boost or skill row that asked grants itself once the reward is earned; for the
+    // gems and coins, what the asker counts then, before the grant is saved.
     std::function<void()> rowPrize;
     std::string RewardedUnitId;
     std::unique_ptr<ads::RewardedAd> rewardedAd;
