@@ -29,6 +29,7 @@
 #include "game/ui/away/welcome_back_describe.h"
 #include "game/ui/desktop_keys/desktop_keys_describe.h"
 #include "game/ui/main_screen/main_screen_describe.h"
+#include "game/ui/rebirth/rebirth_describe.h"
 #include "game/ui/settings/settings_describe.h"
 #include "game/ui/settings/transfer/save_transfer_describe.h"
 #include "game/ui/shop/shop_describe.h"
@@ -94,6 +95,7 @@ DumpJson MakeDump() {
     dump["dialog"] = DescribeDialog();
     dump["information"] = DescribeInformation();
     dump["char_info"] = DescribeCharInfo();
+    dump["rebirth"] = DescribeRebirth();
     dump["skills"] = DescribeSkills();
     dump["gears"] = DescribeGears();
     dump["boosts"] = DescribeBoosts();

@@ -24,6 +24,17 @@ CONFIG = {
     # Earnings while away: this share of the derived coin rate, for at most 8 hours, and only
     # for an absence of 5 minutes or more.
     "away_share": 0.5, "away_cap_seconds": 28800, "away_min_seconds": 300,
+    # The shop's rewarded videos pay these, and the shop shows at most this many an hour, all
+    # its video buttons together: a tap, not a tap of money.
+    "ad_prize_coins": 5000, "ad_prize_gems": 5, "shop_ads_per_hour": 3,
+    # A beaten boss pays this many normal drops of its level.
+    "boss_drops": 5,
+    # With no craft charge ready a box costs this many coins per level: a sink that never ends
+    # and keeps its weight as the drops grow, too dear to replace crafting early on.
+    "box_coin_price_per_level": 25,
+    # The rebirth is offered from this level on (late in the curve, well before its end), and
+    # each one adds this share per level reached to the coins and damage bonus.
+    "rebirth_level": 100, "rebirth_bonus_per_level": 0.005,
 }
 HEROES = [
     {"id": 1, "min_dmg": 6, "max_dmg": 9, "def": 2, "block_change": 0.05, "leech_life": 0.0,
@@ -109,14 +120,22 @@ def hero_skills():
 
 def gears():
     cooldown = [0.1, 0.2, 0.3, 0.4, 0.5]
-    slots = [float(k) for k in range(1, 9)]
-    def slot_gear(gear_id, first):
+    # A tab of s places builds up to level s and the worn slot takes one more, so a place past
+    # the table's last level - 1 adds nothing: such levels are not sold.
+    def slot_gear(gear_id, first, table, base):
+        levels = min(8, len(table) - 1 - base)
+        slots = [float(k) for k in range(1, levels + 1)]
         return {"gear_id": gear_id, "level_unlock": 1,
                 "gear_detail": steps(slots, coin_prices(first, 1.7, len(slots)))}
+    # Every level for coins (gems come only from videos): levels 3 and 5 at about what the
+    # coin packs sell the gems for.
     return [{"gear_id": 1, "level_unlock": 1,
-             "gear_detail": steps(cooldown, [(COINS, 60), (COINS, 200), (GEMS, 10),
-                                             (COINS, 1500), (GEMS, 40)])},
-            slot_gear(5, 30), slot_gear(2, 40), slot_gear(3, 50), slot_gear(4, 50)]
+             "gear_detail": steps(cooldown, [(COINS, 60), (COINS, 200), (COINS, 600),
+                                             (COINS, 1500), (COINS, 5000)])},
+            slot_gear(5, 30, weapons(), CONFIG["max_weapons_in_inventory"]),
+            slot_gear(2, 40, armor(), CONFIG["max_armor_in_inventory"]),
+            slot_gear(3, 50, shields(), CONFIG["max_shield_in_inventory"]),
+            slot_gear(4, 50, trinkets(), CONFIG["max_trinket_in_inventory"])]
 
 
 BOOSTS = [

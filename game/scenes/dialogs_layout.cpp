@@ -25,6 +25,7 @@
 #include "game/kit/screen_layout.h"
 #include "game/kit/ui_build.h"
 #include "game/kit/view_fit.h"
+#include "game/ui/rebirth/rebirth_layout.h"
 #include "game/ui/settings/settings_layout.h"
 #include "game/ui/shop/shop_layout.h"
 
@@ -97,14 +98,18 @@ struct Frame {
     FillFrame fill = EmptyFrame;
     // Whether something in it is paid for with a video: then its head says what skipping costs.
     bool (*sells_for_videos)(const GameData&) = SellsNoVideos;
+    // What another feature adds to its panel.
+    void (*extend)(engine::Transform& panel) = nullptr;
 };
 constexpr Frame kFrames[] = {
     {DialogEnum::DialogId::Shop, "Shop", "icon_coin", BuildShopDialog, ShopSellsVideos},
     {DialogEnum::DialogId::Gears, "Gears", "bar_gears", BuildGearsDialog, GearsSellVideos},
     {DialogEnum::DialogId::Skills, "Skills", "bar_skills", BuildSkillsDialog, SkillsSellVideos},
     {DialogEnum::DialogId::Setting, "Setting", "button_settings", BuildSettingsDialog},
-    {DialogEnum::DialogId::CharInfor, "CharInfor", "button_character", BuildCharInformation},
+    {DialogEnum::DialogId::CharInfor, "CharInfor", "button_character", BuildCharInformation,
+     SellsNoVideos, BuildRebirthEntry},
     {DialogEnum::DialogId::Boost, "Boost", "bar_boosts", BuildBoostDialog, BoostsSellVideos},
+    {DialogEnum::DialogId::Rebirth, "Rebirth", "button_rebirth", BuildRebirthDialog},
 };
 
 void MakeFrame(engine::Transform& canvas, const Frame& frame) {
@@ -141,6 +146,7 @@ void MakeFrame(engine::Transform& canvas, const Frame& frame) {
     }
 
     DialogBase& dialog = frame.fill(holder, panel.transform());
+    if (frame.extend) frame.extend(panel.transform());
     dialog.dialog_id = frame.id;
     dialog.transform_ui = &root;
     UIBuild::MakeButton(std::string("InteractClose") + frame.name, root.transform(),

@@ -5,6 +5,7 @@
 #include "engine/core/guard.h"
 #include "engine/core/scene.h"
 #include "game/ads/ads_state.h"
+#include "game/core/data/game_config.h"
 #include "game/core/flow/player_message.h"
 #include "game/core/rules/currency.h"
 #include "game/core/state/game_state.h"
@@ -59,13 +60,15 @@ bool RewAd::ShowAd() {
     return true;
 }
 
-void RewAd::ShowAdDiamond() {
+void RewAd::ShowAdDiamond(std::function<void()> OnEarned) {
+    rowPrize = std::move(OnEarned);
     Prize = kPrizeDiamond;
     ShowAd();
     SoundManagerExtension::PlayAudioSound(AudioEnums::SoundId::Fx_Touch_Button);
 }
 
-void RewAd::ShowAdCoin() {
+void RewAd::ShowAdCoin(std::function<void()> OnEarned) {
+    rowPrize = std::move(OnEarned);
     Prize = kPrizeCoin;
     ShowAd();
     SoundManagerExtension::PlayAudioSound(AudioEnums::SoundId::Fx_Touch_Button);
@@ -101,10 +104,13 @@ void RewAd::HandleRewardedAdClosed() {
 void RewAd::HandleUserEarnedReward() {
     earned_ = true;
     if (!Prize) return;
-    if (*Prize == kPrizeDiamond) {
-        GrantDiamond();
-    } else if (*Prize == kPrizeCoin) {
-        GrantCoin();
+    if (*Prize == kPrizeDiamond || *Prize == kPrizeCoin) {
+        if (const std::function<void()> counted = rowPrize) counted();
+        if (*Prize == kPrizeDiamond) {
+            GrantDiamond();
+        } else {
+            GrantCoin();
+        }
     } else if (*Prize == kPrizeBoost || *Prize == kPrizeSkill || *Prize == kPrizeAway) {
         // A copy: the row's prize may ask for the next advertisement.
         if (const std::function<void()> prize = rowPrize) prize();
@@ -116,14 +122,14 @@ void RewAd::HandleUserEarnedReward() {
 
 void RewAd::GrantDiamond() {
     Wallet::Grant({.currency = Currency::CurrencyId::Gems,
-                   .amount = kGems,
+                   .amount = GameConfig::Instance.ad_prize_gems,
                    .from = transform().position(),
                    .icons = kFlyingIcons});
 }
 
 void RewAd::GrantCoin() {
     Wallet::Grant({.currency = Currency::CurrencyId::Coins,
-                   .amount = kCoins,
+                   .amount = GameConfig::Instance.ad_prize_coins,
                    .from = transform().position(),
                    .icons = kFlyingIcons});
     SoundManagerExtension::PlayAudioSound(AudioEnums::SoundId::Fx_Purchase_Coin_Completed);

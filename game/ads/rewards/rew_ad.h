@@ -1,6 +1,7 @@
-// The rewarded advertisement the player asks for, and the prize it grants once watched: 5 gems,
-// 5,000 coins, a boost or a skill level, or the earnings while away doubled. A fresh one loads
-// after every close and every prize.
+// The rewarded advertisement the player asks for, and the prize it grants once watched: the
+// configured gems or coins (ad_prize_gems, ad_prize_coins: 5 and 5,000 as shipped), a boost or a
+// skill level, or the earnings while away doubled. A fresh one loads after every close and
+// every prize.
 #pragma once
 
 #include <functional>
@@ -15,13 +16,12 @@
 class RewAd : public engine::Behaviour {
   public:
     static constexpr const char* kTag = "AdRewarded";
-    static constexpr int32_t kGems = 5;
-    static constexpr int32_t kCoins = 5000;
     // The most icons a prize flies to its counter in.
     static constexpr int32_t kFlyingIcons = 15;
 
     std::optional<std::string> Prize;
-    // What the boost or skill row that asked grants itself once the reward is earned.
+    // What the boost or skill row that asked grants itself once the reward is earned; for the
+    // gems and coins, what the asker counts then, before the grant is saved.
     std::function<void()> rowPrize;
     std::string RewardedUnitId;
     std::unique_ptr<ads::RewardedAd> rewardedAd;
@@ -30,8 +30,8 @@ class RewAd : public engine::Behaviour {
 
     // False when none is loaded: the player is told, nothing is granted.
     bool ShowAd();
-    void ShowAdDiamond();
-    void ShowAdCoin();
+    void ShowAdDiamond(std::function<void()> OnEarned = {});
+    void ShowAdCoin(std::function<void()> OnEarned = {});
     void ShowAdBoost(std::function<void()> OnEarned);
     void ShowAdSkill(std::function<void()> OnEarned);
     // The Welcome back panel's doubled earnings, granted by the panel.

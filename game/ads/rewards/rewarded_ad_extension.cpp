@@ -22,16 +22,16 @@ void PlayClick() {
 
 }  // namespace
 
-void RewardedAdExtension::ShowAdDiamond() {
+void RewardedAdExtension::ShowAdDiamond(std::function<void()> OnEarned) {
     if (RewAd* ad = FindOrTell())
-        ad->ShowAdDiamond();
+        ad->ShowAdDiamond(std::move(OnEarned));
     else
         PlayClick();
 }
 
-void RewardedAdExtension::ShowAdCoin() {
+void RewardedAdExtension::ShowAdCoin(std::function<void()> OnEarned) {
     if (RewAd* ad = FindOrTell())
-        ad->ShowAdCoin();
+        ad->ShowAdCoin(std::move(OnEarned));
     else
         PlayClick();
 }

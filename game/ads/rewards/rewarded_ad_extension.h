@@ -7,9 +7,10 @@
 #include <functional>
 
 struct RewardedAdExtension {
-    // 5 gems; 5,000 coins. Both play the click sound.
-    static void ShowAdDiamond();
-    static void ShowAdCoin();
+    // The configured gems; the configured coins. Both play the click sound; OnEarned runs once
+    // the reward is earned, before the prize is granted and saved.
+    static void ShowAdDiamond(std::function<void()> OnEarned = {});
+    static void ShowAdCoin(std::function<void()> OnEarned = {});
     static void ShowAdSkill(std::function<void()> OnEarned);
     // Also plays the click sound: the boost row leaves it to the advertisement.
     static void ShowAdBoost(std::function<void()> OnEarned);

@@ -59,6 +59,7 @@ void Enemy::InitParameter() {
 void Enemy::ApplyScaledStats(const EnemyStatsBonusLevelUp& bonus, float steps) {
     const GameConfig& config = GameConfig::Instance;
     const int32_t gold = Helper::RandomTwoValue(config.min_gold_drop, config.max_gold_drop);
+    drawn_gold_ = gold;
     const EnemyScaledStats stats = EnemyScaling::Apply(enemyData, bonus, steps, gold);
     _max_hp = stats.max_hp;
     _def = stats.def;

@@ -81,6 +81,8 @@ class Enemy : public IEnemies {
     void DropGold();
     // Shared by normal enemies and bosses: the record's numbers grown by `steps` level steps.
     void ApplyScaledStats(const EnemyStatsBonusLevelUp& bonus, float steps);
+    // The coins drawn for this enemy before any growth (one of the two configured amounts).
+    int32_t drawn_gold_ = 0;
 
   private:
     using Completion = engine::Callback<>;

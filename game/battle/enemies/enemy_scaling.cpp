@@ -2,6 +2,7 @@
 #include "game/battle/enemies/enemy_scaling.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "game/core/rules/rounding.h"
 #include "game/core/save/user_data.h"
@@ -31,6 +32,13 @@ int64_t LevelInRange(int32_t level_process) {
 }
 
 }  // namespace
+
+int32_t EnemyScaling::BossGold(int32_t gold, const EnemyStatsBonusLevelUp& normal,
+                               int32_t level_process, int32_t drops) {
+    const int64_t drop = Scale(gold, normal.PercentGoldDrop, NormalSteps(level_process));
+    return static_cast<int32_t>(
+        std::clamp<int64_t>(drop * std::max(drops, 1), 0, std::numeric_limits<int32_t>::max()));
+}
 
 float EnemyScaling::NormalSteps(int32_t level_process) {
     return static_cast<float>(LevelInRange(level_process) - 1);

@@ -19,6 +19,10 @@ struct EnemyScaling {
     static int32_t Scale(int32_t value, float percent, float steps);
     static EnemyScaledStats Apply(const EnemyData& data, const EnemyStatsBonusLevelUp& bonus,
                                   float steps, int32_t gold);
+    // A boss's coins: `drops` drops of `gold`, each grown as a normal enemy's is at the level
+    // (`normal`), so a boss pays alike from the first level on; at most the largest balance.
+    static int32_t BossGold(int32_t gold, const EnemyStatsBonusLevelUp& normal,
+                            int32_t level_process, int32_t drops);
     // Normal enemies grow from level 1 on; bosses only past the end of the boss table. A level
     // outside 1 ... UserData::kMaxLevelProcess grows as the nearest end of that range.
     static float NormalSteps(int32_t level_process);

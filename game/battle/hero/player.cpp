@@ -16,6 +16,7 @@
 #include "game/core/flow/app_manager.h"
 #include "game/core/flow/template_loader.h"
 #include "game/core/rules/helper_random.h"
+#include "game/core/rules/rebirth_bonus.h"
 #include "game/core/rules/rounding.h"
 #include "game/core/save/user_data.h"
 #include "game/core/state/contains.h"
@@ -302,7 +303,8 @@ void Player::ResolveAttack(IEnemies& target) {
 int32_t Player::GetDamage() const {
     const int32_t roll =
         Helper::RandomFromValueToValue(CutToInt(MIN_DAMAGE.Value()), CutToInt(MAX_DAMAGE.Value()));
-    return CutToInt(static_cast<float>(roll) * Contains::value_boost_dmg);
+    const float rebirth = 1 + RebirthBonus::Share(UserData::Instance);
+    return CutToInt(static_cast<float>(roll) * Contains::value_boost_dmg * rebirth);
 }
 
 int32_t Player::GetDef() const {
@@ -316,7 +318,7 @@ float Player::AttackSpeed() {
 }
 
 float Player::GetValueEarnCoin() const {
-    return EARN_COIN.Value() + Contains::value_boost_gold;
+    return EARN_COIN.Value() + Contains::value_boost_gold + RebirthBonus::Share(UserData::Instance);
 }
 
 engine::Vector3 Player::GetPositionRender() const {

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "game/core/data/content_problem.h"
+
 struct GameConfig {
     int32_t max_weapons_level = 30;
     int32_t max_armor_level = 30;
@@ -27,6 +29,19 @@ struct GameConfig {
     float away_share = 0.5f;
     int32_t away_cap_seconds = 28800;
     int32_t away_min_seconds = 300;
+    // The shop's rewarded advertisements: what each pays, and how many the shop shows in an
+    // hour, all its video buttons together.
+    int32_t ad_prize_coins = 5000;
+    int32_t ad_prize_gems = 5;
+    int32_t shop_ads_per_hour = 3;
+    // A beaten boss pays this many normal drops of its level.
+    int32_t boss_drops = 5;
+    // With no craft charge ready, a box costs this many coins per level of the hero; 0 sells none.
+    int32_t box_coin_price_per_level = 25;
+    // The rebirth: offered from this level on; each one adds this share per level reached to
+    // the coins and damage bonus for good.
+    int32_t rebirth_level = 100;
+    float rebirth_bonus_per_level = 0.005f;
 
     template <class V>
     void Fields(V& v) {
@@ -49,7 +64,19 @@ struct GameConfig {
         v("away_share", away_share);
         v("away_cap_seconds", away_cap_seconds);
         v("away_min_seconds", away_min_seconds);
+        v("ad_prize_coins", ad_prize_coins);
+        v("ad_prize_gems", ad_prize_gems);
+        v("shop_ads_per_hour", shop_ads_per_hour);
+        v("boss_drops", boss_drops);
+        v("box_coin_price_per_level", box_coin_price_per_level);
+        v("rebirth_level", rebirth_level);
+        v("rebirth_bonus_per_level", rebirth_bonus_per_level);
     }
+
+    // A value the game cannot play with: a prize, limit or price below 0, a boss paying no drop, a
+    // rebirth offered before level 2 (it would give back what it takes), a bonus below 0 or
+    // none at all (NaN fails the tests).
+    ContentProblem Problem() const;
 
     // The configuration every system reads (in the game state); set at start-up.
     static GameConfig& Instance;

@@ -23,6 +23,8 @@ engine::Result<void> AppManager::LoadGameData(const std::string& folder) {
     GameDataResult loaded = GameData::Load(folder);
     if (!loaded.value) return {loaded.error};
     GameConfig config = GameConfig::Read(folder + "/config.json");
+    if (const ContentProblem problem = config.Problem())
+        return {"config.json: field '" + problem.field + "': " + problem.why};
     loaded.value->ApplyItemLevelCaps(config);
     GameConfig::Instance = config;
     data_ = std::move(loaded.value);

@@ -2,6 +2,7 @@
 #include "game/core/save/user_data.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <string>
 #include <string_view>
@@ -107,6 +108,11 @@ void UserData::FitToData(const GameData& data) {
     FitWornLevel(armor_equipment_char_level, data.armor_data.size(), TabInventoryId::Armor);
     FitWornLevel(shield_equipment_char_level, data.shield_data.size(), TabInventoryId::Shield);
     FitWornLevel(trinket_equipment_char_level, data.trinket_data.size(), TabInventoryId::Trinket);
+    // Not above 0 is none: a NaN fails the test too.
+    if (!(rebirth_bonus >= 0) || !std::isfinite(rebirth_bonus)) {
+        engine::Log("save: rebirth_bonus " + std::to_string(rebirth_bonus) + " read as 0");
+        rebirth_bonus = 0;
+    }
     FitOwnedEntries(player_skill_data, data.hero_skill_data, "save: skill");
     FitOwnedEntries(player_gear_data, data.gear_skill_data, "save: gear");
 }

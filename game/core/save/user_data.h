@@ -75,6 +75,12 @@ struct UserData {
     std::vector<TutorialSupportData> tutorial_data;
     int32_t number_enemy_killed = 0;  // kills toward the level's boss; 0 in a save without it
     int64_t last_save_time = 0;       // SaveClock seconds at the save; 0: a save without it
+    int32_t rebirth_count = 0;        // rebirths taken; 0 in a save without it
+    float rebirth_bonus = 0;          // the share added to coins earned and damage dealt, for good
+    // The shop's videos: when the hour they count in began (SaveClock seconds), and how many
+    // were watched in it; 0 in a save without them, a full hour's allowance.
+    int64_t shop_ads_hour_start = 0;
+    int32_t shop_ads_in_hour = 0;
 
     template <class V>
     void Fields(V& v) {
@@ -99,6 +105,10 @@ struct UserData {
         v("tutorial_data", tutorial_data);
         v("number_enemy_killed", number_enemy_killed, kCountRange);
         v("last_save_time", last_save_time, kSaveTimeRange);
+        v("rebirth_count", rebirth_count, kCountRange);
+        v("rebirth_bonus", rebirth_bonus);
+        v("shop_ads_hour_start", shop_ads_hour_start, kSaveTimeRange);
+        v("shop_ads_in_hour", shop_ads_in_hour, kCountRange);
     }
 
     // The progress every system reads and changes (in the game state); filled by SaveGame::Load.
@@ -108,8 +118,8 @@ struct UserData {
     // battle: a level outside 1 ... kMaxLevelProcess takes the nearest end, a hero the data does
     // not know is the first hero record, a worn level below 1 is an empty slot and one past its
     // item table the table's last level, and each skill and gear has its level clamped to its
-    // table and the value of that level (entries the data does not know are dropped). Each
-    // change is logged.
+    // table and the value of that level (entries the data does not know are dropped), and a
+    // rebirth bonus that is no number or below 0 is none. Each change is logged.
     void FitToData(const GameData& data);
 
     // The tab's box or item levels; none for a tab that is not one of the four kinds.

@@ -30,6 +30,7 @@ struct AppLanguages {
     static constexpr std::string_view Text_Reward_Not_Earned =
         "Reward not earned: the video did not play to the end.";
     static constexpr std::string_view Text_next_box_in = "Next box in {0}s";
+    static constexpr std::string_view Text_box_for_coins = "A box now: {0} coins";
     static constexpr std::string_view Text_boss_after_fight = "The boss comes after this fight!";
     static constexpr std::string_view Text_hero_fell =
         "Your hero fell — merge and equip stronger items";
@@ -134,10 +135,13 @@ struct AppLanguages {
     static constexpr std::string_view Text_video_forfeit = "Skipping a video forfeits its reward.";
     static constexpr std::string_view Text_coin_pack_name = "{0} Coins";
     static constexpr std::string_view Text_gem_pack_amount = "{0} Gems";
-    static constexpr std::string_view Text_gem_pack_price = "WATCH";
     // What a shop button pays, beside its price: "+5,000", "+5 gems".
     static constexpr std::string_view Text_pays_coins = "+{0}";
     static constexpr std::string_view Text_pays_gems = "+{0} gems";
+    // The shop's videos an hour: what each video button shows, and why a tap shows none.
+    static constexpr std::string_view Text_shop_videos_left = "{0} left";
+    static constexpr std::string_view Text_shop_videos_used_up =
+        "No more shop videos this hour. Next in {0} min.";
     static constexpr std::string_view Text_sound = "Sound";
     static constexpr std::string_view Text_music = "Music";
     static constexpr std::string_view Text_auto_boss = "Call the boss automatically";
@@ -164,6 +168,25 @@ struct AppLanguages {
     static constexpr std::string_view Text_not_a_save = "That file is no save. Nothing changed:";
     static constexpr std::string_view Text_import_failed = "The save was not replaced:";
     static constexpr std::string_view Text_imported = "Save imported";
+
+    // The rebirth dialog and its button in the character dialog.
+    static constexpr std::string_view Text_rebirth_title = "Rebirth";
+    static constexpr std::string_view Text_rebirth_count = "Rebirths so far: {0}";
+    static constexpr std::string_view Text_rebirth_lead = "A new start, stronger for good.";
+    static constexpr std::string_view Text_rebirth_keep_title = "You keep";
+    static constexpr std::string_view Text_rebirth_keep = "Gems, tutorials done and the bonus";
+    static constexpr std::string_view Text_rebirth_lose_title = "You start again";
+    static constexpr std::string_view Text_rebirth_lose = "Level, coins, items, skills and gear";
+    static constexpr std::string_view Text_rebirth_bonus = "Bonus to coins and damage";
+    static constexpr std::string_view Text_rebirth_now = "Now";
+    static constexpr std::string_view Text_rebirth_after = "After a rebirth";
+    static constexpr std::string_view Text_rebirth_percent = "+{0}%";
+    static constexpr std::string_view Text_rebirth_needs = "Reach level {0} to be reborn.";
+    static constexpr std::string_view Text_rebirth_ready = "Level {0} reached: you may be reborn.";
+    static constexpr std::string_view Text_rebirth_question = "Start again from level 1?";
+    static constexpr std::string_view Text_rebirth_start = "Rebirth";
+    static constexpr std::string_view Text_rebirth_yes = "Yes, start again";
+    static constexpr std::string_view Text_rebirth_no = "Cancel";
 
     // The bottom bar's labels.
     static constexpr std::string_view Text_bar_shop = "Shop";

@@ -89,5 +89,16 @@ UIBottom& BuildBottomBar(engine::Transform& canvas) {
     bottom.text_number_craft_item =
         &UIBuild::MakeText("CraftCount", button.transform(), {-0.06f, -0.52f}, {kCraftSide, 0.45f},
                            "0/0", kMinTextSize, true, kTextColor);
+    // While no charge is ready, a box's coin price in the count's place.
+    engine::GameObject& price =
+        UIBuild::MakeRect("CraftPrice", button.transform(), {0, -0.52f}, {kCraftSide, 0.45f});
+    constexpr float kCoin = 0.4f;
+    UIBuild::MakeImage("Coin", price.transform(), {-0.5f, 0}, {kCoin, kCoin},
+                       ArtLibrary::GetSprite("icon_coin"))
+        .raycastTarget = false;
+    bottom.text_box_price = &UIBuild::MakeText("CraftPriceCoins", price.transform(), {0.2f, 0},
+                                               {1.1f, 0.46f}, "", kMinTextSize, true, kTextColor);
+    price.SetActive(false);
+    bottom.transform_box_price = &price;
     return bottom;
 }

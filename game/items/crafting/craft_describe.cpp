@@ -4,6 +4,8 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
+#include "game/core/save/user_data.h"
+#include "game/items/crafting/craft_item.h"
 #include "game/items/crafting/ui_bottom.h"
 
 namespace {
@@ -28,5 +30,6 @@ engine::json::Document DescribeCraft() {
             {"max", bar->max_item_craft},
             {"time_left", bar->time_craft},
             {"cooldown", bar->max_time_craft},
+            {"box_price", ExtraBoxPrice(UserData::Instance.level_process)},
             {"dots", Dots(*bar)}};
 }

@@ -10,10 +10,12 @@
 #include "engine/core/time.h"
 #include "game/core/data/game_config.h"
 #include "game/core/events/action_events.h"
+#include "game/core/rules/currency.h"
 #include "game/core/save/user_data.h"
 #include "game/core/state/contains.h"
 #include "game/core/texts/app_languages.h"
 #include "game/core/texts/text_format.h"
+#include "game/core/wallet/wallet.h"
 #include "game/framework/events/action_event_dispatcher.h"
 #include "game/items/crafting/craft_item.h"
 #include "game/items/gear/gear_enum.h"
@@ -38,6 +40,10 @@ void UIBottom::Start() {
 
 void UIBottom::LateUpdate() {
     ShowBuyDots();
+    // The price follows the level; its text is written only when it changes.
+    if (number_item_craft <= 0 &&
+        ExtraBoxPrice(UserData::Instance.level_process) != shown_box_price_)
+        ShowCharges();
     if (!is_ready) return;
     time_craft -= engine::Time::deltaTime();
     if (image_craft_process)
@@ -64,12 +70,25 @@ void UIBottom::ApplyCooldownGear() {
 }
 
 void UIBottom::InteractCraftItem() {
-    if (number_item_craft <= 0) {
-        // The refusal, then when it ends: the next charge, in whole seconds.
+    const int32_t price = ExtraBoxPrice(UserData::Instance.level_process);
+    if (number_item_craft <= 0 && price > 0 &&
+        Wallet::CanPayNow(Currency::CurrencyId::Coins, price)) {
+        // The box first: a full tab refuses it, and then nothing is paid.
+        if (Inventory* inventory = Inventory::Instance.get();
+            inventory && InstanceCraftItem(*inventory)) {
+            Wallet::Pay(Currency::CurrencyId::Coins, price);
+            SoundManagerExtension::PlayAudioSound(AudioEnums::SoundId::Fx_Craft_item);
+        }
+    } else if (number_item_craft <= 0) {
+        // The refusal, then when it ends: the next charge, in whole seconds; and the coins a
+        // box costs now.
         const int32_t seconds = std::max(1, static_cast<int32_t>(std::ceil(time_craft)));
-        MessageExtension::DisplayMessage(
-            std::string(AppLanguages::Text_not_have_item) + "\n" +
-            TextFormat::Format(AppLanguages::Text_next_box_in, seconds));
+        std::string message = std::string(AppLanguages::Text_not_have_item) + "\n" +
+                              TextFormat::Format(AppLanguages::Text_next_box_in, seconds);
+        if (price > 0)
+            message += "\n" + TextFormat::Format(AppLanguages::Text_box_for_coins,
+                                                 TextFormat::Grouped(price));
+        MessageExtension::DisplayMessage(message);
     } else if (Inventory* inventory = Inventory::Instance.get();
                inventory && InstanceCraftItem(*inventory)) {
         --number_item_craft;
@@ -101,6 +120,12 @@ void UIBottom::ShowCharges() {
     if (text_number_craft_item)
         text_number_craft_item->text =
             TextFormat::Format("{0}/{1}", number_item_craft, max_item_craft);
+    const int32_t price = ExtraBoxPrice(UserData::Instance.level_process);
+    const bool priced = number_item_craft <= 0 && price > 0;
+    if (text_number_craft_item) text_number_craft_item->gameObject().SetActive(!priced);
+    if (transform_box_price) transform_box_price->SetActive(priced);
+    if (text_box_price && priced) text_box_price->text = TextFormat::Grouped(price);
+    shown_box_price_ = priced ? price : -1;
 }
 
 void UIBottom::ShowBuyDots() {

@@ -17,6 +17,9 @@ class UIBottom : public engine::Behaviour {
     // Scene data.
     engine::Ref<engine::Text> text_number_craft_item;
     engine::Ref<engine::Image> image_craft_process;
+    // In the count's place while no charge is ready: what a box costs in coins now.
+    engine::Ref<engine::GameObject> transform_box_price;
+    engine::Ref<engine::Text> text_box_price;
     // Each dialog button's dot: something there can be bought now.
     engine::Ref<engine::Image> dot_shop, dot_gears, dot_skills, dot_boosts;
 
@@ -26,6 +29,8 @@ class UIBottom : public engine::Behaviour {
     int32_t max_item_craft = 0;
     bool is_ready = false;
 
+    // Spends a charge on a box; with none ready, buys one for the coin price (ExtraBoxPrice)
+    // when the coins are there, else says when the next charge comes and what a box costs.
     void InteractCraftItem();
     void InteractShop();
     void InteractGears();
@@ -51,5 +56,6 @@ class UIBottom : public engine::Behaviour {
     void ShowBuyDots();
 
     BuyDots buy_dots_;
+    int32_t shown_box_price_ = -1;  // the price the button shows; -1 while it shows the count
     engine::Subscription on_refresh_gear_;
 };

@@ -19,6 +19,7 @@ struct DialogEnum {
         Setting = 4,
         CharInfor = 5,
         Boost = 6,
+        Rebirth = 7,
     };
 };
 

@@ -20,6 +20,8 @@ const char* DialogName(int32_t id) {
             return "CharInfor";
         case DialogEnum::DialogId::Boost:
             return "Boost";
+        case DialogEnum::DialogId::Rebirth:
+            return "Rebirth";
         default:
             return "None";
     }

@@ -9,7 +9,9 @@
 #include "game/core/data/game_config.h"
 #include "game/core/data/game_data.h"
 #include "game/core/rules/damage_rules.h"
+#include "game/core/rules/rebirth_bonus.h"
 #include "game/core/rules/rounding.h"
+#include "game/core/save/user_data.h"
 
 namespace {
 
@@ -28,12 +30,14 @@ double AverageBlow(const AwayHero& hero, int32_t def, float rate_def) {
 }  // namespace
 
 AwayHero AwayRate::HeroNow() {
-    return {.min_damage = CutToInt(Player::MIN_DAMAGE.Value()),
-            .max_damage = CutToInt(Player::MAX_DAMAGE.Value()),
+    // The rebirth's bonus is the hero's own for good, away as in the battle.
+    const float rebirth = RebirthBonus::Share(UserData::Instance);
+    return {.min_damage = CutToInt(Player::MIN_DAMAGE.Value() * (1 + rebirth)),
+            .max_damage = CutToInt(Player::MAX_DAMAGE.Value() * (1 + rebirth)),
             .critical_rate = Player::CRITICAL_CHANGE.Value(),
             .critical_damage = Player::CRITICAL_DAMAGE.Value(),
             .speed = Player::AttackSpeed(),
-            .earn_coin = Player::EARN_COIN.Value()};
+            .earn_coin = Player::EARN_COIN.Value() + rebirth};
 }
 
 double AwayRate::SecondsPerKill(const GameData& data, const GameConfig& config,

@@ -2,14 +2,15 @@
 
 #include <string>
 
-#include "game/ads/rewards/rew_ad.h"
 #include "game/ads/rewards/rewarded_ad_extension.h"
+#include "game/core/data/game_config.h"
 #include "game/core/rules/currency.h"
 #include "game/core/texts/app_languages.h"
 #include "game/core/texts/text_format.h"
 #include "game/core/wallet/wallet.h"
 #include "game/sound/sound_manager.h"
 #include "game/ui/shop/shop_rewards.h"
+#include "game/ui/shop/shop_videos.h"
 
 void CoinPack::Init() {
     ShopRewards::ShowRibbon(coin_data.GetDescriptionSale(), transform_sale_cover.get(),
@@ -17,9 +18,14 @@ void CoinPack::Init() {
     if (label_price) label_price->text = std::to_string(coin_data.GetPrice());
     if (label_pays)
         label_pays->text = ShopRewards::PaysText(Currency::CurrencyId::Coins, coin_data.value);
-    if (label_ad_price) label_ad_price->text = std::string(AppLanguages::Text_watch_ads);
     if (label_ad_pays)
-        label_ad_pays->text = ShopRewards::PaysText(Currency::CurrencyId::Coins, RewAd::kCoins);
+        label_ad_pays->text =
+            ShopRewards::PaysText(Currency::CurrencyId::Coins, GameConfig::Instance.ad_prize_coins);
+    ShowVideosLeft();
+}
+
+void CoinPack::ShowVideosLeft() {
+    if (label_ad_price) label_ad_price->text = ShopVideos::LeftText();
 }
 
 void CoinPack::RefreshEarn() {
@@ -41,5 +47,9 @@ void CoinPack::InteractBuy() {
 }
 
 void CoinPack::InteractBuy2() {
-    RewardedAdExtension::ShowAdCoin();
+    if (!ShopVideos::Ask()) {
+        SoundManagerExtension::PlayAudioSound(AudioEnums::SoundId::Fx_Touch_Button);
+        return;
+    }
+    RewardedAdExtension::ShowAdCoin([] { ShopVideos::Count(); });
 }

@@ -27,5 +27,8 @@ class CoinPack : public engine::Behaviour {
     void RefreshEarn();
     // Gems for coins; a player short of gems reads why and keeps what they had.
     void InteractBuy();
+    // A rewarded video for coins, while the shop's hour has one left.
     void InteractBuy2();
+    // The video button's count of the shop's videos left this hour.
+    void ShowVideosLeft();
 };

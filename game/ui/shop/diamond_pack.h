@@ -26,8 +26,11 @@ class DiamondPack : public engine::Behaviour {
 
     void Init();
     void RefreshPrice();
+    // Both buttons are videos, while the shop's hour has one left.
     void InteractBuy();
     void InteractBuy2();
+    // Both buttons' count of the shop's videos left this hour.
+    void ShowVideosLeft();
 
   private:
     void OnWatched();

@@ -19,6 +19,11 @@ class Shop : public DialogBase {
     void Init() override;
     void Enable() override;
 
+  protected:
+    // While open: the video buttons follow the hour's count, a watch or the hour ending.
+    void Update() override;
+
   private:
     void RefreshLabels();
+    int32_t shown_videos_left_ = -1;
 };

@@ -20,6 +20,7 @@
 #include "game/battle/hud/battle_effects.h"
 #include "game/battle/hud/effect_templates.h"
 #include "game/battle/loop/game_manager.h"
+#include "game/core/data/game_config.h"
 #include "game/core/events/action_events.h"
 #include "game/core/flow/app_manager.h"
 #include "game/core/save/save_game.h"
@@ -131,9 +132,10 @@ TEST_P(RewAdPrize, TheEarnedPrizeIsGrantedSavedAndFlown) {
 INSTANTIATE_TEST_SUITE_P(
     Prizes, RewAdPrize,
     ::testing::Values(
-        PrizeCase{"Gems", RewardedAdExtension::ShowAdDiamond, 0, 5, {}, Shares(5, 1, 0)},
+        PrizeCase{"Gems", [] { RewardedAdExtension::ShowAdDiamond(); }, 0, 5, {}, Shares(5, 1, 0)},
         // 15 icons of 333 and the 5 left over.
-        PrizeCase{"Coins", RewardedAdExtension::ShowAdCoin, 5000, 0, Shares(15, 333, 5), {}}),
+        PrizeCase{
+            "Coins", [] { RewardedAdExtension::ShowAdCoin(); }, 5000, 0, Shares(15, 333, 5), {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct NoPrizeCase {
@@ -193,8 +195,28 @@ TEST_F(RewAdTest, ClosingAfterTheRewardSaysNothing) {
     const auto closed = ad_->rewardedAd->OnAdClosed;
     ad_->rewardedAd->OnUserEarnedReward();
     closed();
-    EXPECT_EQ(UserData::Instance.Coin, RewAd::kCoins);
+    EXPECT_EQ(UserData::Instance.Coin, 5000);
     EXPECT_EQ(Message(), "");
+}
+
+// The prizes are the content's; what the asker counts runs once, before the grant is saved.
+TEST_F(RewAdTest, ThePrizesAreTheConfiguredOnesAndTheAskerCountsBeforeTheSave) {
+    GameConfig::Instance.ad_prize_coins = 1234;
+    GameConfig::Instance.ad_prize_gems = 7;
+    int counted = 0;
+    int32_t saved_coins_when_counted = -1;
+    RewardedAdExtension::ShowAdCoin([&] {
+        ++counted;
+        saved_coins_when_counted = Saved().Coin;
+    });
+    ad_->rewardedAd->OnUserEarnedReward();
+    EXPECT_EQ(counted, 1);
+    EXPECT_EQ(saved_coins_when_counted, 0);
+    EXPECT_EQ(Saved().Coin, 1234);
+    RewardedAdExtension::ShowAdDiamond([&] { ++counted; });
+    ad_->rewardedAd->OnUserEarnedReward();
+    EXPECT_EQ(counted, 2);
+    EXPECT_EQ(Saved().Diamond, 7);
 }
 
 TEST_F(RewAdTest, NoneLoadedTellsThePlayerAndGrantsNothing) {

@@ -23,6 +23,7 @@
 #include "game/core/flow/app_manager.h"
 #include "game/core/save/user_data.h"
 #include "game/core/state/contains.h"
+#include "game/core/state/game_state.h"
 #include "tests/game/game_state_fixture.h"
 
 namespace fs = std::filesystem;
@@ -312,6 +313,32 @@ TEST_F(BattleEnemyTest, ABossAlwaysDropsItsCoinsWithTheHerosBonus) {
     const int32_t before = UserData::Instance.Coin;
     untouched.DoDie();
     EXPECT_EQ(UserData::Instance.Coin, before + untouched._gold) << "no hero touched it: no bonus";
+}
+
+// A boss pays the configured number of normal drops of its level, grown as a normal enemy's
+// coins are, from level 1 on: inside its table as past it, whatever its own bonus says.
+TEST_F(BattleEnemyTest, ABossPaysSeveralNormalDropsOfItsLevel) {
+    GameConfig::Instance.boss_drops = 4;
+    game_state.data->enemyStatsBonus.PercentGoldDrop = 0.5f;
+    const struct {
+        int32_t level;
+        std::set<int32_t> paid;
+    } cases[] = {
+        {1, {40, 80}},    // 4 x (10 or 20)
+        {3, {80, 160}},   // 4 x (10 or 20) x (1 + 0.5 x 2)
+        {7, {160, 320}},  // past the five boss records: still the normal growth, x 4
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.level);
+        UserData::Instance.level_process = c.level;
+        std::set<int32_t> seen;
+        for (int i = 0; i < 40; ++i) {
+            BossEnemies& boss = MakeEnemy<BossEnemies>();
+            boss.Init(Record());
+            seen.insert(boss._gold);
+        }
+        EXPECT_EQ(seen, c.paid);
+    }
 }
 
 TEST_F(BattleEnemyTest, ADropNearTheLargestBalanceStopsThereInsteadOfWrapping) {

@@ -3,6 +3,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -11,6 +12,7 @@
 #include "engine/core/random.h"
 #include "engine/storage/files.h"
 #include "game/core/data/game_data.h"
+#include "game/core/rules/currency.h"
 #include "tests/scratch_folder.h"
 
 namespace fs = std::filesystem;
@@ -152,6 +154,46 @@ TEST_F(ContentFolder, ShippedContentLoadsWithEveryTable) {
     EXPECT_EQ(config.max_weapons_level, 30);
     EXPECT_EQ(config.max_shield_level, 16);
     EXPECT_EQ(config.max_trinket_level, 6);
+}
+
+// A tab of s places builds items up to level s, and the worn slot takes one more: a slot gear
+// level that adds a place past what the kind's item table can use sells nothing.
+TEST_F(ContentFolder, NoSlotGearLevelIsSoldThatItsItemTableCannotUse) {
+    GameDataResult result = GameData::Load(folder_.string());
+    ASSERT_TRUE(result.value) << result.error;
+    const GameData& data = *result.value;
+    const GameConfig config = GameConfig::Read((folder_ / "config.json").string());
+    const struct {
+        int32_t gear_id;
+        size_t table_levels;
+        int32_t base_places;
+    } slots[] = {
+        {2, data.armor_data.size(), config.max_armor_in_inventory},
+        {3, data.shield_data.size(), config.max_shield_in_inventory},
+        {4, data.trinket_data.size(), config.max_trinket_in_inventory},
+        {5, data.weapons_data.size(), config.max_weapons_in_inventory},
+    };
+    for (const auto& slot : slots) {
+        SCOPED_TRACE(slot.gear_id);
+        const auto gear = std::find_if(data.gear_skill_data.begin(), data.gear_skill_data.end(),
+                                       [&](const Gear& g) { return g.id == slot.gear_id; });
+        ASSERT_NE(gear, data.gear_skill_data.end());
+        ASSERT_FALSE(gear->steps.empty());
+        const auto useful = static_cast<float>(slot.table_levels) - 1 - slot.base_places;
+        EXPECT_LE(gear->steps.back().value, useful);
+    }
+}
+
+// Gems come only from videos: every gear level a player can buy with coins alone.
+TEST_F(ContentFolder, EveryGearLevelIsSoldForCoins) {
+    GameDataResult result = GameData::Load(folder_.string());
+    ASSERT_TRUE(result.value) << result.error;
+    for (const Gear& gear : result.value->gear_skill_data) {
+        for (size_t k = 0; k < gear.steps.size(); ++k) {
+            EXPECT_EQ(gear.steps[k].currency_id, static_cast<int32_t>(Currency::CurrencyId::Coins))
+                << "gear " << gear.id << " level " << k + 1;
+        }
+    }
 }
 
 TEST_F(ContentFolder, SkillsAndGearReadTheIdAndStepsOfTheirOwnFile) {

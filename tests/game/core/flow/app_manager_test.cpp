@@ -114,6 +114,40 @@ TEST_F(AppManagerTest, CreationReadsTheContentAndAnswersItsLookups) {
     EXPECT_EQ(DamageRules::GetRealDamage(10, 5, GameConfig::Instance.rate_def_to_effect_dmg), 6);
 }
 
+TEST_F(AppManagerTest, AConfigurationValueTheGameCannotPlayWithIsNamedAndChangesNothing) {
+    const struct {
+        const char* config;
+        const char* error;
+    } cases[] = {
+        {R"({"ad_prize_coins":-5000})", "config.json: field 'ad_prize_coins': must not be below 0"},
+        {R"({"ad_prize_gems":-1})", "config.json: field 'ad_prize_gems': must not be below 0"},
+        {R"({"shop_ads_per_hour":-1})",
+         "config.json: field 'shop_ads_per_hour': must not be below 0"},
+        {R"({"boss_drops":0})", "config.json: field 'boss_drops': must be at least 1"},
+        {R"({"box_coin_price_per_level":-25})",
+         "config.json: field 'box_coin_price_per_level': must not be below 0"},
+        {R"({"rebirth_level":1})", "config.json: field 'rebirth_level': must be at least 2"},
+        {R"({"rebirth_bonus_per_level":-0.1})",
+         "config.json: field 'rebirth_bonus_per_level': must be from 0 to below 1"},
+        {R"({"rebirth_bonus_per_level":null})",
+         "config.json: field 'rebirth_bonus_per_level': must be from 0 to below 1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.config);
+        Put("config.json", c.config);
+        EXPECT_EQ(AppManager::LoadGameData(content_.string()).error, c.error);
+        EXPECT_FALSE(AppManager::IsGameDataLoaded());
+    }
+    // What they border on is played with: no prize and no shop video at all, one drop, a
+    // rebirth from level 2 that adds nothing.
+    Put("config.json",
+        R"({"ad_prize_coins":0,"shop_ads_per_hour":0,"boss_drops":1,"box_coin_price_per_level":0,)"
+        R"("rebirth_level":2,)"
+        R"("rebirth_bonus_per_level":0})");
+    EXPECT_EQ(AppManager::LoadGameData(content_.string()).error, "");
+    EXPECT_EQ(GameConfig::Instance.rebirth_level, 2);
+}
+
 TEST_F(AppManagerTest, ContentLoadedBeforeTheSceneIsKept) {
     ASSERT_EQ(AppManager::LoadGameData(content_.string()).error, "");
     Put("weapons.json", "broken");  // would fail if it were read again

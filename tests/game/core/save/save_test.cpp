@@ -33,7 +33,8 @@ const char kNewSave[] =
     R"("armor_equipment_char_level":0,"weapon_equipment_char_level":0,)"
     R"("shield_equipment_char_level":0,"trinket_equipment_char_level":0,"level_process":1,)"
     R"("player_skill_data":[],"player_gear_data":[],"tutorial_data":[],"number_enemy_killed":0,)"
-    R"("last_save_time":0})";
+    R"("last_save_time":0,"rebirth_count":0,"rebirth_bonus":0.0,"shop_ads_hour_start":0,)"
+    R"("shop_ads_in_hour":0})";
 
 UserData FullProgress() {
     UserData data;
@@ -58,6 +59,10 @@ UserData FullProgress() {
     data.player_skill_data = {{2, 3, 0.15f}, {7, 1, 0.1f}};
     data.player_gear_data = {{1, 2, 0.2f}};
     data.tutorial_data = {{0, true}, {3, false}};
+    data.rebirth_count = 3;
+    data.rebirth_bonus = 1.25f;
+    data.shop_ads_hour_start = 1'700'000'000;
+    data.shop_ads_in_hour = 2;
     return data;
 }
 
@@ -322,6 +327,14 @@ TEST_F(SaveFolder, AnOddValueCostsThatValueAndNeverTheSave) {
         {"a save time far past the top", R"("last_save_time":1e300)",
          [](UserData& d) { d.last_save_time = 253'402'300'799; },
          "save: last_save_time 1e+300 read as"},
+        {"rebirths below zero", R"("rebirth_count":-1)", [](UserData&) {},
+         "save: rebirth_count -1 read as 0"},
+        {"a rebirth bonus as text", R"("rebirth_bonus":"lots")", [](UserData&) {},
+         "save: rebirth_bonus is "},
+        {"shop videos as a list", R"("shop_ads_in_hour":[3])", [](UserData&) {},
+         "save: shop_ads_in_hour is "},
+        {"a shop hour before 1970", R"("shop_ads_hour_start":-60)", [](UserData&) {},
+         "save: shop_ads_hour_start -60 read as 0"},
         {"a deep array under an unknown key", R"("later":)" + deep, [](UserData&) {}, nullptr},
         {"an unknown key", R"("later":{"a":[1,2,{"b":null}]})", [](UserData&) {}, nullptr},
     };

@@ -42,6 +42,8 @@ UserData SoundSave() {
     save.armor_equipment_char_level = 0;
     save.shield_equipment_char_level = 1;
     save.trinket_equipment_char_level = 1;
+    save.rebirth_count = 2;
+    save.rebirth_bonus = 0.75f;
     return save;
 }
 
@@ -64,7 +66,24 @@ TEST_F(UserDataFitTest, ASoundSaveIsLeftAsItIsWithoutALogLine) {
     EXPECT_EQ(save.player_skill_data[0].value, 0.2f);
     ASSERT_EQ(save.player_gear_data.size(), 1u);
     EXPECT_EQ(save.player_gear_data[0].value, 0.5f);
+    EXPECT_EQ(save.rebirth_bonus, 0.75f);
     EXPECT_TRUE(engine::LogBuffer::Lines().empty());
+}
+
+// The bonus multiplies coins and damage: one that is no number, endless or below 0 is none.
+TEST_F(UserDataFitTest, ARebirthBonusThatIsNoShareIsNone) {
+    for (const float bonus :
+         {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(), -0.5f}) {
+        SCOPED_TRACE(bonus);
+        engine::LogBuffer::Clear();
+        UserData save = SoundSave();
+        save.rebirth_bonus = bonus;
+        save.FitToData(SmallData());
+        EXPECT_EQ(save.rebirth_bonus, 0.0f);
+        EXPECT_EQ(save.rebirth_count, 2);
+        ASSERT_EQ(engine::LogBuffer::Lines().size(), 1u);
+        EXPECT_EQ(engine::LogBuffer::Lines()[0].rfind("save: rebirth_bonus ", 0), 0u);
+    }
 }
 
 struct LevelCase {

@@ -46,6 +46,10 @@ class CraftTest : public GameStateTest {
             &engine::CreateGameObject("Count", &holder.transform()).AddComponent<engine::Text>();
         bar->image_craft_process =
             &engine::CreateGameObject("Fill", &holder.transform()).AddComponent<engine::Image>();
+        engine::GameObject& price = engine::CreateGameObject("Price", &holder.transform());
+        bar->transform_box_price = &price;
+        bar->text_box_price =
+            &engine::CreateGameObject("Coins", &price.transform()).AddComponent<engine::Text>();
     }
 
     void Run(float seconds) {
@@ -171,6 +175,56 @@ TEST_F(CraftTest, NoChargeOrAFullTabLeavesEverythingAsItWas) {
     bar->InteractCraftItem();
     EXPECT_EQ(bar->number_item_craft, 0);
     EXPECT_EQ(Contains::Inventory_weapon_quantity, 5);
+}
+
+// Past the tables coins still buy progress: with no charge ready, a tap buys one box for the
+// level's price, shown on the button in place of the count, as often as the coins last.
+TEST_F(CraftTest, WithNoChargeReadyATapBuysABoxForTheLevelsCoinPrice) {
+    GameConfig::Instance.box_coin_price_per_level = 5;
+    UserData::Instance.level_process = 20;
+    UserData::Instance.Coin = 250;
+    Build(true);
+    world.Tick(kFrame);
+    ASSERT_EQ(bar->number_item_craft, 0);
+    EXPECT_TRUE(bar->transform_box_price->activeSelf());
+    EXPECT_FALSE(bar->text_number_craft_item->gameObject().activeSelf());
+    EXPECT_EQ(bar->text_box_price->text, "100");
+
+    bar->InteractCraftItem();
+    bar->InteractCraftItem();
+    EXPECT_EQ(UserData::Instance.Coin, 50);
+    EXPECT_EQ(UserData::Instance.weapons_box, (std::vector<int32_t>{1, 1}));
+    bar->InteractCraftItem();  // 50 coins buy none
+    EXPECT_EQ(UserData::Instance.Coin, 50);
+    EXPECT_EQ(UserData::Instance.weapons_box.size(), 2u);
+
+    UserData::Instance.Coin = 1000;
+    Contains::Inventory_weapon_quantity = 4;  // a full tab takes no box and no coins
+    bar->InteractCraftItem();
+    EXPECT_EQ(UserData::Instance.Coin, 1000);
+
+    UserData::Instance.level_process = 21;  // the price follows the level
+    world.Tick(kFrame);
+    EXPECT_EQ(bar->text_box_price->text, "105");
+    Run(6.1f);  // a charge: the count again, and a tap spends it, not coins
+    EXPECT_FALSE(bar->transform_box_price->activeSelf());
+    EXPECT_TRUE(bar->text_number_craft_item->gameObject().activeSelf());
+    Contains::Inventory_weapon_quantity = 2;
+    bar->InteractCraftItem();
+    EXPECT_EQ(UserData::Instance.Coin, 1000);
+    EXPECT_EQ(bar->number_item_craft, 0);
+}
+
+TEST_F(CraftTest, ABoxPriceOfNothingSellsNone) {
+    GameConfig::Instance.box_coin_price_per_level = 0;
+    UserData::Instance.Coin = 1000;
+    Build(true);
+    world.Tick(kFrame);
+    EXPECT_FALSE(bar->transform_box_price->activeSelf());
+    EXPECT_TRUE(bar->text_number_craft_item->gameObject().activeSelf());
+    bar->InteractCraftItem();
+    EXPECT_TRUE(UserData::Instance.weapons_box.empty());
+    EXPECT_EQ(UserData::Instance.Coin, 1000);
 }
 
 TEST_F(CraftTest, WithoutCurrentTabTheCraftIsRefused) {

@@ -85,7 +85,9 @@ TEST_F(PanelsTest, EveryButtonIsNamedAfterItsHandlerOnce) {
                                             "InteractTwitter",         "ClearAllPreferences",
                                             "InteractAutoBoss",        "InteractExportSave",
                                             "InteractImportSave",      "InteractTransferConfirm",
-                                            "InteractTransferCancel"};
+                                            "InteractTransferCancel",  "InteractRebirth",
+                                            "InteractCloseRebirth",    "InteractStartRebirth",
+                                            "InteractConfirmRebirth",  "InteractCancelRebirth"};
     std::set<std::string> found;
     for (const auto& [name, object] : objects)
         if (object->GetComponent<engine::Button>()) {

@@ -14,8 +14,10 @@
 #include "engine/storage/files.h"
 #include "game/ads/rewards/rew_ad.h"
 #include "game/art/art_library.h"
+#include "game/core/data/game_config.h"
 #include "game/core/events/action_events.h"
 #include "game/core/flow/app_manager.h"
+#include "game/core/save/save_clock.h"
 #include "game/core/save/save_game.h"
 #include "game/core/save/user_data.h"
 #include "game/core/state/game_state.h"
@@ -31,6 +33,8 @@
 #include "game/sound/sound_manager_layout.h"
 #include "game/ui/shop/shop.h"
 #include "game/ui/shop/shop_describe.h"
+#include "game/ui/shop/shop_videos.h"
+#include "tests/game/ads/fake_ad_service.h"
 #include "tests/game/contrast.h"
 #include "tests/game/game_state_fixture.h"
 #include "tests/game/row_frame_fit.h"
@@ -140,7 +144,8 @@ TEST_F(ShopTest, PacksShowTheirTitlesPricesAndOnlyRibbonsWithText) {
     EXPECT_EQ(shop.DiamondPacks[0]->label_name->text, "Pouch of Gems");
     EXPECT_TRUE(shop.DiamondPacks[0]->transform_sale_cover->activeSelf());
     EXPECT_FALSE(shop.DiamondPacks[1]->transform_sale_cover->activeSelf());
-    for (const auto& pack : shop.DiamondPacks) EXPECT_EQ(pack->label_price->text, "WATCH");
+    // Both of a gem pack's buttons are videos: each says how many the shop has left this hour.
+    for (const auto& pack : shop.DiamondPacks) EXPECT_EQ(pack->label_price->text, "3 left");
     EXPECT_EQ(shop.DiamondPacks[1]->button_buy->gameObject().name, "InteractBuyDiamondPack_1");
     EXPECT_EQ(shop.CoinPacks[1]->button_buy->gameObject().name, "InteractBuyCoinPack_1");
 }
@@ -183,7 +188,7 @@ TEST_F(ShopTest, EveryButtonSaysWhatItPays) {
         EXPECT_EQ(row["name"], TextFormat::Grouped(pack.coin_data.value) + " Coins");
         EXPECT_EQ(row["buy"]["price"], std::to_string(pack.coin_data.price_gem));
         EXPECT_EQ(row["ad"]["pays"], "+5,000");
-        EXPECT_EQ(PaidNumber(row["ad"]["pays"]), RewAd::kCoins);
+        EXPECT_EQ(PaidNumber(row["ad"]["pays"]), GameConfig::Instance.ad_prize_coins);
         UserData::Instance.Coin = 0;
         UserData::Instance.Diamond = pack.coin_data.price_gem;
         pack.InteractBuy();
@@ -197,10 +202,60 @@ TEST_F(ShopTest, EveryButtonSaysWhatItPays) {
         EXPECT_EQ(row["amount"], std::to_string(data.value) + " Gems");
         EXPECT_EQ(row["buy"]["pays"], "+" + std::to_string(data.value) + " gems");
         EXPECT_EQ(row["ad"]["pays"], "+5 gems");
-        EXPECT_EQ(PaidNumber(row["ad"]["pays"]), RewAd::kGems);
+        EXPECT_EQ(PaidNumber(row["ad"]["pays"]), GameConfig::Instance.ad_prize_gems);
         EXPECT_EQ(row["buy"]["button"], "InteractBuyDiamondPack_" + std::to_string(i));
         EXPECT_EQ(row["ad"]["button"], "InteractAdDiamondPack_" + std::to_string(i));
     }
+}
+
+// Every video button of the shop draws on one allowance an hour: each says what is left, a
+// watched video counts, and once none is left a tap shows no video and says when the next
+// comes. The count is in the save, so a restart finds the hour as it was.
+TEST_F(ShopTest, TheShopsVideosStopAtTheHoursAllowanceSharedByEveryVideoButton) {
+    fake_ads::Installed fake;
+    GameConfig::Instance.shop_ads_per_hour = 2;
+    Build({{500, 5, ""}}, {{"Pouch of Gems", 3, ""}});
+    RewAd* ad = nullptr;
+    {
+        engine::World::BuildScope scope(world_);
+        engine::GameObject& holder = engine::CreateGameObject("rewarded");
+        holder.tag = RewAd::kTag;
+        ad = &holder.AddComponent<RewAd>();
+    }
+    DialogExtension::EnableDialog(DialogEnum::DialogId::Shop);
+    world_.Tick(1.0f / 60);
+    const auto shown = [this] {
+        const Shop& shop = Dialog();
+        return std::vector<std::string>{shop.CoinPacks[0]->label_ad_price->text,
+                                        shop.DiamondPacks[0]->label_price->text,
+                                        shop.DiamondPacks[0]->label_ad_price->text};
+    };
+    EXPECT_EQ(shown(), std::vector<std::string>(3, "2 left"));
+
+    Dialog().CoinPacks[0]->InteractBuy2();
+    ad->rewardedAd->OnUserEarnedReward();
+    world_.Tick(1.0f / 60);
+    EXPECT_EQ(UserData::Instance.Coin, GameConfig::Instance.ad_prize_coins);
+    EXPECT_EQ(shown(), std::vector<std::string>(3, "1 left"));
+
+    Dialog().DiamondPacks[0]->InteractBuy2();
+    ad->rewardedAd->OnUserEarnedReward();
+    world_.Tick(1.0f / 60);
+    EXPECT_EQ(UserData::Instance.Diamond, GameConfig::Instance.ad_prize_gems);
+    EXPECT_EQ(shown(), std::vector<std::string>(3, "0 left"));
+
+    const int shows = fake.record->rewarded_shows;
+    Dialog().CoinPacks[0]->InteractBuy2();
+    Dialog().DiamondPacks[0]->InteractBuy2();
+    Dialog().DiamondPacks[0]->InteractBuy();
+    EXPECT_EQ(fake.record->rewarded_shows, shows);
+    EXPECT_EQ(Message(), "No more shop videos this hour. Next in 60 min.");
+    EXPECT_EQ(UserData::Instance.Coin, GameConfig::Instance.ad_prize_coins);
+
+    // The gems' grant saved the count with them.
+    StartSaveFolder(folder_);
+    EXPECT_EQ(UserData::Instance.shop_ads_in_hour, 2);
+    EXPECT_EQ(ShopVideos::Left(UserData::Instance, GameConfig::Instance, SaveClock::Now()), 0);
 }
 
 TEST_F(ShopTest, EveryButtonStaysInsideItsRowFrame) {
