@@ -40,10 +40,8 @@ void UIBottom::Start() {
 
 void UIBottom::LateUpdate() {
     ShowBuyDots();
-    // The price follows the level; its text is written only when it changes.
-    if (number_item_craft <= 0 &&
-        ExtraBoxPrice(UserData::Instance.level_process) != shown_box_price_)
-        ShowCharges();
+    // The offer follows the level and the purse; its text is written only when it changes.
+    if (number_item_craft <= 0 && OfferedBoxPrice() != shown_box_price_) ShowCharges();
     if (!is_ready) return;
     time_craft -= engine::Time::deltaTime();
     if (image_craft_process)
@@ -120,12 +118,19 @@ void UIBottom::ShowCharges() {
     if (text_number_craft_item)
         text_number_craft_item->text =
             TextFormat::Format("{0}/{1}", number_item_craft, max_item_craft);
-    const int32_t price = ExtraBoxPrice(UserData::Instance.level_process);
-    const bool priced = number_item_craft <= 0 && price > 0;
+    const int32_t price = number_item_craft <= 0 ? OfferedBoxPrice() : -1;
+    const bool priced = price >= 0;
     if (text_number_craft_item) text_number_craft_item->gameObject().SetActive(!priced);
     if (transform_box_price) transform_box_price->SetActive(priced);
     if (text_box_price && priced) text_box_price->text = TextFormat::Grouped(price);
-    shown_box_price_ = priced ? price : -1;
+    shown_box_price_ = price;
+}
+
+// The count gives way to a box's price only while the purse can pay it: a price the player
+// cannot pay would only hide how many boxes are coming.
+int32_t UIBottom::OfferedBoxPrice() const {
+    const int32_t price = ExtraBoxPrice(UserData::Instance.level_process);
+    return price > 0 && Wallet::CanPayNow(Currency::CurrencyId::Coins, price) ? price : -1;
 }
 
 void UIBottom::ShowBuyDots() {

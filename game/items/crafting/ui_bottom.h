@@ -52,6 +52,7 @@ class UIBottom : public engine::Behaviour {
 
   private:
     void ShowCharges();
+    int32_t OfferedBoxPrice() const;
     void ApplyCooldownGear();
     void ShowBuyDots();
 

@@ -178,7 +178,8 @@ TEST_F(CraftTest, NoChargeOrAFullTabLeavesEverythingAsItWas) {
 }
 
 // Past the tables coins still buy progress: with no charge ready, a tap buys one box for the
-// level's price, shown on the button in place of the count, as often as the coins last.
+// level's price, shown on the button in place of the count while the coins are there, as often
+// as they last.
 TEST_F(CraftTest, WithNoChargeReadyATapBuysABoxForTheLevelsCoinPrice) {
     GameConfig::Instance.box_coin_price_per_level = 5;
     UserData::Instance.level_process = 20;
@@ -197,6 +198,9 @@ TEST_F(CraftTest, WithNoChargeReadyATapBuysABoxForTheLevelsCoinPrice) {
     bar->InteractCraftItem();  // 50 coins buy none
     EXPECT_EQ(UserData::Instance.Coin, 50);
     EXPECT_EQ(UserData::Instance.weapons_box.size(), 2u);
+    world.Tick(kFrame);  // a price the purse cannot pay gives the count back
+    EXPECT_FALSE(bar->transform_box_price->activeSelf());
+    EXPECT_TRUE(bar->text_number_craft_item->gameObject().activeSelf());
 
     UserData::Instance.Coin = 1000;
     Contains::Inventory_weapon_quantity = 4;  // a full tab takes no box and no coins
@@ -205,6 +209,7 @@ TEST_F(CraftTest, WithNoChargeReadyATapBuysABoxForTheLevelsCoinPrice) {
 
     UserData::Instance.level_process = 21;  // the price follows the level
     world.Tick(kFrame);
+    EXPECT_TRUE(bar->transform_box_price->activeSelf());
     EXPECT_EQ(bar->text_box_price->text, "105");
     Run(6.1f);  // a charge: the count again, and a tap spends it, not coins
     EXPECT_FALSE(bar->transform_box_price->activeSelf());
