@@ -20,8 +20,9 @@
 #include "engine/backend/sdl/sdl_audio.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
-#include "engine/input/input.h"
 #include "engine/render/screen.h"
+#include "engine/replay/session_recorder.h"
+#include "engine/replay/session_tape.h"
 
 namespace engine {
 namespace {
@@ -166,15 +167,26 @@ SdlApp::~SdlApp() {
 bool SdlApp::Frame() {
     SDL_Event event;
     while (SDL_PollEvent(&event)) Handle(event);
-    if (hung_up) Application::Quit();
+    if (hung_up) Send(SessionEvent::Simple(SessionEvent::Kind::Quit));
     if (Application::isQuitRequested()) return false;
 
     const double frame_start = Now();
-    world_.Tick(static_cast<float>(frame_start - frame_start_));
+    float step = static_cast<float>(frame_start - frame_start_);
+    if (options_.tape) {
+        const std::optional<float> recorded = options_.tape->NextFrame();
+        if (!recorded) {
+            if (!Application::isQuitRequested()) Application::Quit();  // the tape ran out
+            return false;
+        }
+        step = *recorded;
+    } else if (options_.recorder) {
+        options_.recorder->Record(SessionEvent::Tick(step));
+    }
+    world_.Tick(step);
     frame_start_ = frame_start;
     PresentFrame();
     if (++presented_ == 1 && options_.first_frame) options_.first_frame();
-    if (presented_ == options_.frames) Application::Quit();
+    if (presented_ == options_.frames) Send(SessionEvent::Simple(SessionEvent::Kind::Quit));
     // Probing the sound device can take a tenth of a second: not before the first frame.
     if (options_.audio && !audio_)
         audio_ = std::make_unique<SdlAudio>(world_.GetSystem<AudioSystem>());
@@ -184,6 +196,8 @@ bool SdlApp::Frame() {
 int SdlApp::Run() {
     if (!isOpen()) return 1;
     frame_start_ = Now();
+    // The screen as the first frame finds it: the replay starts from the same.
+    Send(SessionEvent::Screen(Screen::width(), Screen::height()));
 #ifdef __EMSCRIPTEN__
     // Does not return: the page owns the loop, and this frame's objects stay alive for it.
     emscripten_set_main_loop_arg(RunWebFrame, this, 0, 1);
@@ -223,7 +237,7 @@ bool SdlApp::DrawFrame() {
         output_width_ = width;
         output_height_ = height;
         viewport_ = LetterboxViewport(width, height);
-        Screen::SetSize(viewport_.width, viewport_.height);
+        Send(SessionEvent::Screen(viewport_.width, viewport_.height));
 #ifdef __EMSCRIPTEN__
         page_layout_changed = true;
 #endif
@@ -279,8 +293,16 @@ bool SdlApp::SetFullscreen(bool fullscreen) {
 }
 
 std::optional<std::int64_t> SdlApp::WallClockSeconds() {
+    if (options_.tape) return options_.tape->ReadClock();
     const auto since_epoch = std::chrono::system_clock::now().time_since_epoch();
-    return std::chrono::duration_cast<std::chrono::seconds>(since_epoch).count();
+    const std::int64_t seconds =
+        std::chrono::duration_cast<std::chrono::seconds>(since_epoch).count();
+    if (options_.recorder) options_.recorder->Record(SessionEvent::Clock(seconds));
+    return seconds;
+}
+
+void SdlApp::Send(const SessionEvent& event) {
+    if (!options_.tape) Deliver(event, options_.recorder);
 }
 
 Vector2 SdlApp::ToScreen(float window_x, float window_y) const {
@@ -343,13 +365,16 @@ extern "C" EMSCRIPTEN_KEEPALIVE void engine_page_layout_changed() {
 
 void SdlApp::SetFocused(bool focused) {
     focused_ = focused;
-    Application::Pause(!focused_ || minimised_);
+    using Kind = SessionEvent::Kind;
+    Send(SessionEvent::Simple(!focused_ || minimised_ ? Kind::Pause : Kind::Resume));
 }
 
 void SdlApp::Handle(const SDL_Event& event) {
     switch (event.type) {
         case SDL_QUIT:
-            Application::Quit();
+            // Closing the window ends a replay too.
+            if (options_.tape) Application::Quit();
+            Send(SessionEvent::Simple(SessionEvent::Kind::Quit));
             break;
         case SDL_WINDOWEVENT:
             // Shown, exposed, resized, restored: the window may have lost the kept frame.
@@ -370,7 +395,8 @@ void SdlApp::Handle(const SDL_Event& event) {
                     SetFocused(focused_);
                     break;
                 case SDL_WINDOWEVENT_CLOSE:
-                    Application::Quit();
+                    if (options_.tape) Application::Quit();
+                    Send(SessionEvent::Simple(SessionEvent::Kind::Quit));
                     break;
                 default:
                     break;
@@ -379,14 +405,17 @@ void SdlApp::Handle(const SDL_Event& event) {
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
             if (event.button.button == SDL_BUTTON_LEFT && event.button.which != SDL_TOUCH_MOUSEID)
-                Input::InjectPointer(event.type == SDL_MOUSEBUTTONDOWN,
-                                     ToScreen(static_cast<float>(event.button.x),
-                                              static_cast<float>(event.button.y)));
+                Send(SessionEvent::Pointer(event.type == SDL_MOUSEBUTTONDOWN
+                                               ? SessionEvent::Kind::PointerDown
+                                               : SessionEvent::Kind::PointerUp,
+                                           ToScreen(static_cast<float>(event.button.x),
+                                                    static_cast<float>(event.button.y))));
             break;
         case SDL_MOUSEMOTION:
             if (event.motion.which != SDL_TOUCH_MOUSEID)
-                Input::InjectPointerMove(ToScreen(static_cast<float>(event.motion.x),
-                                                  static_cast<float>(event.motion.y)));
+                Send(SessionEvent::Pointer(SessionEvent::Kind::PointerMove,
+                                           ToScreen(static_cast<float>(event.motion.x),
+                                                    static_cast<float>(event.motion.y))));
             break;
         case SDL_FINGERDOWN:
         case SDL_FINGERUP:
@@ -397,15 +426,16 @@ void SdlApp::Handle(const SDL_Event& event) {
             const Vector2 at = ToScreen(event.tfinger.x * static_cast<float>(window_w),
                                         event.tfinger.y * static_cast<float>(window_h));
             const long long finger = static_cast<long long>(event.tfinger.fingerId);
+            using Kind = SessionEvent::Kind;
             if (event.type == SDL_FINGERDOWN && pointer_finger_ < 0) {
                 pointer_finger_ = finger;
-                Input::InjectPointer(true, at);
+                Send(SessionEvent::Pointer(Kind::PointerDown, at));
             } else if (finger == pointer_finger_) {
                 if (event.type == SDL_FINGERUP) {
                     pointer_finger_ = -1;
-                    Input::InjectPointer(false, at);
+                    Send(SessionEvent::Pointer(Kind::PointerUp, at));
                 } else {
-                    Input::InjectPointerMove(at);
+                    Send(SessionEvent::Pointer(Kind::PointerMove, at));
                 }
             }
             break;
@@ -414,10 +444,11 @@ void SdlApp::Handle(const SDL_Event& event) {
         case SDL_KEYUP: {
             const bool down = event.type == SDL_KEYDOWN;
             if (down && event.key.keysym.sym == SDLK_q && (event.key.keysym.mod & KMOD_CTRL)) {
-                Application::Quit();
+                if (options_.tape) Application::Quit();
+                Send(SessionEvent::Simple(SessionEvent::Kind::Quit));
                 break;
             }
-            if (!event.key.repeat) Input::InjectKey(KeyName(event.key.keysym.sym), down);
+            if (!event.key.repeat) Send(SessionEvent::Key(down, KeyName(event.key.keysym.sym)));
             break;
         }
         default:
