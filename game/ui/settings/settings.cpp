@@ -7,6 +7,7 @@
 #include "game/core/texts/app_languages.h"
 #include "game/core/texts/text_format.h"
 #include "game/sound/sound_manager.h"
+#include "game/ui/bug_report/bug_report.h"
 
 namespace {
 
@@ -92,6 +93,11 @@ void Settings::InteractTwitter() {
 void Settings::InteractClearAllPreferences() {
     ConsentExtension::ClearAllPreferences();
     PlayClick();
+}
+
+void Settings::InteractBugReport() {
+    PlayClick();
+    BugReport::Save();
 }
 
 void Settings::OpenPage(const std::string& url) {

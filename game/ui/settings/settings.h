@@ -37,6 +37,8 @@ class Settings : public DialogBase {
     void InteractTwitter();
     // Forgets the ad-personalisation answer, so the question comes again.
     void InteractClearAllPreferences();
+    // Writes the session's last minutes, the screen and the log for a bug report.
+    void InteractBugReport();
 
     void RefreshSound();
     void RefreshMusic();

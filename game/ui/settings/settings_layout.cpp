@@ -133,6 +133,13 @@ DialogBase& BuildSettingsDialog(engine::GameObject& holder, engine::Transform& p
     UIBuild::MakeText("Label", reset.transform(), {0, 0.02f}, {3.7f, 0.5f},
                       std::string(AppLanguages::Text_reset_ad_choice), 0.32f, true, kNameColor);
 
+    engine::Button& bug_report =
+        UIBuild::MakeButton("InteractBugReport", panel, {2.9f, -2.56f}, {1.8f, 0.42f},
+                            ArtLibrary::GetSprite("button_watch"),
+                            engine::Guarded(&settings, &Settings::InteractBugReport));
+    UIBuild::MakeText("Label", bug_report.transform(), {0, 0.02f}, {1.7f, 0.4f},
+                      std::string(AppLanguages::Text_Bug_Report), 0.26f, true, kNameColor);
+
     settings.label_version = &UIBuild::MakeText("Version", panel, {0, -2.62f}, {4.0f, 0.34f}, "",
                                                 0.28f, false, kVersionColor);
     // Filled now too, so a dialog never shows an empty row before it first opens.
