@@ -41,15 +41,16 @@ SessionRecorder::~SessionRecorder() {
 
 void SessionRecorder::Record(const SessionEvent& event) {
     if (event.kind == SessionEvent::Kind::ScreenSize) screen_ = event;
-    if (event.kind == SessionEvent::Kind::Tick) {
-        if (second_ - last_snapshot_ >= options_.snapshot_seconds) TakeSnapshot();
-        second_ += event.seconds;
-    }
     ring_[written_ % ring_.size()] = event;
     ++written_;
     // Snapshots the ring has left behind go, but the newest stays.
     while (snapshots_.size() > 1 && snapshots_[1].at <= Oldest()) snapshots_.pop_front();
     if (file_) WriteLine(event);
+    if (event.kind == SessionEvent::Kind::Tick) {
+        second_ += event.seconds;
+        // Between two frames: a replay from here starts with the next frame's events.
+        if (second_ - last_snapshot_ >= options_.snapshot_seconds) TakeSnapshot();
+    }
 }
 
 void SessionRecorder::WriteLine(const SessionEvent& event) {
