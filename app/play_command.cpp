@@ -15,6 +15,7 @@
 #include "app/commands.h"
 #include "app/content_folder.h"
 #include "app/decimal_number.h"
+#include "app/dump.h"
 #include "app/replay/window_tape.h"
 #include "app/web_page.h"
 #include "engine/app/application.h"
@@ -45,6 +46,7 @@ struct PlayOptions {
     int frames = 0;
     std::string record;  // the recording to write
     std::string replay;  // the recording to show
+    std::string dump;    // the state as the window quit
 };
 
 // For the benchmarks: the moment of the first frame on the steady clock, which a parent
@@ -167,6 +169,9 @@ int Play(const PlayOptions& asked) {
 #endif
     const int code = sdl.Run();
     if (smoke && code == 0) ReportScreenshot(options.smoke_test);
+    if (!options.dump.empty())
+        if (const engine::Result<void> written = WriteDump(options.dump); !written)
+            std::fprintf(stderr, "%s\n", written.error.c_str());
     session.reset();
     if (const engine::Result<void> finished = tape.Finish(); !finished) {
         std::fprintf(stderr, "%s\n", finished.error.c_str());
@@ -207,6 +212,7 @@ void AddPlayCommand(CLI::App& cli, std::function<int()>& run) {
                      "Show a recorded session instead of playing (its save goes to --data-dir, "
                      "a new or empty folder, else a temporary one)")
         ->excludes(record);
+    play->add_option("--dump", options.dump, "Write the state as the window quit to this file");
     run = [] { return Play(options); };
     play->callback([&run] { run = [] { return Play(options); }; });
 }

@@ -33,7 +33,7 @@ std::optional<int64_t> SessionTape::ReadClock() {
         (events_[next_].kind == Kind::WallClock || events_[next_].kind == Kind::NoWallClock)) {
         const SessionEvent& event = events_[next_++];
         if (event.kind == Kind::WallClock) reading = event.clock;
-    } else {
+    } else if (!AtEnd()) {  // past the end (a ring's, a crash's) the replay goes on its own
         GoneAstray("the replay read the clock where the session did not");
     }
     if (recorder_) recorder_->Record(SessionEvent::Clock(reading));

@@ -22,7 +22,7 @@ class SessionTape {
     // Applies the events before the next frame and answers its step; none at the end of the
     // tape or once the events asked the game to quit.
     std::optional<float> NextFrame();
-    // The reading the session made here.
+    // The reading the session made here; none past the tape's end.
     std::optional<int64_t> ReadClock();
 
     bool AtEnd() const { return next_ >= events_.size(); }

@@ -31,6 +31,7 @@ TEST_F(SessionTapeTest, EventsComeBeforeTheirFrameAndReadingsInOrder) {
     EXPECT_EQ(tape.NextFrame(), 0.5f);
     EXPECT_EQ(tape.NextFrame(), std::nullopt);
     EXPECT_TRUE(tape.AtEnd());
+    EXPECT_EQ(tape.ReadClock(), std::nullopt);  // the quit after a ring's end reads on its own
     EXPECT_EQ(tape.frames(), 2u);
     EXPECT_EQ(tape.astray(), "");
 }
@@ -47,6 +48,7 @@ TEST_F(SessionTapeTest, AReplayOffTheRecordingIsCaught) {
     {
         SessionTape tape({SessionEvent::Tick(0.1f), SessionEvent::Tick(0.1f)});
         tape.NextFrame();
+        EXPECT_FALSE(tape.AtEnd());
         EXPECT_EQ(tape.ReadClock(), std::nullopt);  // the session read nothing here
         EXPECT_NE(tape.astray().find("after frame 1"), std::string::npos) << tape.astray();
     }
