@@ -54,9 +54,14 @@ void SessionRecorder::Record(const SessionEvent& event) {
 }
 
 void SessionRecorder::WriteLine(const SessionEvent& event) {
-    const std::string line = FormatEvent(event) + "\n";
-    std::fwrite(line.data(), 1, line.size(), file_);
-    if (event.kind == SessionEvent::Kind::Tick && ++unflushed_ticks_ >= kTicksPerFlush) {
+    if (event.kind != SessionEvent::Kind::Tick) {
+        const std::string line = FormatEvent(event) + "\n";
+        std::fwrite(line.data(), 1, line.size(), file_);
+        return;
+    }
+    // A frame's line is written without making a string: there is one every frame.
+    std::fprintf(file_, "t %.9g\n", static_cast<double>(event.seconds));
+    if (++unflushed_ticks_ >= kTicksPerFlush) {
         unflushed_ticks_ = 0;
         std::fflush(file_);
     }

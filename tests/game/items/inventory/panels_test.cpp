@@ -80,7 +80,7 @@ TEST_F(PanelsTest, EveryButtonIsNamedAfterItsHandlerOnce) {
         "InteractCloseGears",      "InteractCloseSkills", "InteractCloseSetting",
         "InteractCloseCharInfor",  "InteractCloseBoost",  "InteractMuteSound",
         "InteractMuteMusic",       "InteractFacebook",    "InteractTwitter",
-        "ClearAllPreferences",     "InteractAutoBoss"};
+        "ClearAllPreferences",     "InteractAutoBoss",    "InteractBugReport"};
     std::set<std::string> found;
     for (const auto& [name, object] : objects)
         if (object->GetComponent<engine::Button>()) {
