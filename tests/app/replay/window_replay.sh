@@ -23,7 +23,7 @@ game=$!
 window=$(xdotool search --sync --onlyvisible --name '^Brindlemoor$' | head -n 1)
 sleep 1
 for _ in 1 2 3 4; do xdotool mousemove --window "$window" 225 300 click 1; sleep 0.15; done
-xdotool key --window "$window" 2 F9
+xdotool key --window "$window" c c c 2 F9
 sleep 0.3
 xdotool windowsize "$window" 500 900
 sleep 0.4
