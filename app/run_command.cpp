@@ -43,16 +43,16 @@ struct RunOptions {
     std::string data_dir;
     std::string content_dir = DefaultContentFolder();
     std::string script;
+    std::string replay;  // a window's recording to play again instead
     std::string dump;
     std::string screenshot;
     AdsOptions ads;
     bool no_tutorial = false;
     bool report_saves = false;
     bool check_invariants = false;
-    std::string bot;     // the policy that plays, or empty
-    std::string rows;    // the bot's minute rows
-    int64_t away = 0;    // seconds the start finds passed since the save's time
-    std::string replay;  // a window's recording to play again instead
+    std::string bot;   // the policy that plays, or empty
+    std::string rows;  // the bot's minute rows
+    int64_t away = 0;  // seconds the start finds passed since the save's time
 };
 
 class HeadlessHost : public ScriptHost {

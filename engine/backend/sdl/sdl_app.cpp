@@ -167,7 +167,7 @@ SdlApp::~SdlApp() {
 bool SdlApp::Frame() {
     SDL_Event event;
     while (SDL_PollEvent(&event)) Handle(event);
-    if (hung_up) Send(SessionEvent::Simple(SessionEvent::Kind::Quit));
+    if (hung_up) QuitFromOutside();
     if (Application::isQuitRequested()) return false;
 
     const double frame_start = Now();
@@ -186,7 +186,7 @@ bool SdlApp::Frame() {
     frame_start_ = frame_start;
     PresentFrame();
     if (++presented_ == 1 && options_.first_frame) options_.first_frame();
-    if (presented_ == options_.frames) Send(SessionEvent::Simple(SessionEvent::Kind::Quit));
+    if (presented_ == options_.frames) QuitFromOutside();
     // Probing the sound device can take a tenth of a second: not before the first frame.
     if (options_.audio && !audio_)
         audio_ = std::make_unique<SdlAudio>(world_.GetSystem<AudioSystem>());
@@ -305,6 +305,13 @@ void SdlApp::Send(const SessionEvent& event) {
     if (!options_.tape) Deliver(event, options_.recorder);
 }
 
+void SdlApp::QuitFromOutside() {
+    if (options_.tape)
+        Application::Quit();  // the replay ends
+    else
+        Send(SessionEvent::Simple(SessionEvent::Kind::Quit));
+}
+
 Vector2 SdlApp::ToScreen(float window_x, float window_y) const {
     int window_w = 1, window_h = 1;
     SDL_GetWindowSize(window_, &window_w, &window_h);
@@ -372,9 +379,7 @@ void SdlApp::SetFocused(bool focused) {
 void SdlApp::Handle(const SDL_Event& event) {
     switch (event.type) {
         case SDL_QUIT:
-            // Closing the window ends a replay too.
-            if (options_.tape) Application::Quit();
-            Send(SessionEvent::Simple(SessionEvent::Kind::Quit));
+            QuitFromOutside();
             break;
         case SDL_WINDOWEVENT:
             // Shown, exposed, resized, restored: the window may have lost the kept frame.
@@ -395,8 +400,7 @@ void SdlApp::Handle(const SDL_Event& event) {
                     SetFocused(focused_);
                     break;
                 case SDL_WINDOWEVENT_CLOSE:
-                    if (options_.tape) Application::Quit();
-                    Send(SessionEvent::Simple(SessionEvent::Kind::Quit));
+                    QuitFromOutside();
                     break;
                 default:
                     break;
@@ -444,8 +448,7 @@ void SdlApp::Handle(const SDL_Event& event) {
         case SDL_KEYUP: {
             const bool down = event.type == SDL_KEYDOWN;
             if (down && event.key.keysym.sym == SDLK_q && (event.key.keysym.mod & KMOD_CTRL)) {
-                if (options_.tape) Application::Quit();
-                Send(SessionEvent::Simple(SessionEvent::Kind::Quit));
+                QuitFromOutside();
                 break;
             }
             if (!event.key.repeat) Send(SessionEvent::Key(down, KeyName(event.key.keysym.sym)));

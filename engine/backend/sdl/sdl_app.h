@@ -78,6 +78,8 @@ class SdlApp : public Platform {
     // An event from outside for the world: recorded, then applied; during a replay the tape's
     // events are the world's, and the window's own go nowhere.
     void Send(const SessionEvent& event);
+    // The player, the desktop or a signal ends the game; during a replay, the replay.
+    void QuitFromOutside();
     void SetIcon(const Bitmap& icon);
     bool DrawFrame();
     // Presents a frame only when a scene drew in it, and shows the window with its first such
