@@ -46,7 +46,7 @@ int RunReplay(const ReplayRunOptions& options) {
 
     const auto recorder = MakeReplayRecorder(recording, options.data_dir);
     engine::SessionTape tape(recording.events, recorder.get());
-    const auto screen = FirstScreen(recording);
+    const auto screen = FirstDrawnScreen(recording);
     engine::HeadlessApp headless(world, screen ? screen->width : 540,
                                  screen ? screen->height : 960);
     headless.wall_clock = [&tape] { return tape.ReadClock(); };

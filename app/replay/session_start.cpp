@@ -125,9 +125,13 @@ std::unique_ptr<engine::SessionRecorder> MakeReplayRecorder(
     return std::make_unique<engine::SessionRecorder>(std::move(options));
 }
 
-std::optional<engine::SessionEvent> FirstScreen(const engine::Recording& recording) {
-    for (const engine::SessionEvent& event : recording.events)
-        if (event.kind == engine::SessionEvent::Kind::ScreenSize) return event;
+std::optional<engine::SessionEvent> FirstDrawnScreen(const engine::Recording& recording) {
+    using Kind = engine::SessionEvent::Kind;
+    bool ticked = false;
+    for (const engine::SessionEvent& event : recording.events) {
+        ticked = ticked || event.kind == Kind::Tick;
+        if (ticked && event.kind == Kind::ScreenSize) return event;
+    }
     return std::nullopt;
 }
 

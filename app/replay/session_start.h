@@ -43,7 +43,8 @@ engine::Result<ReplayStart> StartReplay(const std::filesystem::path& file,
 std::unique_ptr<engine::SessionRecorder> MakeReplayRecorder(
     const engine::Recording& recording, const std::filesystem::path& data_folder);
 
-// The size of the screen the recording starts with, or none.
-std::optional<engine::SessionEvent> FirstScreen(const engine::Recording& recording);
+// The size of the screen the window drew its first frame at, or none (before it, the screen is
+// the engine's reference size).
+std::optional<engine::SessionEvent> FirstDrawnScreen(const engine::Recording& recording);
 
 }  // namespace app

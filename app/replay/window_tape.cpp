@@ -47,7 +47,7 @@ engine::Result<std::unique_ptr<WindowTape>> WindowTape::Open(const WindowTapeOpt
         StartReplay(options.replay, options.content_dir, tape->data_dir_);
     if (!start) return {std::nullopt, "--replay: " + start.error};
     tape->settings_ = start.value->settings;
-    tape->first_screen_ = FirstScreen(start.value->recording);
+    tape->first_screen_ = FirstDrawnScreen(start.value->recording);
     tape->recorder_ = MakeReplayRecorder(start.value->recording, tape->data_dir_);
     tape->tape_.emplace(std::move(start.value->recording.events), tape->recorder_.get());
     std::printf("replaying into %s\n", tape->data_dir_.c_str());
