@@ -26,6 +26,10 @@ engine::Result<std::unique_ptr<WindowTape>> WindowTape::Open(const WindowTapeOpt
     std::unique_ptr<WindowTape> tape(new WindowTape());
     tape->settings_ = options.settings;
     tape->data_dir_ = options.data_dir;
+#ifdef __EMSCRIPTEN__
+    // No bug reports in a browser (game/ui/bug_report/), so no ring to keep for them.
+    if (options.replay.empty() && options.record.empty()) return {std::move(tape), ""};
+#endif
     if (options.replay.empty()) {
         const std::filesystem::path folder = options.data_dir.empty()
                                                  ? engine::DataFolder::Default()

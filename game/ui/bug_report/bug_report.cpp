@@ -48,6 +48,10 @@ std::optional<std::filesystem::path> NextFolder(const std::filesystem::path& dat
 }
 
 std::optional<std::filesystem::path> Save() {
+    if (!kAvailable) {
+        engine::Log("bug reports are not kept in a browser");
+        return std::nullopt;
+    }
     const std::filesystem::path& data_folder = engine::Application::persistentDataPath();
     const std::optional<std::filesystem::path> folder = NextFolder(data_folder);
     if (!folder || !Write(*folder)) {

@@ -10,6 +10,7 @@
 #include "game/core/flow/app_manager.h"
 #include "game/core/texts/app_languages.h"
 #include "game/kit/ui_build.h"
+#include "game/ui/bug_report/bug_report.h"
 #include "game/ui/settings/settings.h"
 
 namespace {
@@ -139,6 +140,7 @@ DialogBase& BuildSettingsDialog(engine::GameObject& holder, engine::Transform& p
                             engine::Guarded(&settings, &Settings::InteractBugReport));
     UIBuild::MakeText("Label", bug_report.transform(), {0, 0.02f}, {1.7f, 0.4f},
                       std::string(AppLanguages::Text_Bug_Report), 0.26f, true, kNameColor);
+    bug_report.gameObject().SetActive(BugReport::kAvailable);
 
     settings.label_version = &UIBuild::MakeText("Version", panel, {0, -2.62f}, {4.0f, 0.34f}, "",
                                                 0.28f, false, kVersionColor);

@@ -28,6 +28,7 @@ class FramePlatform : public engine::Platform {
     bool works_;
 };
 
+// The cases are native only: a browser keeps no bug reports (see bug_report.h).
 class BugReportTest : public testing::Test {
   protected:
     void Start(bool screen_works) {
@@ -44,7 +45,7 @@ class BugReportTest : public testing::Test {
     std::optional<engine::World> world_;
 };
 
-TEST_F(BugReportTest, EachReportIsANewFolderWithTheRingTheScreenAndTheLog) {
+TEST_F(BugReportTest, NativeOnlyEachReportIsANewFolderWithTheRingTheScreenAndTheLog) {
     Start(true);
     engine::SessionRecorder::Options options;
     options.header.build = "1";
@@ -70,13 +71,13 @@ TEST_F(BugReportTest, EachReportIsANewFolderWithTheRingTheScreenAndTheLog) {
     EXPECT_EQ(BugReport::Save(), data_ / "bug-reports" / "bug-report-0002");
 }
 
-TEST_F(BugReportTest, AScreenThatCannotBeReadIsNoReport) {
+TEST_F(BugReportTest, NativeOnlyAScreenThatCannotBeReadIsNoReport) {
     Start(false);
     EXPECT_EQ(BugReport::Save(), std::nullopt);
     EXPECT_EQ(engine::LogBuffer::Lines().back().rfind("bug report not saved", 0), 0u);
 }
 
-TEST_F(BugReportTest, WithoutARecordingSessionTheScreenAndLogAreStillWritten) {
+TEST_F(BugReportTest, NativeOnlyWithoutARecordingSessionTheScreenAndLogAreStillWritten) {
     Start(true);
     const std::optional<std::filesystem::path> report = BugReport::Save();
     ASSERT_TRUE(report);
