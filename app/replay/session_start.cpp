@@ -1,5 +1,6 @@
 #include "app/replay/session_start.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <system_error>
@@ -65,6 +66,11 @@ engine::Result<SessionSettings> ReadSettings(const engine::RecordingHeader& head
 
 engine::Result<void> WriteFiles(const std::filesystem::path& folder,
                                 const std::map<std::string, std::string>& files) {
+    // Only what a session reads: a recording never puts other files in a data folder.
+    const std::vector<std::string> known = SessionFileNames();
+    for (const auto& [name, bytes] : files)
+        if (std::find(known.begin(), known.end(), name) == known.end())
+            return {"the recording holds a file '" + name + "' that is no save or settings"};
     std::error_code error;
     if (std::filesystem::exists(folder, error) && !std::filesystem::is_empty(folder, error))
         return {"the data folder '" + folder.string() +

@@ -3,7 +3,8 @@
 # a pause, the bug report key, a resize) with `play --record`, then checks that `run --replay`
 # ends in the very save, settings and dump the window quit with, that `play --replay` shows it to
 # the same save, that the bug report's recording replays, and that a recording of another build,
-# one cut short and a folder that already holds a save are refused without a crash.
+# one cut short, one with a file that is no save and a folder that already holds a save are
+# refused without a crash.
 set -euo pipefail
 
 binary=${1:?usage: window_replay.sh path/to/brindlemoor}
@@ -83,6 +84,8 @@ refused "recorded by build 0.0.0-other" --replay "$work/other-build.rec" --data-
 sed '2s/"content":"[^"]*"/"content":"0000000000000000"/' "$work/session.rec" >"$work/other.rec"
 refused "other content" --replay "$work/other.rec" --data-dir "$work/c"
 refused "not empty" --replay "$work/session.rec" --data-dir "$work/headless"
+sed '2s/"files":{/"files":{"other.txt":"YQ==",/' "$work/session.rec" >"$work/other-file.rec"
+refused "no save or settings" --replay "$work/other-file.rec" --data-dir "$work/f"
 head -c 100 "$work/session.rec" >"$work/cut-header.rec"
 refused "cut short" --replay "$work/cut-header.rec" --data-dir "$work/d"
 size=$(stat -c %s "$work/session.rec")
