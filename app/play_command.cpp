@@ -1,6 +1,6 @@
 // `brindlemoor play`: the game in a window. `--smoke-test FILE` is for the window test: the
 // game tells where its settings button is, and the click that reaches that button saves a
-// screenshot to FILE and ends the game.
+// screenshot to FILE and ends the game. `--record FILE` and `--replay FILE`: app/replay/.
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -15,6 +15,8 @@
 #include "app/commands.h"
 #include "app/content_folder.h"
 #include "app/decimal_number.h"
+#include "app/dump.h"
+#include "app/replay/window_tape.h"
 #include "app/web_page.h"
 #include "engine/app/application.h"
 #include "engine/backend/render/software_canvas.h"
@@ -42,6 +44,9 @@ struct PlayOptions {
     bool no_tutorial = false;
     engine::SdlApp::Renderer renderer = engine::SdlApp::Renderer::Auto;
     int frames = 0;
+    std::string record;  // the recording to write
+    std::string replay;  // the recording to show
+    std::string dump;    // the state as the window quit
 };
 
 // For the benchmarks: the moment of the first frame on the steady clock, which a parent
@@ -113,8 +118,21 @@ struct PlaySession {
     std::optional<engine::SdlApp> window;
 };
 
-int Play(const PlayOptions& options) {
-    const bool smoke = !options.smoke_test.empty();
+int Play(const PlayOptions& asked) {
+    const bool smoke = !asked.smoke_test.empty();
+    engine::Result<std::unique_ptr<WindowTape>> opened =
+        WindowTape::Open({asked.record, asked.replay, asked.data_dir, asked.content_dir,
+                          SessionSettings{asked.seed, asked.ads, asked.no_tutorial}});
+    if (!opened) {
+        std::fprintf(stderr, "%s\n", opened.error.c_str());
+        return 1;
+    }
+    WindowTape& tape = **opened.value;
+    PlayOptions options = asked;  // a replay plays as its recording did
+    options.seed = tape.settings().seed;
+    options.ads = tape.settings().ads;
+    options.no_tutorial = tape.settings().no_tutorial;
+    options.data_dir = tape.data_dir();
     auto session = std::make_unique<PlaySession>(options, smoke);
     if (const engine::Result<void> started = StartGame(options.content_dir); !started) {
         std::fprintf(stderr, "%s\n", started.error.c_str());
@@ -134,6 +152,12 @@ int Play(const PlayOptions& options) {
     window.renderer = options.renderer;
     window.frames = options.frames;
     if (options.frames > 0) window.first_frame = PrintFirstFrame;
+    window.recorder = tape.recorder();
+    window.tape = tape.tape();
+    if (const auto screen = tape.first_screen()) {
+        window.width = screen->width;
+        window.height = screen->height;
+    }
     engine::SdlApp& sdl = session->window.emplace(session->world, window);
     if (!sdl.isOpen()) return 1;
     if (auto* probe = engine::FindObjectOfType<SmokeTestProbe>()) probe->window = &sdl;
@@ -141,9 +165,18 @@ int Play(const PlayOptions& options) {
 #ifdef __EMSCRIPTEN__
     // The page runs the frames once this call has returned: the game stays for the page's life.
     session.release();
+    opened.value->release();
 #endif
     const int code = sdl.Run();
     if (smoke && code == 0) ReportScreenshot(options.smoke_test);
+    if (!options.dump.empty())
+        if (const engine::Result<void> written = WriteDump(options.dump); !written)
+            std::fprintf(stderr, "%s\n", written.error.c_str());
+    session.reset();
+    if (const engine::Result<void> finished = tape.Finish(); !finished) {
+        std::fprintf(stderr, "%s\n", finished.error.c_str());
+        return code == 0 ? 1 : code;
+    }
     return code;
 }
 
@@ -173,6 +206,13 @@ void AddPlayCommand(CLI::App& cli, std::function<int()>& run) {
         ->transform(DecimalNumber())
         ->check(CLI::PositiveNumber);
     AddAdsOptions(play, options.ads);
+    auto* record = play->add_option("--record", options.record,
+                                    "Record the session into this file, to replay it exactly");
+    play->add_option("--replay", options.replay,
+                     "Show a recorded session instead of playing (its save goes to --data-dir, "
+                     "a new or empty folder, else a temporary one)")
+        ->excludes(record);
+    play->add_option("--dump", options.dump, "Write the state as the window quit to this file");
     run = [] { return Play(options); };
     play->callback([&run] { run = [] { return Play(options); }; });
 }

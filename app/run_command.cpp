@@ -13,6 +13,7 @@
 #include "app/decimal_number.h"
 #include "app/dump.h"
 #include "app/invariant_watch.h"
+#include "app/replay/replay_run.h"
 #include "app/save_report.h"
 #include "app/script.h"
 #include "engine/app/application.h"
@@ -42,6 +43,7 @@ struct RunOptions {
     std::string data_dir;
     std::string content_dir = DefaultContentFolder();
     std::string script;
+    std::string replay;  // a window's recording to play again instead
     std::string dump;
     std::string screenshot;
     AdsOptions ads;
@@ -92,6 +94,9 @@ int Fail(int code, const std::string& message) {
 }
 
 int Run(const RunOptions& options) {
+    if (!options.replay.empty())
+        return RunReplay({options.replay, options.data_dir, options.content_dir, options.dump,
+                          options.screenshot});
     // The script is checked whole before the game starts, so a bad one changes nothing.
     if (FramesIn(options.seconds, options.dt) < 0)
         return Fail(kUsageError, "--seconds: more than " + std::to_string(kMaxRunFrames) +
@@ -200,6 +205,12 @@ void AddRunCommand(CLI::App& cli, std::function<int()>& run) {
         ->check(CLI::IsMember({"idle", "casual", "expert"}));
     command->add_option("--rows", options.rows, "With --bot: write the run's counts per minute")
         ->needs("--bot");
+    command
+        ->add_option("--replay", options.replay,
+                     "Replay a recording of `play --record` instead (needs --data-dir, a new or "
+                     "empty folder; takes --dump and --screenshot)")
+        ->excludes("--script")
+        ->excludes("--bot");
     command->callback([&run] { run = [] { return Run(options); }; });
 }
 

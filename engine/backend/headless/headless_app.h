@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 #include "engine/platform/platform.h"
@@ -23,6 +24,11 @@ class HeadlessApp : public Platform {
     int RunFor(float seconds, float dt = 1.0f / 60);
 
     bool CaptureFrame(const std::filesystem::path& path) override;
+    // None, unless a replay hands the readings its session made.
+    std::optional<std::int64_t> WallClockSeconds() override {
+        return wall_clock ? wall_clock() : std::nullopt;
+    }
+    std::function<std::optional<std::int64_t>()> wall_clock;
 
   private:
     World& world_;

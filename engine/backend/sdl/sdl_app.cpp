@@ -21,8 +21,9 @@
 #include "engine/backend/sdl/web_files.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
-#include "engine/input/input.h"
 #include "engine/render/screen.h"
+#include "engine/replay/session_recorder.h"
+#include "engine/replay/session_tape.h"
 
 namespace engine {
 namespace {
@@ -167,15 +168,26 @@ SdlApp::~SdlApp() {
 bool SdlApp::Frame() {
     SDL_Event event;
     while (SDL_PollEvent(&event)) Handle(event);
-    if (hung_up) Application::Quit();
+    if (hung_up) QuitFromOutside();
     if (Application::isQuitRequested()) return false;
 
     const double frame_start = Now();
-    world_.Tick(static_cast<float>(frame_start - frame_start_));
+    float step = static_cast<float>(frame_start - frame_start_);
+    if (options_.tape) {
+        const std::optional<float> recorded = options_.tape->NextFrame();
+        if (!recorded) {
+            if (!Application::isQuitRequested()) Application::Quit();  // the tape ran out
+            return false;
+        }
+        step = *recorded;
+    } else if (options_.recorder) {
+        options_.recorder->Record(SessionEvent::Tick(step));
+    }
+    world_.Tick(step);
     frame_start_ = frame_start;
     PresentFrame();
     if (++presented_ == 1 && options_.first_frame) options_.first_frame();
-    if (presented_ == options_.frames) Application::Quit();
+    if (presented_ == options_.frames) QuitFromOutside();
     // Probing the sound device can take a tenth of a second: not before the first frame.
     if (options_.audio && !audio_)
         audio_ = std::make_unique<SdlAudio>(world_.GetSystem<AudioSystem>());
@@ -185,6 +197,8 @@ bool SdlApp::Frame() {
 int SdlApp::Run() {
     if (!isOpen()) return 1;
     frame_start_ = Now();
+    // The screen as the first frame finds it: the replay starts from the same.
+    Send(SessionEvent::Screen(Screen::width(), Screen::height()));
 #ifdef __EMSCRIPTEN__
     // Does not return: the page owns the loop, and this frame's objects stay alive for it.
     emscripten_set_main_loop_arg(RunWebFrame, this, 0, 1);
@@ -224,7 +238,7 @@ bool SdlApp::DrawFrame() {
         output_width_ = width;
         output_height_ = height;
         viewport_ = LetterboxViewport(width, height);
-        Screen::SetSize(viewport_.width, viewport_.height);
+        Send(SessionEvent::Screen(viewport_.width, viewport_.height));
 #ifdef __EMSCRIPTEN__
         page_layout_changed = true;
 #endif
@@ -280,8 +294,23 @@ bool SdlApp::SetFullscreen(bool fullscreen) {
 }
 
 std::optional<std::int64_t> SdlApp::WallClockSeconds() {
+    if (options_.tape) return options_.tape->ReadClock();
     const auto since_epoch = std::chrono::system_clock::now().time_since_epoch();
-    return std::chrono::duration_cast<std::chrono::seconds>(since_epoch).count();
+    const std::int64_t seconds =
+        std::chrono::duration_cast<std::chrono::seconds>(since_epoch).count();
+    if (options_.recorder) options_.recorder->Record(SessionEvent::Clock(seconds));
+    return seconds;
+}
+
+void SdlApp::Send(const SessionEvent& event) {
+    if (!options_.tape) Deliver(event, options_.recorder);
+}
+
+void SdlApp::QuitFromOutside() {
+    if (options_.tape)
+        Application::Quit();  // the replay ends
+    else
+        Send(SessionEvent::Simple(SessionEvent::Kind::Quit));
 }
 
 Vector2 SdlApp::ToScreen(float window_x, float window_y) const {
@@ -356,13 +385,14 @@ extern "C" EMSCRIPTEN_KEEPALIVE void engine_page_layout_changed() {
 
 void SdlApp::SetFocused(bool focused) {
     focused_ = focused;
-    Application::Pause(!focused_ || minimised_);
+    using Kind = SessionEvent::Kind;
+    Send(SessionEvent::Simple(!focused_ || minimised_ ? Kind::Pause : Kind::Resume));
 }
 
 void SdlApp::Handle(const SDL_Event& event) {
     switch (event.type) {
         case SDL_QUIT:
-            Application::Quit();
+            QuitFromOutside();
             break;
         case SDL_WINDOWEVENT:
             // Shown, exposed, resized, restored: the window may have lost the kept frame.
@@ -383,7 +413,7 @@ void SdlApp::Handle(const SDL_Event& event) {
                     SetFocused(focused_);
                     break;
                 case SDL_WINDOWEVENT_CLOSE:
-                    Application::Quit();
+                    QuitFromOutside();
                     break;
                 default:
                     break;
@@ -392,14 +422,17 @@ void SdlApp::Handle(const SDL_Event& event) {
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
             if (event.button.button == SDL_BUTTON_LEFT && event.button.which != SDL_TOUCH_MOUSEID)
-                Input::InjectPointer(event.type == SDL_MOUSEBUTTONDOWN,
-                                     ToScreen(static_cast<float>(event.button.x),
-                                              static_cast<float>(event.button.y)));
+                Send(SessionEvent::Pointer(event.type == SDL_MOUSEBUTTONDOWN
+                                               ? SessionEvent::Kind::PointerDown
+                                               : SessionEvent::Kind::PointerUp,
+                                           ToScreen(static_cast<float>(event.button.x),
+                                                    static_cast<float>(event.button.y))));
             break;
         case SDL_MOUSEMOTION:
             if (event.motion.which != SDL_TOUCH_MOUSEID)
-                Input::InjectPointerMove(ToScreen(static_cast<float>(event.motion.x),
-                                                  static_cast<float>(event.motion.y)));
+                Send(SessionEvent::Pointer(SessionEvent::Kind::PointerMove,
+                                           ToScreen(static_cast<float>(event.motion.x),
+                                                    static_cast<float>(event.motion.y))));
             break;
         case SDL_FINGERDOWN:
         case SDL_FINGERUP:
@@ -410,15 +443,16 @@ void SdlApp::Handle(const SDL_Event& event) {
             const Vector2 at = ToScreen(event.tfinger.x * static_cast<float>(window_w),
                                         event.tfinger.y * static_cast<float>(window_h));
             const long long finger = static_cast<long long>(event.tfinger.fingerId);
+            using Kind = SessionEvent::Kind;
             if (event.type == SDL_FINGERDOWN && pointer_finger_ < 0) {
                 pointer_finger_ = finger;
-                Input::InjectPointer(true, at);
+                Send(SessionEvent::Pointer(Kind::PointerDown, at));
             } else if (finger == pointer_finger_) {
                 if (event.type == SDL_FINGERUP) {
                     pointer_finger_ = -1;
-                    Input::InjectPointer(false, at);
+                    Send(SessionEvent::Pointer(Kind::PointerUp, at));
                 } else {
-                    Input::InjectPointerMove(at);
+                    Send(SessionEvent::Pointer(Kind::PointerMove, at));
                 }
             }
             break;
@@ -427,20 +461,24 @@ void SdlApp::Handle(const SDL_Event& event) {
         case SDL_KEYUP: {
             const bool down = event.type == SDL_KEYDOWN;
             if (down && event.key.keysym.sym == SDLK_q && (event.key.keysym.mod & KMOD_CTRL)) {
-                Application::Quit();
+                QuitFromOutside();
                 break;
             }
-            if (!event.key.repeat) Input::InjectKey(KeyName(event.key.keysym.sym), down);
+            if (!event.key.repeat) Send(SessionEvent::Key(down, KeyName(event.key.keysym.sym)));
             // Editing keys as typed text, held ones repeating as a text field expects.
-            if (down && event.key.keysym.sym == SDLK_BACKSPACE) Input::InjectText("\b");
+            if (down && event.key.keysym.sym == SDLK_BACKSPACE) Send(SessionEvent::Text("\b"));
             if (down && !event.key.repeat &&
                 (event.key.keysym.sym == SDLK_RETURN || event.key.keysym.sym == SDLK_KP_ENTER))
-                Input::InjectText("\n");
+                Send(SessionEvent::Text("\n"));
             break;
         }
-        case SDL_TEXTINPUT:
-            Input::InjectText(event.text.text);
+        case SDL_TEXTINPUT: {
+            std::string_view text = event.text.text;
+            constexpr std::size_t kPiece = SessionEvent::kKeyBytes - 1;
+            for (; !text.empty(); text.remove_prefix(std::min(kPiece, text.size())))
+                Send(SessionEvent::Text(text.substr(0, kPiece)));
             break;
+        }
         default:
             break;
     }

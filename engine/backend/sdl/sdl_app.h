@@ -1,6 +1,7 @@
 // The game in a real window: a resizable portrait window letterboxed to 9:16, drawn at the
 // drawable size (high DPI), vsync and at most 60 fps, about 10 fps while hidden or unfocused.
 // Mouse and the first finger are the pointer; focus loss and minimise pause; closing quits.
+// What reaches the world from outside can be recorded, or replayed from a recording instead.
 #pragma once
 
 #include <filesystem>
@@ -19,6 +20,9 @@ namespace engine {
 
 class SceneRenderer;
 class SdlAudio;
+class SessionRecorder;
+class SessionTape;
+struct SessionEvent;
 class World;
 
 class SdlApp : public Platform {
@@ -37,6 +41,11 @@ class SdlApp : public Platform {
         Renderer renderer = Renderer::Auto;
         int frames = 0;                     // quit as a quit does after this many; 0: no limit
         std::function<void()> first_frame;  // called once the first frame is presented
+        // Every event that reaches the world from outside is recorded here, when set.
+        SessionRecorder* recorder = nullptr;
+        // A recorded session to show instead of the player's: its events and steps drive the
+        // world; the window's own input is left unread, and closing it ends the replay.
+        SessionTape* tape = nullptr;
     };
 
     // Check isOpen(): false (and logged) when no window could be made.
@@ -75,6 +84,11 @@ class SdlApp : public Platform {
 
   private:
     void Handle(const SDL_Event& event);
+    // An event from outside for the world: recorded, then applied; during a replay the tape's
+    // events are the world's, and the window's own go nowhere.
+    void Send(const SessionEvent& event);
+    // The player, the desktop or a signal ends the game; during a replay, the replay.
+    void QuitFromOutside();
     void SetIcon(const Bitmap& icon);
     bool DrawFrame();
     // Presents a frame only when a scene drew in it, and shows the window with its first such

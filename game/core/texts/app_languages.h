@@ -42,6 +42,10 @@ struct AppLanguages {
     static constexpr std::string_view Text_Paused_Hint = "Press P to play on";
     static constexpr std::string_view Text_Screenshot_Saved = "Saved {0}";
     static constexpr std::string_view Text_Screenshot_Not_Saved = "Screenshot not saved";
+    static constexpr std::string_view Text_Bug_Report = "Bug report";
+    static constexpr std::string_view Text_Bug_Report_Saved =
+        "Bug report saved in the data folder:\n{0}";
+    static constexpr std::string_view Text_Bug_Report_Not_Saved = "Bug report not saved";
     static constexpr std::string_view Text_Folder_Not_Writable =
         "Save folder not writable! Nothing is saved.";
     static constexpr std::string_view Text_Save_Failed = "Progress could not be saved!";

@@ -20,6 +20,7 @@
 #include "game/kit/dialogs/dialog.h"
 #include "game/kit/messages/message_extension.h"
 #include "game/sound/sound_manager.h"
+#include "game/ui/bug_report/bug_report.h"
 #include "game/ui/settings/settings.h"
 
 namespace {
@@ -38,7 +39,7 @@ bool WorksWhilePaused(KeyAction action) {
 // What works over a full-screen advertisement: nothing that reaches the game under it.
 bool WorksOverAnAdvertisement(KeyAction action) {
     return action == KeyAction::ToggleMute || action == KeyAction::TogglePause ||
-           action == KeyAction::SaveScreenshot;
+           action == KeyAction::SaveScreenshot || action == KeyAction::SaveBugReport;
 }
 
 }  // namespace
@@ -73,6 +74,9 @@ void DesktopKeys::Do(const KeyBinding& binding) {
             break;
         case KeyAction::SaveScreenshot:
             SaveScreenshot();
+            break;
+        case KeyAction::SaveBugReport:
+            BugReport::Save();
             break;
         case KeyAction::Click:
             Click(binding.button);

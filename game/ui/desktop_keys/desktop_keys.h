@@ -1,7 +1,7 @@
 // The keyboard on a desktop: each key of the binding table does its action. Pause stops the
 // game's clock and lays the "Paused" veil over the screen, which takes every touch; while
-// paused, only the keys that do not play (pause, mute, fullscreen, screenshot) work, and over a
-// full-screen advertisement only pause, mute and screenshot.
+// paused, only the keys that do not play (pause, mute, fullscreen, screenshot, bug report) work,
+// and over a full-screen advertisement only pause, mute, screenshot and bug report.
 #pragma once
 
 #include <filesystem>

@@ -9,6 +9,7 @@ constexpr KeyBinding kBindings[] = {
     {"m", false, KeyAction::ToggleMute},
     {"p", false, KeyAction::TogglePause},
     {"f12", false, KeyAction::SaveScreenshot},
+    {"f9", false, KeyAction::SaveBugReport},
     {"c", false, KeyAction::Click, "InteractCraftItem"},
     {"1", false, KeyAction::Click, "InteractTabWeapons"},
     {"2", false, KeyAction::Click, "InteractTabArmor"},

@@ -11,6 +11,7 @@ enum class KeyAction {
     ToggleMute,
     TogglePause,
     SaveScreenshot,
+    SaveBugReport,
     Click,  // taps the on-screen button named by `button`, when it shows
 };
 

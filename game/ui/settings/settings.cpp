@@ -7,6 +7,7 @@
 #include "game/core/texts/app_languages.h"
 #include "game/core/texts/text_format.h"
 #include "game/sound/sound_manager.h"
+#include "game/ui/bug_report/bug_report.h"
 
 namespace {
 
@@ -100,6 +101,11 @@ void Settings::InteractExportSave() {
 
 void Settings::InteractImportSave() {
     if (SaveTransfer* transfer = save_transfer.get()) transfer->Begin(SaveTransfer::Way::Import);
+}
+
+void Settings::InteractBugReport() {
+    PlayClick();
+    BugReport::Save();
 }
 
 void Settings::OpenPage(const std::string& url) {

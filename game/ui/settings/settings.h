@@ -42,6 +42,8 @@ class Settings : public DialogBase {
     void InteractClearAllPreferences();
     void InteractExportSave();
     void InteractImportSave();
+    // Writes the session's last minutes, the screen and the log for a bug report.
+    void InteractBugReport();
 
     void RefreshSound();
     void RefreshMusic();

@@ -11,6 +11,7 @@
 #include "game/core/texts/app_languages.h"
 #include "game/kit/screen_layout.h"
 #include "game/kit/ui_build.h"
+#include "game/ui/bug_report/bug_report.h"
 #include "game/ui/settings/settings.h"
 #include "game/ui/settings/transfer/save_transfer_layout.h"
 
@@ -153,6 +154,15 @@ DialogBase& BuildSettingsDialog(engine::GameObject& holder, engine::Transform& p
     UIBuild::MakeText("Label", reset.transform(), {0, 0.02f}, {3.7f, 0.5f},
                       std::string(AppLanguages::Text_reset_ad_choice), ScreenLayout::kMinTextSize,
                       true, kNameColor);
+
+    engine::Button& bug_report =
+        UIBuild::MakeButton("InteractBugReport", panel, {3.0f, -2.54f}, {1.8f, 0.48f},
+                            ArtLibrary::GetSprite("button_watch"),
+                            engine::Guarded(&settings, &Settings::InteractBugReport));
+    UIBuild::MakeText("Label", bug_report.transform(), {0, 0.02f}, {1.7f, 0.46f},
+                      std::string(AppLanguages::Text_Bug_Report), ScreenLayout::kMinTextSize, true,
+                      kNameColor);
+    bug_report.gameObject().SetActive(BugReport::kAvailable);
 
     settings.label_version = &UIBuild::MakeText("Version", panel, {0, -2.62f}, {4.0f, 0.44f}, "",
                                                 ScreenLayout::kMinTextSize, false, kVersionColor);

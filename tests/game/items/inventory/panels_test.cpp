@@ -87,7 +87,8 @@ TEST_F(PanelsTest, EveryButtonIsNamedAfterItsHandlerOnce) {
                                             "InteractImportSave",      "InteractTransferConfirm",
                                             "InteractTransferCancel",  "InteractRebirth",
                                             "InteractCloseRebirth",    "InteractStartRebirth",
-                                            "InteractConfirmRebirth",  "InteractCancelRebirth"};
+                                            "InteractConfirmRebirth",  "InteractCancelRebirth",
+                                            "InteractBugReport"};
     std::set<std::string> found;
     for (const auto& [name, object] : objects)
         if (object->GetComponent<engine::Button>()) {

@@ -58,9 +58,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 namespace {
 
-// A key over a full-screen advertisement: the ones that do not play (mute, pause, screenshot)
-// still work, every other one does nothing, so nothing under the advertisement changes. Without
-// an advertisement every key of the table does its action here.
+// A key over a full-screen advertisement: the ones that do not play (mute, pause, screenshot,
+// bug report) still work, every other one does nothing, so nothing under the advertisement
+// changes. Without an advertisement every key of the table does its action here.
 struct KeyOverAd {
     const char* name;
     const char* key;
@@ -111,7 +111,7 @@ class KeysOverAnAdvertisement : public GameStateTest,
         if (pressed == "escape") return !DialogExtension::IsDialogEnabled();
         if (pressed == "m") return Contains::IsSoundOn() != sound;
         if (pressed == "p") return DesktopKeys::Instance->IsPaused();
-        if (pressed == "f12") return engine::LogBuffer::Lines().size() > logged;
+        if (pressed == "f12" || pressed == "f9") return engine::LogBuffer::Lines().size() > logged;
         return tab_taps_ > 0;
     }
 
@@ -137,14 +137,12 @@ TEST_P(KeysOverAnAdvertisement, OnlyTheKeysThatDoNotPlayWork) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Keys, KeysOverAnAdvertisement,
-                         testing::Values(KeyOverAd{"Mute", "m", true},
-                                         KeyOverAd{"Pause", "p", true},
-                                         KeyOverAd{"Screenshot", "f12", true},
-                                         KeyOverAd{"EscapeLeavesTheDialogOpen", "escape", false},
-                                         KeyOverAd{"TabKey", "1", false}),
-                         [](const testing::TestParamInfo<KeyOverAd>& info) {
-                             return std::string(info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Keys, KeysOverAnAdvertisement,
+    testing::Values(KeyOverAd{"Mute", "m", true}, KeyOverAd{"Pause", "p", true},
+                    KeyOverAd{"Screenshot", "f12", true}, KeyOverAd{"BugReport", "f9", true},
+                    KeyOverAd{"EscapeLeavesTheDialogOpen", "escape", false},
+                    KeyOverAd{"TabKey", "1", false}),
+    [](const testing::TestParamInfo<KeyOverAd>& info) { return std::string(info.param.name); });
 
 }  // namespace
