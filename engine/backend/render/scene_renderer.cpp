@@ -109,18 +109,13 @@ void SceneRenderer::Output() {
     SDL_RenderSetViewport(renderer_, nullptr);
     SDL_RenderSetClipRect(renderer_, nullptr);
     const SDL_Rect area{viewport_.x, viewport_.y, viewport_.width, viewport_.height};
+    // A GPU renderer draws each frame whole: over the layer, when it has one.
+    if (retained_ || !software_) UpdateLayer();
     if (retained_) {
-        UpdateLayer();
         draws_.Differences(drawn_, viewport_.width, viewport_.height, changed_);
         if (changed_.empty()) return;
         SDL_RenderSetViewport(renderer_, &area);
-        for (const SDL_Rect& changed : changed_) {
-            if (layer_calls_ > 0) {
-                SDL_RenderSetClipRect(renderer_, &changed);
-                SDL_RenderCopy(renderer_, layer_, &changed, &changed);
-            }
-            draws_.Draw(renderer_, changed, layer_calls_);
-        }
+        for (const SDL_Rect& changed : changed_) DrawArea(changed);
         SDL_RenderSetViewport(renderer_, nullptr);
         return;
     }
@@ -134,8 +129,16 @@ void SceneRenderer::Output() {
         SDL_RenderClear(renderer_);
     }
     SDL_RenderSetViewport(renderer_, &area);
-    draws_.Draw(renderer_);
+    DrawArea({0, 0, viewport_.width, viewport_.height});
     SDL_RenderSetViewport(renderer_, nullptr);
+}
+
+void SceneRenderer::DrawArea(const SDL_Rect& area) {
+    if (layer_calls_ > 0) {
+        SDL_RenderSetClipRect(renderer_, &area);
+        SDL_RenderCopy(renderer_, layer_, &area, &area);
+    }
+    draws_.Draw(renderer_, area, layer_calls_);
 }
 
 void SceneRenderer::UpdateLayer() {

@@ -2,9 +2,9 @@
 // background, sprites, world texts and particles sorted by layer and order, then UI canvases.
 // The window and the headless screenshots both draw through this one class. On a software
 // renderer, which keeps its output between frames, each frame draws again only where its calls
-// differ from the last frame's (draw_list.h), and the calls at the bottom of the frame that
-// have stayed the same for a while (the still landscape) are drawn once into a layer of their
-// own, which such an area then copies in one go.
+// differ from the last frame's (draw_list.h). On any renderer the calls at the bottom of the
+// frame that have stayed the same for a while (the still landscape) are drawn once into a layer
+// of their own, which a frame then copies in one go.
 #pragma once
 
 #include <cstddef>
@@ -40,8 +40,8 @@ class SceneRenderer {
     // The viewport of the last Draw, in output pixels.
     const Viewport& viewport() const { return viewport_; }
 
-    // The output may have lost the last frame (a window shown, exposed or resized): the next
-    // Draw draws it all.
+    // The output may have lost the last frame (a window shown, exposed or resized), or the
+    // renderer its target textures: the next Draw draws it all, and makes the layer anew.
     void Invalidate() {
         retained_ = false;
         layer_calls_ = 0;
@@ -60,6 +60,8 @@ class SceneRenderer {
     void DrawItem(const Item& item);
     // Puts the frame's calls on the output: all of them, or only where they changed.
     void Output();
+    // Draws the frame within an area of the viewport, the layer's calls by copying it.
+    void DrawArea(const SDL_Rect& area);
     // Keeps the still calls at the bottom of the frame in the layer, once they have been still
     // for a while; drops it when one of them changes.
     void UpdateLayer();
