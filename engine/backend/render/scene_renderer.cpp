@@ -154,7 +154,7 @@ void SceneRenderer::UpdateLayer() {
     still_calls_ = still;
     if (layer_calls_ > 0 && draws_.SamePrefix(layer_list_) >= layer_calls_) return;
     layer_calls_ = 0;
-    if (still_frames_ < kLayerAfterFrames || still < kLayerCalls ||
+    if (no_layer_ || still_frames_ < kLayerAfterFrames || still < kLayerCalls ||
         !draws_.Opens(viewport_.width, viewport_.height))
         return;
     int width = 0, height = 0;
@@ -167,10 +167,15 @@ void SceneRenderer::UpdateLayer() {
             window ? SDL_GetWindowPixelFormat(window) : Uint32{SDL_PIXELFORMAT_ARGB8888};
         layer_ = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, viewport_.width,
                                    viewport_.height);
+        // A renderer without target textures draws every call, and is not asked each frame.
+        no_layer_ = layer_ == nullptr;
         if (!layer_) return;
         SDL_SetTextureBlendMode(layer_, SDL_BLENDMODE_NONE);
     }
-    if (SDL_SetRenderTarget(renderer_, layer_) != 0) return;
+    if (SDL_SetRenderTarget(renderer_, layer_) != 0) {
+        no_layer_ = true;
+        return;
+    }
     draws_.Draw(renderer_, {0, 0, viewport_.width, viewport_.height}, 0, still);
     SDL_SetRenderTarget(renderer_, nullptr);
     layer_list_ = draws_;

@@ -86,6 +86,7 @@ class SceneRenderer {
     // The lowest call changed in this stretch of frames and in the one before.
     size_t changed_now_ = SIZE_MAX, changed_before_ = SIZE_MAX;
     int recent_frames_ = 0;
+    bool no_layer_ = false;  // the renderer cannot draw into a texture
     bool software_ = false;
     bool retained_ = false;  // the output holds `drawn_`'s picture
     int output_width_ = 0, output_height_ = 0;
