@@ -107,6 +107,16 @@ Blit BlitCache::Build(const Bitmap& pixels, const BlitKey& key) {
     // Only the part with something to show: a blend leaves clear pixels as they are, and a
     // landscape layer's clear sky is no longer walked pixel by pixel each frame.
     out.shown = {left, top, right - left + 1, bottom - top + 1};
+    for (int y = top, run = 0; y <= bottom; ++y) {
+        const auto* row =
+            reinterpret_cast<const uint32_t*>(static_cast<uint8_t*>(scaled->pixels) +
+                                              static_cast<size_t>(y) * scaled->pitch) +
+            left;
+        const bool solid =
+            std::all_of(row, row + out.shown.w, [](uint32_t p) { return p >> 24 == 255; });
+        run = solid ? run + 1 : 0;
+        if (run > out.solid.h) out.solid = {y - top + 1 - run, run};
+    }
     SDL_Surface* shown = SDL_CreateRGBSurfaceWithFormatFrom(
         static_cast<uint8_t*>(scaled->pixels) + static_cast<size_t>(top) * scaled->pitch +
             static_cast<size_t>(left) * 4,

@@ -33,6 +33,11 @@ struct Blit {
     struct {
         int x = 0, y = 0, w = 0, h = 0;
     } shown;  // where in the window the texture's pixels go
+    // The longest run of the texture's rows that are opaque all across: copied unblended, as a
+    // landscape layer's ground below its skyline is.
+    struct {
+        int y = 0, h = 0;
+    } solid;
 };
 
 class BlitCache {

@@ -1,6 +1,7 @@
 #include "engine/backend/render/draw_list.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace engine {
@@ -14,6 +15,10 @@ constexpr size_t kLookAhead = 32;
 constexpr double kWholeShare = 0.6;
 
 constexpr float kFarthest = 1 << 24;
+
+// The most pieces a call is cut into round the opaque calls over it; past that it is drawn in
+// the pieces it has, some of which are then painted over.
+constexpr int kMaxPieces = 8;
 
 int Floor(float v) {
     return static_cast<int>(std::floor(std::clamp(v, -kFarthest, kFarthest)));
@@ -66,6 +71,33 @@ bool SameRect(const SDL_FRect& a, const SDL_FRect& b) {
     return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
 }
 
+bool Integral(float v) {
+    return std::abs(v) < kFarthest && v == std::floor(v);
+}
+
+// The pixels a fill or an unscaled copy at whole pixels sets: SDL places such a rect exactly.
+SDL_Rect Exact(const SDL_FRect& r) {
+    if (!(Integral(r.x) && Integral(r.y) && Integral(r.w) && Integral(r.h))) return {};
+    return {static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.w),
+            static_cast<int>(r.h)};
+}
+
+// The parts of `from` outside `cut`, at most four, written to `out`; their count.
+int Outside(const SDL_Rect& from, const SDL_Rect& cut, SDL_Rect* out) {
+    const SDL_Rect in = Intersection(from, cut);
+    if (Empty(in)) {
+        out[0] = from;
+        return 1;
+    }
+    int count = 0;
+    const int right = from.x + from.w, bottom = from.y + from.h;
+    if (in.y > from.y) out[count++] = {from.x, from.y, from.w, in.y - from.y};
+    if (in.y + in.h < bottom) out[count++] = {from.x, in.y + in.h, from.w, bottom - in.y - in.h};
+    if (in.x > from.x) out[count++] = {from.x, in.y, in.x - from.x, in.h};
+    if (in.x + in.w < right) out[count++] = {in.x + in.w, in.y, right - in.x - in.w, in.h};
+    return count;
+}
+
 bool SameVertex(const SDL_Vertex& a, const SDL_Vertex& b) {
     return a.position.x == b.position.x && a.position.y == b.position.y && a.color.r == b.color.r &&
            a.color.g == b.color.g && a.color.b == b.color.b && a.color.a == b.color.a &&
@@ -105,6 +137,7 @@ SDL_Texture* StampNewTexture(SDL_Texture* texture) {
 void DrawList::Clear() {
     calls_.clear();
     vertices_.clear();
+    covering_.clear();
     clipped_ = false;
 }
 
@@ -118,9 +151,11 @@ void DrawList::Add(Call call, SDL_Rect bounds) {
         bounds = Intersection(bounds, clip_);
         call.clipped = true;
         call.clip = clip_;
+        call.cover = Intersection(call.cover, clip_);
     }
     if (Empty(bounds)) return;  // draws nothing wherever it is drawn
     call.bounds = bounds;
+    if (!Empty(call.cover)) covering_.push_back(calls_.size());
     calls_.push_back(call);
 }
 
@@ -132,6 +167,7 @@ void DrawList::Fill(const SDL_FRect& rect, Color32 color) {
     call.blend = color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
     call.color = color;
     call.target = rect;
+    if (call.blend == SDL_BLENDMODE_NONE) call.cover = Exact(rect);
     Add(call, Around(rect.x, rect.y, rect.x + rect.w, rect.y + rect.h));
 }
 
@@ -156,6 +192,8 @@ void DrawList::Copy(SDL_Texture* texture, const SDL_Rect* source, const SDL_FRec
     call.target = target;
     call.whole = flip != SDL_FLIP_NONE || static_cast<int>(target.w) != call.source.w ||
                  static_cast<int>(target.h) != call.source.h;
+    // Unblended, the copy sets its pixels whatever its texture's alpha.
+    if (call.blend == SDL_BLENDMODE_NONE && !call.whole) call.cover = Exact(target);
     Add(call, Around(target.x, target.y, target.x + target.w, target.y + target.h));
 }
 
@@ -283,36 +321,56 @@ void DrawList::Run(SDL_Renderer* renderer, const Call& call) const {
     }
 }
 
-void DrawList::Draw(SDL_Renderer* renderer) const {
-    bool clipping = false;
-    for (const Call& call : calls_) {
-        if (call.clipped) {
-            SDL_RenderSetClipRect(renderer, &call.clip);
-            clipping = true;
-        } else if (clipping) {
-            SDL_RenderSetClipRect(renderer, nullptr);
-            clipping = false;
-        }
+void DrawList::RunShown(SDL_Renderer* renderer, size_t index, size_t end, const SDL_Rect& shown,
+                        const SDL_Rect& clip) const {
+    const Call& call = calls_[index];
+    std::array<SDL_Rect, kMaxPieces> pieces{shown};
+    int count = 1;
+    for (auto later = std::upper_bound(covering_.begin(), covering_.end(), index);
+         later != covering_.end() && *later < end && count > 0; ++later) {
+        const SDL_Rect& cover = calls_[*later].cover;
+        std::array<SDL_Rect, 4 * kMaxPieces> cut;
+        int made = 0;
+        for (int i = 0; i < count; ++i) made += Outside(pieces[i], cover, &cut[made]);
+        if (made > kMaxPieces) break;
+        std::copy_n(cut.begin(), made, pieces.begin());
+        count = made;
+    }
+    if (count == 0) return;  // painted over whole
+    // Cut, a scaled copy might place its pixels differently: it is drawn whole or not at all.
+    if (call.whole) count = 1, pieces[0] = clip;
+    for (int i = 0; i < count; ++i) {
+        SDL_RenderSetClipRect(renderer, &pieces[i]);
         Run(renderer, call);
+    }
+}
+
+void DrawList::Draw(SDL_Renderer* renderer) const {
+    SDL_Rect viewport{};
+    SDL_RenderGetViewport(renderer, &viewport);
+    Draw(renderer, {0, 0, viewport.w, viewport.h});
+}
+
+void DrawList::Draw(SDL_Renderer* renderer, const SDL_Rect& area, size_t first, size_t end) const {
+    end = std::min(end, calls_.size());
+    for (size_t i = first; i < end; ++i) {
+        const Call& call = calls_[i];
+        const SDL_Rect shown = Intersection(call.bounds, area);
+        if (Empty(shown)) continue;
+        RunShown(renderer, i, end, shown, call.clipped ? Intersection(call.clip, area) : area);
     }
     SDL_RenderSetClipRect(renderer, nullptr);
 }
 
-void DrawList::Draw(SDL_Renderer* renderer, const SDL_Rect& area) const {
-    SDL_Rect current{};
-    bool set = false;
-    for (const Call& call : calls_) {
-        if (Empty(Intersection(call.bounds, area))) continue;
-        const SDL_Rect clip = call.clipped ? Intersection(call.clip, area) : area;
-        if (Empty(clip)) continue;
-        if (!set || !SameRect(clip, current)) {
-            SDL_RenderSetClipRect(renderer, &clip);
-            current = clip;
-            set = true;
-        }
-        Run(renderer, call);
-    }
-    SDL_RenderSetClipRect(renderer, nullptr);
+size_t DrawList::SamePrefix(const DrawList& other) const {
+    size_t same = 0;
+    const size_t most = std::min(calls_.size(), other.calls_.size());
+    while (same < most && Same(calls_[same], other, other.calls_[same])) ++same;
+    return same;
+}
+
+bool DrawList::Opens(int width, int height) const {
+    return !calls_.empty() && Contains(calls_.front().cover, {0, 0, width, height});
 }
 
 }  // namespace engine

@@ -1,11 +1,13 @@
 // A frame's draw calls, kept so that the next frame draws again only where the picture changed.
 // The calls of two frames are matched in order; the calls left unmatched mark the areas that
 // may differ, and each area is drawn again whole, from the background up, clipped to itself.
-// Where nothing moves, nothing is drawn.
+// Where nothing moves, nothing is drawn. No call is drawn where an opaque call after it covers
+// it: it would only be painted over.
 #pragma once
 
 #include <SDL.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -33,8 +35,16 @@ class DrawList {
 
     // Draws every call into the renderer's current viewport.
     void Draw(SDL_Renderer* renderer) const;
-    // Draws every call that touches `area`, clipped to it.
-    void Draw(SDL_Renderer* renderer, const SDL_Rect& area) const;
+    // Draws the calls from `first` up to `end` that touch `area`, clipped to it, as if the
+    // list ended there.
+    void Draw(SDL_Renderer* renderer, const SDL_Rect& area, size_t first = 0,
+              size_t end = SIZE_MAX) const;
+
+    // How many of the first calls are the same as `other`'s first calls.
+    size_t SamePrefix(const DrawList& other) const;
+    // Whether the first call sets every pixel of a viewport of that size: what the calls draw
+    // then does not depend on what was there before.
+    bool Opens(int width, int height) const;
 
     // The areas of a viewport of that size where this list's picture may differ from the
     // picture `before` drew: none when they draw the same.
@@ -63,14 +73,23 @@ class DrawList {
         SDL_Rect clip{};
         int first_vertex = 0, vertex_count = 0;
         SDL_Rect bounds{};  // every pixel it may touch, its clip applied
+        // The pixels it sets whatever was under them (an opaque fill or an unblended 1:1 copy
+        // at whole pixels), its clip applied; empty for a call that blends.
+        SDL_Rect cover{};
     };
 
     bool Same(const Call& a, const DrawList& other, const Call& b) const;
     void Add(Call call, SDL_Rect bounds);
     void Run(SDL_Renderer* renderer, const Call& call) const;
+    // Draws call `index` where it shows in `shown`, leaving out what the opaque calls after it
+    // cover before `end`; a call that must be drawn whole is drawn within `clip` if anything of it
+    // shows.
+    void RunShown(SDL_Renderer* renderer, size_t index, size_t end, const SDL_Rect& shown,
+                  const SDL_Rect& clip) const;
 
     std::vector<Call> calls_;
     std::vector<SDL_Vertex> vertices_;
+    std::vector<size_t> covering_;  // the calls with a cover, in order
     bool clipped_ = false;
     SDL_Rect clip_{};
 };

@@ -20,11 +20,33 @@ struct Tint {
     uint8_t r, g, b, a;
 };
 
+// Fewer solid rows than this are blended with the rest: not worth two more calls.
+constexpr int kSolidRows = 8;
+
 void Send(const DrawContext& context, SDL_Texture* texture, const SDL_Rect& source,
           const SDL_FRect& target, SDL_RendererFlip flip, Tint tint) {
     SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
     SDL_SetTextureAlphaMod(texture, tint.a);
     context.draws.Copy(texture, &source, target, flip);
+}
+
+// Copies a cached blit 1:1 with its top left at (x, y). Untinted, its solid rows are copied
+// without blending: the same pixels for far less, and the calls under them are left out.
+void SendBlit(const DrawContext& context, const Blit& blit, int x, int y, Tint tint) {
+    const auto& shown = blit.shown;
+    auto send = [&](int top, int rows, bool blend) {
+        if (rows <= 0) return;
+        SDL_SetTextureBlendMode(blit.texture, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+        const SDL_FRect at{static_cast<float>(x + shown.x), static_cast<float>(y + shown.y + top),
+                           static_cast<float>(shown.w), static_cast<float>(rows)};
+        Send(context, blit.texture, {0, top, shown.w, rows}, at, SDL_FLIP_NONE, tint);
+    };
+    const bool plain = tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255;
+    if (blit.opaque && tint.a == 255) return send(0, shown.h, false);
+    if (!plain || blit.solid.h < kSolidRows) return send(0, shown.h, true);
+    send(0, blit.solid.y, true);
+    send(blit.solid.y, blit.solid.h, false);
+    send(blit.solid.y + blit.solid.h, shown.h - blit.solid.y - blit.solid.h, true);
 }
 
 // The part of a width × height copy at (x, y) that a cached copy keeps: all of it while it fits
@@ -70,15 +92,7 @@ void Copy(const DrawContext& context, const std::shared_ptr<Texture>& image, boo
                           .flip_y = (flip & SDL_FLIP_VERTICAL) != 0,
                           .white = white};
         if (const Blit* blit = context.blits.Get(image, key)) {
-            if (blit->blank) return;
-            SDL_SetTextureBlendMode(blit->texture, blit->opaque && tint.a == 255
-                                                       ? SDL_BLENDMODE_NONE
-                                                       : SDL_BLENDMODE_BLEND);
-            const auto& shown = blit->shown;
-            const SDL_FRect at{static_cast<float>(x + window.x + shown.x),
-                               static_cast<float>(y + window.y + shown.y),
-                               static_cast<float>(shown.w), static_cast<float>(shown.h)};
-            Send(context, blit->texture, {0, 0, shown.w, shown.h}, at, SDL_FLIP_NONE, tint);
+            if (!blit->blank) SendBlit(context, *blit, x + window.x, y + window.y, tint);
             return;
         }
     }

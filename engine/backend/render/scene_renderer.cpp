@@ -27,6 +27,15 @@ PixelRect SpriteRect(const WorldView& view, const Sprite& sprite, Vector3 positi
     return {at.x - sprite.pivot.x * width, at.y - (1 - sprite.pivot.y) * height, width, height};
 }
 
+// Still this many frames, the bottom of the picture is drawn into the layer: a tween that stops
+// for a frame or two is not worth a layer.
+constexpr int kLayerAfterFrames = 20;
+// Fewer still calls than this are not worth the layer's copy.
+constexpr size_t kLayerCalls = 3;
+// The layer keeps below the lowest call changed within about this many frames: a picture that
+// holds still for a moment keeps out of it what moves now and then (the scrolling hills).
+constexpr int kRecentFrames = 300;
+
 }  // namespace
 
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer)
@@ -35,7 +44,9 @@ SceneRenderer::SceneRenderer(SDL_Renderer* renderer)
     software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
 }
 
-SceneRenderer::~SceneRenderer() = default;
+SceneRenderer::~SceneRenderer() {
+    if (layer_) SDL_DestroyTexture(layer_);
+}
 
 void SceneRenderer::Collect(const GameObject& object) {
     if (!object.activeInHierarchy()) return;
@@ -98,11 +109,13 @@ void SceneRenderer::Output() {
     SDL_RenderSetViewport(renderer_, nullptr);
     SDL_RenderSetClipRect(renderer_, nullptr);
     const SDL_Rect area{viewport_.x, viewport_.y, viewport_.width, viewport_.height};
+    // A GPU renderer draws each frame whole: over the layer, when it has one.
+    if (retained_ || !software_) UpdateLayer();
     if (retained_) {
         draws_.Differences(drawn_, viewport_.width, viewport_.height, changed_);
         if (changed_.empty()) return;
         SDL_RenderSetViewport(renderer_, &area);
-        for (const SDL_Rect& changed : changed_) draws_.Draw(renderer_, changed);
+        for (const SDL_Rect& changed : changed_) DrawArea(changed);
         SDL_RenderSetViewport(renderer_, nullptr);
         return;
     }
@@ -116,8 +129,57 @@ void SceneRenderer::Output() {
         SDL_RenderClear(renderer_);
     }
     SDL_RenderSetViewport(renderer_, &area);
-    draws_.Draw(renderer_);
+    DrawArea({0, 0, viewport_.width, viewport_.height});
     SDL_RenderSetViewport(renderer_, nullptr);
+}
+
+void SceneRenderer::DrawArea(const SDL_Rect& area) {
+    if (layer_calls_ > 0) {
+        SDL_RenderSetClipRect(renderer_, &area);
+        SDL_RenderCopy(renderer_, layer_, &area, &area);
+    }
+    draws_.Draw(renderer_, area, layer_calls_);
+}
+
+void SceneRenderer::UpdateLayer() {
+    const size_t same = draws_.SamePrefix(drawn_);
+    if (same < draws_.size()) changed_now_ = std::min(changed_now_, same);
+    if (++recent_frames_ >= kRecentFrames) {
+        recent_frames_ = 0;
+        changed_before_ = changed_now_;
+        changed_now_ = SIZE_MAX;
+    }
+    const size_t still = std::min({same, changed_now_, changed_before_});
+    still_frames_ = still == still_calls_ ? still_frames_ + 1 : 0;
+    still_calls_ = still;
+    if (layer_calls_ > 0 && draws_.SamePrefix(layer_list_) >= layer_calls_) return;
+    layer_calls_ = 0;
+    if (no_layer_ || still_frames_ < kLayerAfterFrames || still < kLayerCalls ||
+        !draws_.Opens(viewport_.width, viewport_.height))
+        return;
+    int width = 0, height = 0;
+    if (layer_) SDL_QueryTexture(layer_, nullptr, nullptr, &width, &height);
+    if (!layer_ || width != viewport_.width || height != viewport_.height) {
+        if (layer_) SDL_DestroyTexture(layer_);
+        // The output's own format, so that each call blends into the layer as into the output.
+        SDL_Window* window = SDL_RenderGetWindow(renderer_);
+        const Uint32 format =
+            window ? SDL_GetWindowPixelFormat(window) : Uint32{SDL_PIXELFORMAT_ARGB8888};
+        layer_ = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, viewport_.width,
+                                   viewport_.height);
+        // A renderer without target textures draws every call, and is not asked each frame.
+        no_layer_ = layer_ == nullptr;
+        if (!layer_) return;
+        SDL_SetTextureBlendMode(layer_, SDL_BLENDMODE_NONE);
+    }
+    if (SDL_SetRenderTarget(renderer_, layer_) != 0) {
+        no_layer_ = true;
+        return;
+    }
+    draws_.Draw(renderer_, {0, 0, viewport_.width, viewport_.height}, 0, still);
+    SDL_SetRenderTarget(renderer_, nullptr);
+    layer_list_ = draws_;
+    layer_calls_ = still;
 }
 
 void SceneRenderer::DrawItem(const Item& item) {

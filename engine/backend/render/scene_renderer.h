@@ -2,9 +2,13 @@
 // background, sprites, world texts and particles sorted by layer and order, then UI canvases.
 // The window and the headless screenshots both draw through this one class. On a software
 // renderer, which keeps its output between frames, each frame draws again only where its calls
-// differ from the last frame's (draw_list.h).
+// differ from the last frame's (draw_list.h). On any renderer the calls at the bottom of the
+// frame that have stayed the same for a while (the still landscape) are drawn once into a layer
+// of their own, which a frame then copies in one go.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "engine/backend/render/blit_cache.h"
@@ -36,9 +40,12 @@ class SceneRenderer {
     // The viewport of the last Draw, in output pixels.
     const Viewport& viewport() const { return viewport_; }
 
-    // The output may have lost the last frame (a window shown, exposed or resized): the next
-    // Draw draws it all.
-    void Invalidate() { retained_ = false; }
+    // The output may have lost the last frame (a window shown, exposed or resized), or the
+    // renderer its target textures: the next Draw draws it all, and makes the layer anew.
+    void Invalidate() {
+        retained_ = false;
+        layer_calls_ = 0;
+    }
 
   private:
     enum class Kind { Sprite, Text, Particles };
@@ -53,6 +60,11 @@ class SceneRenderer {
     void DrawItem(const Item& item);
     // Puts the frame's calls on the output: all of them, or only where they changed.
     void Output();
+    // Draws the frame within an area of the viewport, the layer's calls by copying it.
+    void DrawArea(const SDL_Rect& area);
+    // Keeps the still calls at the bottom of the frame in the layer, once they have been still
+    // for a while; drops it when one of them changes.
+    void UpdateLayer();
 
     SDL_Renderer* renderer_;
     Fonts fonts_;
@@ -66,6 +78,15 @@ class SceneRenderer {
     DrawList draws_;  // this frame's calls
     DrawList drawn_;  // the calls of the picture the output holds
     std::vector<SDL_Rect> changed_;
+    SDL_Texture* layer_ = nullptr;  // the first `layer_calls_` calls of `layer_list_`, drawn
+    DrawList layer_list_;
+    size_t layer_calls_ = 0;
+    size_t still_calls_ = 0;  // the first calls the same as the last frame's and kept still
+    int still_frames_ = 0;    // frames that has lasted
+    // The lowest call changed in this stretch of frames and in the one before.
+    size_t changed_now_ = SIZE_MAX, changed_before_ = SIZE_MAX;
+    int recent_frames_ = 0;
+    bool no_layer_ = false;  // the renderer cannot draw into a texture
     bool software_ = false;
     bool retained_ = false;  // the output holds `drawn_`'s picture
     int output_width_ = 0, output_height_ = 0;

@@ -394,6 +394,10 @@ void SdlApp::Handle(const SDL_Event& event) {
         case SDL_QUIT:
             QuitFromOutside();
             break;
+        case SDL_RENDER_TARGETS_RESET:
+        case SDL_RENDER_DEVICE_RESET:
+            if (scene_) scene_->Invalidate();
+            break;
         case SDL_WINDOWEVENT:
             // Shown, exposed, resized, restored: the window may have lost the kept frame.
             if (scene_) scene_->Invalidate();
