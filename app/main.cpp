@@ -15,9 +15,11 @@ int main(int argc, char** argv) {
         "chooses another folder for one run.");
     std::function<int()> run;
     app::AddPlayCommand(cli, run);  // also the action when no sub-command is given
+#ifndef BRINDLEMOOR_PLAY_ONLY
     app::AddRunCommand(cli, run);
     app::AddSimCommand(cli, run);
     app::AddTransferCommands(cli, run);
+#endif
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& error) {

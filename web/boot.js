@@ -48,9 +48,9 @@ var Module = {
             loading.hidden = true;
             tellVisibility();
             watchSafeArea();
-            holdFramesUntil(updateCheck);
             requestAnimationFrame(() => requestAnimationFrame(() => {
                 window.brindlemoorFirstFrameMs = performance.now();
+                startOfflineCache();
             }));
         },
     ],

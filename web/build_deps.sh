@@ -63,6 +63,19 @@ fetch() {
     echo "$work/$1"
 }
 
+# The game's one typeface is TrueType: FreeType registers only the modules that draw it, and the
+# linker leaves out the other formats' drivers, their hinters and the distance-field and SVG
+# renderers (a tenth of the download).
+keep_truetype_modules() {
+    local list=$1/include/freetype/config/ftmodule.h
+    sed -i -E '/ (t1|cff|t1cid|pfr|t42|winfnt|pcf|bdf|psaux|pshinter|ft_sdf|ft_bitmap_sdf|ft_svg)_'\
+'(driver|module|renderer)_class /d' "$list"
+    if ! grep -q ' tt_driver_class ' "$list" || grep -q ' cff_driver_class ' "$list"; then
+        echo "FreeType's module list $list is not as expected" >&2
+        exit 1
+    fi
+}
+
 # Header-only libraries need no build: the Debian copies with their CMake files, in the prefix.
 install_header_libraries() {
     mkdir -p "$prefix/include" "$prefix/share/cmake"
@@ -102,7 +115,9 @@ trap 'rm -rf "$work"' EXIT
 
 echo "Building the web libraries into $prefix" >&2
 configure_and_install "$(fetch libsdl2)" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF
-configure_and_install "$(fetch freetype)" -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON \
+freetype=$(fetch freetype)
+keep_truetype_modules "$freetype"
+configure_and_install "$freetype" -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON \
     -DFT_DISABLE_PNG=ON -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON
 configure_and_install "$(fetch libsdl2-ttf)" -DSDL2TTF_HARFBUZZ=OFF -DSDL2TTF_VENDORED=OFF \
     -DSDL2TTF_SAMPLES=OFF

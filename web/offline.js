@@ -1,6 +1,6 @@
 // The build's version, the offline cache (service-worker.js) and the updates it brings. The
-// browser checks for a new service worker rarely on its own, so the page asks at start and
-// whenever the tab comes back; a new worker takes over at once, and a page whose worker is of
+// browser checks for a new service worker rarely on its own, so the page asks once the game's
+// first frame shows and whenever the tab comes back; a new worker takes over at once, and a page whose worker is of
 // another version than its own offers a restart into it, after a save.
 "use strict";
 
@@ -15,8 +15,11 @@ function offerRestart() {
     banner.addEventListener("click", () => location.reload(), { once: true });
 }
 
-// Settles once the browser has answered the latest check for a new worker.
-let updateCheck = Promise.resolve();
+// Registers the worker and checks for a new version, now and whenever the tab comes back. The
+// page calls it once the game's first frame is on screen: the worker's install then finds the
+// page's files in the HTTP cache (bodiless 304s), and neither it nor the check competes with
+// the game's own download.
+let startOfflineCache = () => {};
 
 if ("serviceWorker" in navigator && window.isSecureContext) {
     const askVersion = () => {
@@ -28,20 +31,21 @@ if ("serviceWorker" in navigator && window.isSecureContext) {
     });
     navigator.serviceWorker.addEventListener("controllerchange", askVersion);
     askVersion();
-    const registered = navigator.serviceWorker.register("service-worker.js", { updateViaCache: "none" });
-    registered.catch((error) => console.warn("no offline cache:", error));
-    const check = () => {
-        updateCheck = registered.then((registration) => new Promise((answered) => {
+    startOfflineCache = () => {
+        startOfflineCache = () => {};
+        const registered = navigator.serviceWorker.register("service-worker.js", { updateViaCache: "none" });
+        registered.catch((error) => console.warn("no offline cache:", error));
+        // Settles once the browser has answered the check for a new worker.
+        const check = () => registered.then((registration) => new Promise((answered) => {
             // A new worker installing is answer enough: its files come in the background.
             registration.addEventListener("updatefound", answered, { once: true });
             registration.update().then(answered, answered);
         }), () => {});
-        return updateCheck;
+        holdFramesUntil(check());
+        document.addEventListener("visibilitychange", () => {
+            if (document.visibilityState === "visible") holdFramesUntil(check());
+        });
     };
-    check();
-    document.addEventListener("visibilitychange", () => {
-        if (document.visibilityState === "visible") holdFramesUntil(check());
-    });
 }
 
 // The browser hands the page its service worker's answers only in a free moment of the page's

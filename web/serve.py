@@ -50,6 +50,9 @@ class Link:
 
 class Handler(http.server.BaseHTTPRequestHandler):
     protocol_version = "HTTP/1.1"
+    # Headers and body leave in two writes: with Nagle's rule a small body waited for the
+    # browser's delayed acknowledgement, 40 ms a file. Static hosts send at once.
+    disable_nagle_algorithm = True
 
     def __init__(self, *args, folder, options, link, **kwargs):
         self.folder, self.options, self.link = folder, options, link

@@ -9,6 +9,9 @@ target_link_options(engine PUBLIC -fexceptions -sALLOW_MEMORY_GROWTH=1)
 # Debian's emscripten ships its system libraries prebuilt without their link-time-optimised
 # copies, and its cache is read-only: the release's cross-file optimisation stays off here.
 set_target_properties(engine engine_sdl game brindlemoor PROPERTIES INTERPROCEDURAL_OPTIMIZATION OFF)
+# Every byte is downloaded before the first frame: the engine is built for size here too.
+target_compile_options(engine PRIVATE -Os)
+target_compile_options(engine_sdl PRIVATE -Os)
 
 # The site's game: content and typeface packed beside it, the data folder in the browser's
 # storage. The typeface is the pixel font, cut to the Latin letters and the symbols a text of the
@@ -38,7 +41,9 @@ target_link_options(brindlemoor PRIVATE
   # The final optimisation of the whole program for size: a tenth less to download on a phone's
   # network, the frame's cost unchanged to the eye.
   -Oz)
-set_property(TARGET brindlemoor PROPERTY COMPILE_DEFINITIONS BRINDLEMOOR_CONTENT_DIR="/content")
+# The page only plays: the other commands are a terminal's, and a twentieth of the download.
+set_property(TARGET brindlemoor PROPERTY COMPILE_DEFINITIONS BRINDLEMOOR_CONTENT_DIR="/content"
+  BRINDLEMOOR_PLAY_ONLY)
 
 # The same game for node, on the machine's own files: the headless runs the tests compare.
 add_executable(brindlemoor_node ${APP_SOURCES})

@@ -89,4 +89,18 @@ void AudioClip::PrepareWaiting() {
         if (const std::shared_ptr<AudioClip> clip = weak.lock()) clip->Prepare();
 }
 
+bool AudioClip::PrepareNextWaiting() {
+    std::shared_ptr<AudioClip> next;
+    {
+        Waiting& waiting = WaitingClips();
+        std::lock_guard lock(waiting.mutex);
+        while (!next && !waiting.clips.empty()) {
+            next = waiting.clips.front().lock();
+            waiting.clips.erase(waiting.clips.begin());
+        }
+    }
+    if (next) next->Prepare();
+    return next != nullptr;
+}
+
 }  // namespace engine

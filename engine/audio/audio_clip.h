@@ -44,6 +44,9 @@ class AudioClip : public Object {
     void Prepare();
     // Prepares every clip still waiting: a mixer's worker calls it, off the frame path.
     static void PrepareWaiting();
+    // Prepares the clip that has waited longest, if any is still waiting; answers whether one
+    // was. Where there is no worker thread, a frame can afford one clip but not all of them.
+    static bool PrepareNextWaiting();
 
   private:
     size_t sample_count_ = 0;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "engine/audio/audio_settings.h"
@@ -208,6 +209,30 @@ TEST_F(AudioTest, AClipMadeLaterPlaysSilentUntilItsSamplesAreInThenGoesOnFromThe
     EXPECT_EQ(made, 1);
     EXPECT_LT(WorstError(Mix(100), 0.5f), kPcmStep);  // frames 400 to 500
     EXPECT_EQ(WorstError(Mix(400), 0), 0);
+}
+
+TEST_F(AudioTest, ClipsMadeLaterArePreparedOneACallInTheOrderTheyWereMade) {
+    AudioClip::PrepareWaiting();  // none left over from elsewhere
+    std::vector<std::string> made;
+    const auto later = [&made](const char* name) {
+        return AudioClip::MadeLater(
+            name, 4,
+            [&made, name] {
+                made.emplace_back(name);
+                return std::vector<float>(4, 0.5f);
+            },
+            kRate);
+    };
+    auto first = later("first");
+    later("dropped");  // gone before its turn: skipped, not made
+    auto second = later("second");
+    EXPECT_TRUE(AudioClip::PrepareNextWaiting());
+    EXPECT_TRUE(first->samples());
+    EXPECT_FALSE(second->samples());
+    EXPECT_TRUE(AudioClip::PrepareNextWaiting());
+    EXPECT_TRUE(second->samples());
+    EXPECT_FALSE(AudioClip::PrepareNextWaiting());
+    EXPECT_EQ(made, (std::vector<std::string>{"first", "second"}));
 }
 
 TEST_F(AudioTest, DisablingASourceSilencesIt) {

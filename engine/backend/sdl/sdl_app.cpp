@@ -14,6 +14,7 @@
 #include <string>
 
 #include "engine/app/application.h"
+#include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_system.h"
 #include "engine/backend/render/scene_renderer.h"
 #include "engine/backend/render/software_canvas.h"
@@ -30,6 +31,14 @@ namespace {
 
 [[maybe_unused]] constexpr double kActiveFrameSeconds = 1.0 / 60;  // the browser paces itself
 [[maybe_unused]] constexpr double kIdleFrameSeconds = 1.0 / 10;
+#ifdef __EMSCRIPTEN__
+// A page shows a frame only once the task that drew it has ended, and it starts sound only
+// after a touch anyway: its audio context, and the clips made one a frame, come after the
+// first frames are on screen.
+constexpr int kFramesBeforeSound = 3;
+#else
+constexpr int kFramesBeforeSound = 1;
+#endif
 
 std::string KeyName(SDL_Keycode key) {
     std::string name = SDL_GetKeyName(key);
@@ -189,8 +198,11 @@ bool SdlApp::Frame() {
     if (++presented_ == 1 && options_.first_frame) options_.first_frame();
     if (presented_ == options_.frames) QuitFromOutside();
     // Probing the sound device can take a tenth of a second: not before the first frame.
-    if (options_.audio && !audio_)
+    if (options_.audio && !audio_ && presented_ >= kFramesBeforeSound)
         audio_ = std::make_unique<SdlAudio>(world_.GetSystem<AudioSystem>());
+#ifdef __EMSCRIPTEN__
+    if (audio_ && audio_->isOpen()) AudioClip::PrepareNextWaiting();
+#endif
     return true;
 }
 

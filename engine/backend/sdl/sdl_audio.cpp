@@ -62,10 +62,8 @@ SdlAudio::SdlAudio(AudioSystem* mixer) : mixer_(mixer) {
     sample_rate_ = got.freq;
     channels_ = got.channels;
     SDL_PauseAudioDevice(device_, 0);
-#ifdef __EMSCRIPTEN__
-    AudioClip::PrepareWaiting();  // a browser page without threads renders the clips once, here
-#else
-    preparer_ = std::thread(&AudioClip::PrepareWaiting);
+#ifndef __EMSCRIPTEN__
+    preparer_ = std::thread(&AudioClip::PrepareWaiting);  // a page has no threads: see SdlApp
 #endif
 }
 

@@ -15,7 +15,8 @@ class SdlAudio {
     static constexpr int kChannels = 2;
 
     // Opens the default device and starts it; silent (and logged) when none can be opened.
-    // Clips made later (the music) are then made on a worker thread and play once they are in.
+    // Clips made later (the music) are then made on a worker thread and play once they are in;
+    // in a browser page, which has no threads, the frame loop makes them one a frame.
     explicit SdlAudio(AudioSystem* mixer);
     ~SdlAudio();
     SdlAudio(const SdlAudio&) = delete;
