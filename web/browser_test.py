@@ -284,12 +284,33 @@ def check_tall(site, driver, work, results):
             if abs(shop[1] - want) > 3:
                 raise AssertionError(f"at {width}x{height} the shop button is at y {shop[1]}, "
                                      f"not at {want:.0f} by the screen's bottom")
-            said.append(f"{width}x{height}: the shop at y {shop[1]}")
+            said.append(f"{width}x{height}: the shop at y {shop[1]}, "
+                        f"smallest text {smallest_text_px(browser, width):.1f} px")
             browser.close()
         return "no bars on tall phones; " + ", ".join(said)
     finally:
         browser.close()
         server.stop()
+
+
+# A text's dumped size is its line; the game's face sets its em at this share of a line.
+FACE_LINE_EM = 1.45
+SMALLEST_TEXT_PX = 12
+
+
+def smallest_text_px(browser, width):
+    """The smallest em of every text on screen, in CSS pixels; a check that none is under 12 on
+    a phone 360 wide, with a dialog open (the rows of upgrades hold the smallest texts)."""
+    tap_button(browser, "InteractGears")
+    wait_for("the gears dialog", lambda: dump(browser)["dialog"] == "Gears")
+    texts = dump(browser)["texts"]
+    tap_button(browser, "InteractCloseGears")
+    px_per_unit = browser.script("return document.getElementById('canvas').clientWidth") / 9
+    sizes = [(text["size"] / FACE_LINE_EM * px_per_unit, text["text"]) for text in texts]
+    smallest = min(sizes)
+    if width <= 360 and smallest[0] < SMALLEST_TEXT_PX - 0.05:
+        raise AssertionError(f"at {width} wide the text {smallest[1]!r} is {smallest[0]:.1f} px")
+    return smallest[0]
 
 
 def tap_button(browser, name):

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -86,7 +87,17 @@ class RewAdTest : public GameStateTest {
         for (int i = 0; i < static_cast<int>(seconds * 60 + 0.5f); ++i) world_.Tick(kFrame);
     }
     UserData Saved() const {
-        return *engine::json::Parse<UserData>(*engine::files::ReadText(SaveGame::file_path)).value;
+        const std::optional<UserData> saved = SavedIfAny();
+        EXPECT_TRUE(saved) << "no save written";
+        return saved.value_or(UserData{});
+    }
+    // None before the first save.
+    std::optional<UserData> SavedIfAny() const {
+        const std::optional<std::string> text = engine::files::ReadText(SaveGame::file_path);
+        if (!text) return std::nullopt;
+        auto parsed = engine::json::Parse<UserData>(*text);
+        if (!parsed.value) return std::nullopt;
+        return *parsed.value;
     }
     std::string Message() const {
         const engine::json::Document shown = DescribeShownMessage();
@@ -204,14 +215,15 @@ TEST_F(RewAdTest, ThePrizesAreTheConfiguredOnesAndTheAskerCountsBeforeTheSave) {
     GameConfig::Instance.ad_prize_coins = 1234;
     GameConfig::Instance.ad_prize_gems = 7;
     int counted = 0;
-    int32_t saved_coins_when_counted = -1;
+    bool prize_saved_when_counted = true;
     RewardedAdExtension::ShowAdCoin([&] {
         ++counted;
-        saved_coins_when_counted = Saved().Coin;
+        const std::optional<UserData> saved = SavedIfAny();
+        prize_saved_when_counted = saved && saved->Coin != 0;
     });
     ad_->rewardedAd->OnUserEarnedReward();
     EXPECT_EQ(counted, 1);
-    EXPECT_EQ(saved_coins_when_counted, 0);
+    EXPECT_FALSE(prize_saved_when_counted);
     EXPECT_EQ(Saved().Coin, 1234);
     RewardedAdExtension::ShowAdDiamond([&] { ++counted; });
     ad_->rewardedAd->OnUserEarnedReward();
