@@ -134,8 +134,8 @@ int Run(const RunOptions& options) {
     }
     // Without a script the run lasts --seconds; with one, --seconds (when given) extends it.
     if (steps.empty() || options.seconds_given) {
-        const float left = options.seconds - engine::Time::unscaledTime();
-        if (left > 0) host.RunFrames(FramesIn(left, options.dt));
+        const double left = options.seconds - engine::Time::unscaledTimeAsDouble();
+        if (left > 0) host.RunFrames(FramesIn(static_cast<float>(left), options.dt));
     }
     if (!host.violation().empty()) return Fail(1, host.violation());
 

@@ -19,7 +19,7 @@ std::unique_ptr<Bot> Bot::Make(const std::string& policy, uint32_t seed) {
 Bot::Bot(std::unique_ptr<Policy> policy, uint32_t seed)
     : policy_(std::move(policy)), random_(seed ^ 0x9e3779b9u) {}
 
-std::optional<Action> Bot::Next(const BotState& state, float now) {
+std::optional<Action> Bot::Next(const BotState& state, double now) {
     LearnFromLastMerge(state);
     if (now < next_look_) return std::nullopt;
     merge_tab_ = -1;  // what a merge showed is seen by the next look

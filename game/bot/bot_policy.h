@@ -22,7 +22,7 @@ class Policy {
     virtual ~Policy() = default;
     // The next action at game second `now`, or none to let the game run.
     virtual std::optional<Action> Decide(const BotState& state, const Memory& memory,
-                                         float now) = 0;
+                                         double now) = 0;
     // Game seconds before the player looks at the game again.
     virtual float ReactionSeconds(std::mt19937& random) = 0;
 };

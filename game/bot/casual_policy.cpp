@@ -5,7 +5,8 @@
 
 namespace bot {
 
-std::optional<Action> CasualPolicy::Decide(const BotState& state, const Memory& memory, float now) {
+std::optional<Action> CasualPolicy::Decide(const BotState& state, const Memory& memory,
+                                           double now) {
     if (auto action = AnswerScreen(state, false)) return action;
     if (auto action = CloseDialog(state)) return action;
     if (!state.in_battle) return std::nullopt;

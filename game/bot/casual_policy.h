@@ -9,14 +9,14 @@ namespace bot {
 
 class CasualPolicy : public Policy {
   public:
-    std::optional<Action> Decide(const BotState& state, const Memory& memory, float now) override;
+    std::optional<Action> Decide(const BotState& state, const Memory& memory, double now) override;
     float ReactionSeconds(std::mt19937& random) override;
 
     // Game seconds from the end of one shopping visit to the next.
-    static constexpr float kShoppingInterval = 180;
+    static constexpr double kShoppingInterval = 180;
 
   private:
-    float next_shopping_ = kShoppingInterval;
+    double next_shopping_ = kShoppingInterval;
 };
 
 }  // namespace bot

@@ -45,7 +45,7 @@ std::optional<Action> CallBoss(const BotState& state) {
 
 }  // namespace
 
-std::optional<Action> ExpertPolicy::Decide(const BotState& state, const Memory& memory, float) {
+std::optional<Action> ExpertPolicy::Decide(const BotState& state, const Memory& memory, double) {
     if (auto action = AnswerScreen(state, true)) return action;
     if (!state.in_battle) return CloseDialog(state);
     if (state.boss_notice) return CallBoss(state);

@@ -8,7 +8,7 @@ namespace bot {
 
 class ExpertPolicy : public Policy {
   public:
-    std::optional<Action> Decide(const BotState& state, const Memory& memory, float now) override;
+    std::optional<Action> Decide(const BotState& state, const Memory& memory, double now) override;
     float ReactionSeconds(std::mt19937& random) override;
 };
 
