@@ -16,6 +16,7 @@
 #include "app/content_folder.h"
 #include "app/decimal_number.h"
 #include "app/web_page.h"
+#include "app/window_bot.h"
 #include "engine/app/application.h"
 #include "engine/backend/render/software_canvas.h"
 #include "engine/backend/sdl/sdl_app.h"
@@ -42,6 +43,7 @@ struct PlayOptions {
     bool no_tutorial = false;
     engine::SdlApp::Renderer renderer = engine::SdlApp::Renderer::Auto;
     int frames = 0;
+    std::string bot;  // a policy that plays while the designer watches, or empty
 };
 
 // For the benchmarks: the moment of the first frame on the steady clock, which a parent
@@ -142,7 +144,8 @@ int Play(const PlayOptions& options) {
     // The page runs the frames once this call has returned: the game stays for the page's life.
     session.release();
 #endif
-    const int code = sdl.Run();
+    const int code =
+        options.bot.empty() ? sdl.Run() : PlayWithBot(sdl, session->ads, options.bot, options.seed);
     if (smoke && code == 0) ReportScreenshot(options.smoke_test);
     return code;
 }
@@ -173,6 +176,10 @@ void AddPlayCommand(CLI::App& cli, std::function<int()>& run) {
         ->transform(DecimalNumber())
         ->check(CLI::PositiveNumber);
     AddAdsOptions(play, options.ads);
+#ifndef __EMSCRIPTEN__
+    play->add_option("--bot", options.bot, "A player bot plays in the window: idle, casual, expert")
+        ->check(CLI::IsMember({"idle", "casual", "expert"}));
+#endif
     run = [] { return Play(options); };
     play->callback([&run] { run = [] { return Play(options); }; });
 }
