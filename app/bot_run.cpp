@@ -26,8 +26,6 @@ ScriptStep StepOf(const bot::Input& input) {
             return PointerStep{PointerAction::Tap, {input.from_x, input.from_y}};
         case bot::Input::Kind::Drag:
             return DragStep{{input.from_x, input.from_y}, {input.to_x, input.to_y}, 0.3f};
-        case bot::Input::Kind::AnswerAd:
-            return AdStep{input.name == "finish" ? AdAnswer::Finish : AdAnswer::Skip};
     }
     return WaitStep{};
 }
@@ -86,7 +84,7 @@ engine::Result<void> RunBot(const BotRunOptions& options, ScriptHost& host) {
         std::optional<bot::Action> action;
         if (player->Looks(now))
             action = player->Next(bot::ReadBotState(bot::DescribeForBot()), now);
-        if (action)
+        if (action && !action->inputs.empty())
             Play(*action, host);
         else
             host.RunFrames(look_frames);

@@ -8,9 +8,9 @@
 namespace bot {
 
 struct Input {
-    enum class Kind { Click, Tap, Drag, AnswerAd };
+    enum class Kind { Click, Tap, Drag };
     Kind kind = Kind::Click;
-    std::string name;  // the button for Click; "finish" or "skip" for AnswerAd
+    std::string name;  // the button for Click
     float from_x = 0, from_y = 0, to_x = 0, to_y = 0;
 
     static Input Click(std::string button) { return {Kind::Click, std::move(button)}; }
@@ -18,9 +18,9 @@ struct Input {
     static Input Drag(float from_x, float from_y, float to_x, float to_y) {
         return {Kind::Drag, {}, from_x, from_y, to_x, to_y};
     }
-    static Input AnswerAd(bool watch) { return {Kind::AnswerAd, watch ? "finish" : "skip"}; }
 };
 
+// An action without inputs is a wait: the player looks again after his reaction time.
 struct Action {
     std::string line;  // "bot: merge Armor 2+2"
     std::vector<Input> inputs;

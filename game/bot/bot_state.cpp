@@ -4,6 +4,7 @@
 
 #include "game/ads/ads_describe.h"
 #include "game/ads/consent/consent_describe.h"
+#include "game/ads/local/local_ad_screen.h"
 #include "game/battle/hero/hero_describe.h"
 #include "game/battle/loop/battle_describe.h"
 #include "game/core/data/tab_inventory_id.h"
@@ -117,6 +118,7 @@ BotState ReadBotState(const Json& members) {
     state.dialog = Text(members, "dialog");
     const Json& ads = Member(members, "ads");
     state.ad_showing = Text(ads, "showing");
+    state.ad_close_shown = Flag(members, "ad_close");
     state.rewarded_ad_ready = Flag(Member(ads, "loaded"), "reward_video");
     state.prize_ad_ready = Flag(Member(ads, "loaded"), "rewarded");
     state.consent_asked = Flag(Member(members, "consent"), "panel_shown");
@@ -147,6 +149,7 @@ Json DescribeForBot() {
         {"ads", DescribeAdsOnScreen()},     {"consent", DescribeConsent()},
         {"tutorial", DescribeTutorial()},   {"merge_all", DescribeMergeAll()},
         {"settings", DescribeSettings()},   {"away", DescribeAway()},
+        {"ad_close", LocalAdCloseShown()},
     };
 }
 

@@ -20,10 +20,14 @@ size_t IndexOf(const BotState& state, const Tab& tab) {
 std::optional<Action> AnswerScreen(const BotState& state, bool watch_ads) {
     if (state.consent_asked)
         return Action{"bot: answer the advertising question No", {Input::Click("UserAnswerNo")}};
-    if (!state.ad_showing.empty())
-        return Action{std::string("bot: ") + (watch_ads ? "watch" : "skip") + " the " +
+    // An advertisement is answered as a player does: closed at once to skip it, or watched
+    // through its countdown and closed once the close button shows.
+    if (!state.ad_showing.empty()) {
+        if (watch_ads && !state.ad_close_shown) return Action{};  // the countdown runs
+        return Action{std::string("bot: ") + (watch_ads ? "close the watched " : "skip the ") +
                           state.ad_showing + " advertisement",
-                      {Input::AnswerAd(watch_ads)}};
+                      {Input::Click("InteractCloseAd")}};
+    }
     if (state.tutorial_bubble) return Action{"bot: tap the tutorial on", {Input::Tap(0, -3)}};
     if (state.away_shown) {
         const std::string coins = std::to_string(state.away_coins) + " coins";

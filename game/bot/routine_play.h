@@ -8,7 +8,8 @@
 
 namespace bot {
 
-// The question, an advertisement (watched to the end or skipped), a tutorial bubble, and the
+// The question, an advertisement (closed at once to skip it; when watched, a wait, an action
+// with no input, until its close button shows, then closed), a tutorial bubble, and the
 // earnings while away (doubled by an advertisement when they are watched and one is ready).
 std::optional<Action> AnswerScreen(const BotState& state, bool watch_ads);
 // Closes the open dialog.

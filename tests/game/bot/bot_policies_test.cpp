@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "game/bot/casual_policy.h"
+#include "game/bot/expert_policy.h"
 #include "game/bot/idle_policy.h"
 #include "game/bot/routine_play.h"
 
@@ -58,6 +59,34 @@ TEST(BotAway, EveryPolicyCollectsAndOneThatWatchesAdvertisementsDoublesWhenOneIs
     EXPECT_EQ(idle.Decide(state, {}, 0)->inputs[0].name, "InteractCollectAway");
     state.away_shown = false;
     EXPECT_FALSE(idle.Decide(state, {}, 0));
+}
+
+// A player cannot end an advertisement from outside it: he waits out its countdown and presses
+// its close button, or presses it at once to skip it.
+TEST(BotAdvertisement, IsWatchedThroughItsCountdownAndClosedOrClosedAtOnceToSkip) {
+    bot::BotState state = InBattle();
+    state.ad_showing = "reward_video";
+    state.dialog = "Skills";  // under the advertisement, left alone while it shows
+    const auto waiting = bot::AnswerScreen(state, true);
+    ASSERT_TRUE(waiting);
+    EXPECT_TRUE(waiting->inputs.empty()) << "the countdown runs: nothing to press yet";
+    bot::ExpertPolicy expert;
+    const auto expert_waits = expert.Decide(state, {}, 0);
+    ASSERT_TRUE(expert_waits);
+    EXPECT_TRUE(expert_waits->inputs.empty());
+
+    state.ad_close_shown = true;
+    const auto closed = bot::AnswerScreen(state, true);
+    ASSERT_TRUE(closed);
+    ASSERT_EQ(closed->inputs.size(), 1u);
+    EXPECT_EQ(closed->inputs[0].name, "InteractCloseAd");
+    EXPECT_EQ(closed->line, "bot: close the watched reward_video advertisement");
+
+    state.ad_close_shown = false;
+    const auto skipped = bot::AnswerScreen(state, false);
+    ASSERT_TRUE(skipped);
+    ASSERT_EQ(skipped->inputs.size(), 1u);
+    EXPECT_EQ(skipped->inputs[0].name, "InteractCloseAd");
 }
 
 TEST(BotMergeAll, TwoMergesOrMoreOnTheShownTabAreOneTap) {
