@@ -11,6 +11,7 @@
 #include "game/bot/bot.h"
 #include "game/bot/game_glance.h"
 #include "game/bot/run_tally.h"
+#include "game/core/save/save_clock.h"
 
 namespace app {
 namespace {
@@ -26,6 +27,8 @@ ScriptStep StepOf(const bot::Input& input) {
             return PointerStep{PointerAction::Tap, {input.from_x, input.from_y}};
         case bot::Input::Kind::Drag:
             return DragStep{{input.from_x, input.from_y}, {input.to_x, input.to_y}, 0.3f};
+        case bot::Input::Kind::Away:
+            return PauseStep{false};
     }
     return WaitStep{};
 }
@@ -35,6 +38,11 @@ ScriptStep StepOf(const bot::Input& input) {
 void Play(const bot::Action& action, ScriptHost& host) {
     std::string line = action.line;
     for (const bot::Input& input : action.inputs) {
+        // The time away passes on the game's own clock while it is paused; the step resumes it.
+        if (input.kind == bot::Input::Kind::Away) {
+            RunScript({PauseStep{true}}, host);
+            SaveClock::PassForThisRun(input.seconds);
+        }
         const ScriptFault fault = RunScript({StepOf(input)}, host);
         if (!fault.message.empty()) {
             line += " (not done: " + fault.message.substr(fault.message.find(':') + 2) + ")";

@@ -26,6 +26,7 @@
 #include "engine/platform/screenshot.h"
 #include "engine/ui/button.h"
 #include "game/art/window_icon.h"
+#include "game/bot/bot.h"
 #include "game/core/save/save_game.h"
 #include "game/scenes/game_scenes.h"
 #include "game/ui/tutorial/tutorial_manager_extension.h"
@@ -177,8 +178,9 @@ void AddPlayCommand(CLI::App& cli, std::function<int()>& run) {
         ->check(CLI::PositiveNumber);
     AddAdsOptions(play, options.ads);
 #ifndef __EMSCRIPTEN__
-    play->add_option("--bot", options.bot, "A player bot plays in the window: idle, casual, expert")
-        ->check(CLI::IsMember({"idle", "casual", "expert"}));
+    play->add_option("--bot", options.bot,
+                     "A player bot plays in the window: idle, casual, expert, sessions")
+        ->check(CLI::IsMember(bot::kPolicies));
 #endif
     run = [] { return Play(options); };
     play->callback([&run] { run = [] { return Play(options); }; });

@@ -19,6 +19,7 @@
 #include "app/sim/sim_plot.h"
 #include "app/sim/sim_report.h"
 #include "engine/storage/files.h"
+#include "game/bot/bot.h"
 #include "game/bot/run_tally.h"
 
 namespace app {
@@ -333,7 +334,7 @@ void AddSimCommand(CLI::App& cli, std::function<int()>& run) {
     command
         ->add_option("--policy", options.policies, "Bot policies, comma-separated (default casual)")
         ->delimiter(',')
-        ->check(CLI::IsMember({"idle", "casual", "expert"}));
+        ->check(CLI::IsMember(bot::kPolicies));
     auto* seeds = command->add_option("--seeds", options.seeds, "Runs per policy (default 32)")
                       ->transform(DecimalNumber())
                       ->check(CLI::Range(1, 10000));

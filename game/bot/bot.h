@@ -6,14 +6,18 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "game/bot/bot_policy.h"
 
 namespace bot {
 
+// The policies Make knows, for the command lines.
+inline const std::vector<std::string> kPolicies{"idle", "casual", "expert", "sessions"};
+
 class Bot {
   public:
-    // Null for a policy name other than idle, casual and expert.
+    // Null for a policy name other than idle, casual, expert and sessions.
     static std::unique_ptr<Bot> Make(const std::string& policy, uint32_t seed);
 
     Bot(std::unique_ptr<Policy> policy, uint32_t seed);

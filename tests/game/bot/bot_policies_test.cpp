@@ -5,6 +5,7 @@
 #include "game/bot/expert_policy.h"
 #include "game/bot/idle_policy.h"
 #include "game/bot/routine_play.h"
+#include "game/bot/sessions_policy.h"
 
 namespace {
 
@@ -87,6 +88,25 @@ TEST(BotAdvertisement, IsWatchedThroughItsCountdownAndClosedOrClosedAtOnceToSkip
     ASSERT_TRUE(skipped);
     ASSERT_EQ(skipped->inputs.size(), 1u);
     EXPECT_EQ(skipped->inputs[0].name, "InteractCloseAd");
+}
+
+TEST(BotSessions, PutsTheGameAwayAfterTenMinutesOnceNothingIsOpen) {
+    bot::SessionsPolicy sessions;
+    bot::BotState state = InBattle();
+    const auto playing = sessions.Decide(state, {}, 599);
+    EXPECT_TRUE(!playing || playing->inputs.empty() ||
+                playing->inputs[0].kind != bot::Input::Kind::Away);
+    state.dialog = "Skills";
+    EXPECT_EQ(sessions.Decide(state, {}, 600)->inputs[0].name, "InteractCloseSkills");
+    state.dialog.clear();
+    const auto away = sessions.Decide(state, {}, 601);
+    ASSERT_TRUE(away);
+    ASSERT_EQ(away->inputs.size(), 1u);
+    EXPECT_EQ(away->inputs[0].kind, bot::Input::Kind::Away);
+    EXPECT_EQ(away->inputs[0].seconds, 8 * 60 * 60 - 10 * 60);
+    const auto next = sessions.Decide(state, {}, 1200);
+    EXPECT_TRUE(!next || next->inputs.empty() || next->inputs[0].kind != bot::Input::Kind::Away)
+        << "the next session lasts its ten minutes";
 }
 
 TEST(BotMergeAll, TwoMergesOrMoreOnTheShownTabAreOneTap) {
