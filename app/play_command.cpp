@@ -179,7 +179,7 @@ void AddPlayCommand(CLI::App& cli, std::function<int()>& run) {
     AddAdsOptions(play, options.ads);
 #ifndef __EMSCRIPTEN__
     play->add_option("--bot", options.bot,
-                     "A player bot plays in the window: idle, casual, expert, sessions")
+                     "A player bot plays in the window: idle, casual, expert, adfarmer, sessions")
         ->check(CLI::IsMember(bot::kPolicies));
 #endif
     run = [] { return Play(options); };

@@ -199,7 +199,7 @@ void AddRunCommand(CLI::App& cli, std::function<int()>& run) {
                       "Print a line on standard output for each save read or written");
     command
         ->add_option("--bot", options.bot,
-                     "A player bot plays the run: idle, casual, expert, sessions")
+                     "A player bot plays the run: idle, casual, expert, adfarmer, sessions")
         ->check(CLI::IsMember(bot::kPolicies));
     command->add_option("--rows", options.rows, "With --bot: write the run's counts per minute")
         ->needs("--bot");

@@ -13,6 +13,7 @@ std::unique_ptr<Bot> Bot::Make(const std::string& policy, uint32_t seed) {
     if (policy == "idle") made = std::make_unique<IdlePolicy>();
     if (policy == "casual") made = std::make_unique<CasualPolicy>();
     if (policy == "expert") made = std::make_unique<ExpertPolicy>();
+    if (policy == "adfarmer") made = std::make_unique<ExpertPolicy>(true);
     if (policy == "sessions") made = std::make_unique<SessionsPolicy>();
     return made ? std::make_unique<Bot>(std::move(made), seed) : nullptr;
 }

@@ -13,11 +13,11 @@
 namespace bot {
 
 // The policies Make knows, for the command lines.
-inline const std::vector<std::string> kPolicies{"idle", "casual", "expert", "sessions"};
+inline const std::vector<std::string> kPolicies{"idle", "casual", "expert", "adfarmer", "sessions"};
 
 class Bot {
   public:
-    // Null for a policy name other than idle, casual, expert and sessions.
+    // Null for a policy name not in kPolicies.
     static std::unique_ptr<Bot> Make(const std::string& policy, uint32_t seed);
 
     Bot(std::unique_ptr<Policy> policy, uint32_t seed);

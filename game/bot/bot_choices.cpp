@@ -136,6 +136,21 @@ std::optional<Offer> BestValue(const BotState& state) {
     return best;
 }
 
+std::optional<Offer> GemOffer(const BotState& state) {
+    std::optional<Offer> best;
+    for (const Offer& offer : state.offers)
+        if (offer.currency == "Gems" && IsUseful(offer) && offer.price <= state.gems &&
+            (!best || offer.price < best->price))
+            best = offer;
+    return best;
+}
+
+bool WantsGems(const BotState& state) {
+    for (const Offer& offer : state.offers)
+        if (offer.currency == "Gems" && IsUseful(offer) && offer.price > state.gems) return true;
+    return false;
+}
+
 Action BuyAction(const Offer& offer) {
     const std::string dialog = offer.gear ? "Gears" : "Skills";
     const std::string row = offer.gear ? "InteractBuyGear_" : "InteractBuySkill_";

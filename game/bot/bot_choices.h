@@ -45,6 +45,11 @@ float GainPerCoin(const Offer& offer, const BotState& state);
 // The useful coin purchase of the most gain per coin within the coins.
 std::optional<Offer> BestValue(const BotState& state);
 
+// The cheapest useful gem purchase within the gems.
+std::optional<Offer> GemOffer(const BotState& state);
+// Whether a useful purchase costs more gems than there are: the shop's gem advertisements help.
+bool WantsGems(const BotState& state);
+
 // The input that buys an offer: open its dialog, press its row, close the dialog.
 Action BuyAction(const Offer& offer);
 // A tab switch when the tab is not the one shown, then the given input.

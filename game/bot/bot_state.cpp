@@ -19,6 +19,7 @@
 #include "game/ui/away/welcome_back_describe.h"
 #include "game/ui/main_screen/main_screen_describe.h"
 #include "game/ui/settings/settings_describe.h"
+#include "game/ui/shop/shop_describe.h"
 #include "game/ui/tutorial/tutorial_describe.h"
 
 namespace bot {
@@ -131,6 +132,19 @@ BotState ReadBotState(const Json& members) {
     state.away_coins = Number<int>(Member(members, "away"), "coins");
     ReadOffers(Member(members, "skills"), false, state.offers);
     ReadOffers(Member(members, "gears"), true, state.offers);
+    // The shop is read only while it is open, as a player sees its buttons.
+    if (const Json& packs = Member(Member(members, "shop"), "packs");
+        state.dialog == "Shop" && packs.is_array())
+        for (const Json& pack : packs) {
+            const bool gems = Text(pack, "kind") == "gems";
+            // A button paid by watching says so on its price.
+            for (const char* button : {"buy", "ad"}) {
+                const Json& shown = Member(pack, button);
+                const std::string name = Text(shown, "button");
+                if (name.empty() || Text(shown, "price").rfind("Watch", 0) != 0) continue;
+                (gems ? state.shop_gem_ads : state.shop_coin_ads).push_back(name);
+            }
+        }
     const Json& boosts = Member(members, "boosts");
     if (boosts.is_object())
         for (const auto& [name, row] : boosts.items())
@@ -149,7 +163,7 @@ Json DescribeForBot() {
         {"ads", DescribeAdsOnScreen()},     {"consent", DescribeConsent()},
         {"tutorial", DescribeTutorial()},   {"merge_all", DescribeMergeAll()},
         {"settings", DescribeSettings()},   {"away", DescribeAway()},
-        {"ad_close", LocalAdCloseShown()},
+        {"ad_close", LocalAdCloseShown()},  {"shop", DescribeShop()},
     };
 }
 

@@ -69,6 +69,8 @@ struct BotState {
     std::array<Tab, 4> tabs;
     std::vector<Offer> offers;
     std::vector<Boost> boosts;
+    // While the shop is open: its buttons whose price reads "Watch…", of gem and of coin packs.
+    std::vector<std::string> shop_gem_ads, shop_coin_ads;
 
     const Tab* FindTab(const std::string& name) const;
 };

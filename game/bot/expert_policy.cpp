@@ -45,10 +45,13 @@ std::optional<Action> CallBoss(const BotState& state) {
 
 }  // namespace
 
-std::optional<Action> ExpertPolicy::Decide(const BotState& state, const Memory& memory, double) {
+std::optional<Action> ExpertPolicy::Decide(const BotState& state, const Memory& memory,
+                                           double now) {
     if (auto action = AnswerScreen(state, true)) return action;
     if (!state.in_battle) return CloseDialog(state);
     if (state.boss_notice) return CallBoss(state);
+    if (every_advertisement_ || state.dialog == "Shop" || WantsGems(state))
+        if (auto visit = shop_.Visit(state, now, !every_advertisement_)) return visit;
     if (auto action = CloseDialog(state)) return action;
     if (const Offer* offer = AdOffer(state)) {
         // The advertisement covers the dialog: it is closed at the next look, after the reward.
@@ -56,6 +59,7 @@ std::optional<Action> ExpertPolicy::Decide(const BotState& state, const Memory& 
         watch.inputs.pop_back();
         return watch;
     }
+    if (const auto offer = GemOffer(state)) return BuyAction(*offer);
     if (const auto offer = BestValue(state)) return BuyAction(*offer);
     return TendInventory(state, memory);
 }

@@ -109,6 +109,49 @@ TEST(BotSessions, PutsTheGameAwayAfterTenMinutesOnceNothingIsOpen) {
         << "the next session lasts its ten minutes";
 }
 
+// The shop is read only while open: its "Watch" buttons one a look while an advertisement is
+// ready, a wait while the next loads, then it is closed.
+TEST(BotShopAds, TheFarmerOpensTheShopAndPressesEveryWatchButtonThenClosesIt) {
+    bot::ExpertPolicy farmer(true);
+    bot::BotState state = InBattle();
+    state.prize_ad_ready = true;
+    EXPECT_EQ(farmer.Decide(state, {}, 1)->inputs[0].name, "InteractShop");
+    state.dialog = "Shop";
+    state.shop_gem_ads = {"InteractAdDiamondPack_0"};
+    state.shop_coin_ads = {"InteractAdCoinPack_0"};
+    EXPECT_EQ(farmer.Decide(state, {}, 2)->inputs[0].name, "InteractAdDiamondPack_0");
+    state.prize_ad_ready = false;
+    EXPECT_TRUE(farmer.Decide(state, {}, 3)->inputs.empty()) << "the next one loads";
+    state.prize_ad_ready = true;
+    EXPECT_EQ(farmer.Decide(state, {}, 4)->inputs[0].name, "InteractAdCoinPack_0");
+    EXPECT_EQ(farmer.Decide(state, {}, 5)->inputs[0].name, "InteractCloseShop");
+    state.dialog.clear();
+    const auto later = farmer.Decide(state, {}, 6);
+    EXPECT_TRUE(!later || later->inputs.empty() || later->inputs[0].name != "InteractShop")
+        << "the next visit waits its minute";
+}
+
+TEST(BotShopAds, TheExpertWatchesForGemsOnlyWhenAGemPriceWouldRaiseTheHeroThenPaysIt) {
+    bot::ExpertPolicy expert;
+    bot::BotState state = InBattle();
+    state.prize_ad_ready = true;
+    const auto without = expert.Decide(state, {}, 1);
+    EXPECT_TRUE(!without || without->inputs.empty() || without->inputs[0].name != "InteractShop");
+    state.offers = {{"DecreaseCraftCoolDown", true, 2, 0.2f, 0.3f, 5, "Gems", false}};
+    EXPECT_EQ(expert.Decide(state, {}, 2)->inputs[0].name, "InteractShop");
+    state.dialog = "Shop";
+    state.shop_gem_ads = {"InteractAdDiamondPack_0"};
+    state.shop_coin_ads = {"InteractAdCoinPack_0"};
+    EXPECT_EQ(expert.Decide(state, {}, 3)->inputs[0].name, "InteractAdDiamondPack_0");
+    EXPECT_EQ(expert.Decide(state, {}, 4)->inputs[0].name, "InteractCloseShop")
+        << "the coin advertisements are the farmer's";
+    state.dialog.clear();
+    state.gems = 5;
+    const auto buy = expert.Decide(state, {}, 5);
+    ASSERT_TRUE(buy);
+    EXPECT_EQ(buy->line, "bot: buy DecreaseCraftCoolDown level 3 for 5 Gems");
+}
+
 TEST(BotMergeAll, TwoMergesOrMoreOnTheShownTabAreOneTap) {
     bot::BotState state = InBattle();
     state.tabs[0].items = {{1, -3, -2}, {1, -1, -2}, {2, 1, -2}, {3, 3, -2}};
