@@ -66,6 +66,24 @@ std::optional<Pair> FindEqualPair(const Tab& tab, int cap) {
     return best;
 }
 
+std::optional<std::pair<Node, Point>> FindWornPartner(const Tab& tab, int cap) {
+    if (tab.equipped <= 0 || tab.equipped >= cap) return std::nullopt;
+    for (const Node& item : tab.items)
+        if (item.level == tab.equipped)
+            if (const auto press = PointOnlyOn(tab, item)) return std::pair{item, *press};
+    return std::nullopt;
+}
+
+std::optional<std::pair<Node, Point>> FindSurplus(const Tab& tab, int cap) {
+    if (!tab.Full() || FindEqualPair(tab, cap) || FindWornPartner(tab, cap) || !tab.boxes.empty())
+        return std::nullopt;
+    std::optional<std::pair<Node, Point>> lowest;
+    for (const Node& item : tab.items)
+        if (item.level < tab.equipped && (!lowest || item.level < lowest->first.level))
+            if (const auto press = PointOnlyOn(tab, item)) lowest = std::pair{item, *press};
+    return lowest;
+}
+
 std::optional<std::pair<Node, Point>> FindBetterItem(const Tab& tab) {
     std::optional<std::pair<Node, Point>> best;
     for (const Node& item : tab.items)

@@ -29,6 +29,11 @@ struct Pair {
 // Two items of one level that a finger can tell apart from the rest, the lowest such level first;
 // levels at or above `cap` are left alone (the game refuses to merge them).
 std::optional<Pair> FindEqualPair(const Tab& tab, int cap);
+// An item of the worn item's level below `cap`, which dropped on the slot raises the worn one.
+std::optional<std::pair<Node, Point>> FindWornPartner(const Tab& tab, int cap);
+// In a full tab where nothing merges (no pair, none of the worn level), the lowest item below the
+// worn level: it only takes a place.
+std::optional<std::pair<Node, Point>> FindSurplus(const Tab& tab, int cap);
 // The highest item above the worn level that a finger can take, if any, and where to press it.
 std::optional<std::pair<Node, Point>> FindBetterItem(const Tab& tab);
 // The tab with the most free places; a full tab is never chosen. Ties go to the earlier tab.

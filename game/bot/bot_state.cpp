@@ -62,6 +62,8 @@ std::vector<Node> Nodes(const Json& list) {
 void ReadInventory(const Json& inventory, BotState& state) {
     state.current_tab = Text(inventory, "tab");
     state.holding = !Member(inventory, "holding").is_null();
+    state.delete_x = Number<float>(Member(inventory, "delete"), "x");
+    state.delete_y = Number<float>(Member(inventory, "delete"), "y");
     for (size_t i = 0; i < state.tabs.size(); ++i) {
         Tab& tab = state.tabs[i];
         const char* name = TabName(kInventoryTabs[i]);

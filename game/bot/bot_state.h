@@ -66,6 +66,7 @@ struct BotState {
     bool away_shown = false;  // the Welcome back panel offers the earnings while away
     int away_coins = 0;
     bool holding = false;
+    float delete_x = 0, delete_y = 0;  // the trash an item is dragged to
     std::array<Tab, 4> tabs;
     std::vector<Offer> offers;
     std::vector<Boost> boosts;

@@ -68,12 +68,30 @@ std::optional<Action> TendInventory(const BotState& state, const Memory& memory)
             merge.merge_level = pair->onto.level;
             return merge;
         }
+    for (const Tab& tab : state.tabs) {
+        const int cap = memory.merge_cap[IndexOf(state, tab)];
+        if (const auto item = FindWornPartner(tab, cap)) {
+            const std::string level = std::to_string(item->first.level);
+            Action merge = OnTab(
+                state, tab, "bot: merge " + tab.name + " " + level + " into the worn " + level,
+                Input::Drag(item->second.x, item->second.y, tab.slot_x, tab.slot_y));
+            merge.merge_tab = static_cast<int>(IndexOf(state, tab));
+            merge.merge_level = item->first.level;
+            return merge;
+        }
+    }
     for (const Tab& tab : state.tabs)
         if (const auto item = FindBetterItem(tab))
             return OnTab(state, tab,
                          "bot: wear " + tab.name + " level " + std::to_string(item->first.level) +
                              " over " + std::to_string(tab.equipped),
                          Input::Drag(item->second.x, item->second.y, tab.slot_x, tab.slot_y));
+    for (const Tab& tab : state.tabs)
+        if (const auto item = FindSurplus(tab, memory.merge_cap[IndexOf(state, tab)]))
+            return OnTab(
+                state, tab,
+                "bot: delete " + tab.name + " level " + std::to_string(item->first.level),
+                Input::Drag(item->second.x, item->second.y, state.delete_x, state.delete_y));
     if (state.craft_charges > 0)
         if (const Tab* tab = TabWithMostRoom(state))
             return OnTab(state, *tab, "bot: craft into " + tab->name,

@@ -130,4 +130,27 @@ TEST(BotPurchase, BuyingOpensTheDialogPressesTheRowAndClosesIt) {
     EXPECT_EQ(action.line, "bot: buy IncreaseSlotArmor level 3 for 90 Coins");
 }
 
+TEST(BotChoices, AnItemOfTheWornLevelMergesIntoItAndAFullTabWithNothingToMergeLosesItsLowest) {
+    bot::Tab tab;
+    tab.capacity = 3;
+    tab.count = 3;
+    tab.equipped = 3;
+    tab.items = {{2, -2, 0}, {3, 0, 0}, {1, 2, 0}};
+    const auto partner = bot::FindWornPartner(tab, 10);
+    ASSERT_TRUE(partner);
+    EXPECT_EQ(partner->first.level, 3);
+    EXPECT_FALSE(bot::FindWornPartner(tab, 3)) << "the worn item is at the top the game allows";
+    EXPECT_FALSE(bot::FindSurplus(tab, 10)) << "something still merges";
+
+    tab.items = {{2, -2, 0}, {4, 0, 0}, {1, 2, 0}};
+    const auto surplus = bot::FindSurplus(tab, 10);
+    ASSERT_TRUE(surplus);
+    EXPECT_EQ(surplus->first.level, 1);
+    tab.count = 2;
+    EXPECT_FALSE(bot::FindSurplus(tab, 10)) << "a tab with room keeps its items";
+    tab.count = 3;
+    tab.items = {{4, -2, 0}, {5, 0, 0}, {6, 2, 0}};
+    EXPECT_FALSE(bot::FindSurplus(tab, 10)) << "nothing below the worn level";
+}
+
 }  // namespace
