@@ -26,7 +26,17 @@ std::optional<Action> Bot::Next(const BotState& state, double now) {
     LearnFromLastMerge(state);
     if (now < next_look_) return std::nullopt;
     merge_tab_ = -1;  // what a merge showed is seen by the next look
-    std::optional<Action> action = policy_->Decide(state, memory_, now);
+    // The prices are what the dialogs showed when last open: the policy sees no others.
+    if (state.dialog == "Skills" || state.dialog == "Gears") {
+        const bool gear = state.dialog == "Gears";
+        std::erase_if(memory_.offers, [gear](const Offer& offer) { return offer.gear == gear; });
+        for (const Offer& offer : state.offers)
+            if (offer.gear == gear) memory_.offers.push_back(offer);
+        (gear ? memory_.seen_gears : memory_.seen_skills) = true;
+    }
+    BotState shown = state;
+    shown.offers = memory_.offers;
+    std::optional<Action> action = policy_->Decide(shown, memory_, now);
     next_look_ = now + (action ? policy_->ReactionSeconds(random_) : 0.25f);
     if (action && action->merge_tab >= 0) {
         merge_tab_ = action->merge_tab;

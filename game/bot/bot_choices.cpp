@@ -169,13 +169,23 @@ bool WantsGems(const BotState& state) {
     return false;
 }
 
-Action BuyAction(const Offer& offer) {
-    const std::string dialog = offer.gear ? "Gears" : "Skills";
+const char* DialogOf(const Offer& offer) {
+    return offer.gear ? "Gears" : "Skills";
+}
+
+Action OpenToRead(const BotState& state, const std::string& dialog) {
+    if (!state.dialog.empty())
+        return {"bot: close " + state.dialog, {Input::Click("InteractClose" + state.dialog)}};
+    return {"bot: open " + dialog + " to read its prices", {Input::Click("Interact" + dialog)}};
+}
+
+Action BuyAction(const BotState& state, const Offer& offer) {
+    const std::string dialog = DialogOf(offer);
+    if (state.dialog != dialog) return OpenToRead(state, dialog);
     const std::string row = offer.gear ? "InteractBuyGear_" : "InteractBuySkill_";
     return {"bot: buy " + offer.name + " level " + std::to_string(offer.level + 1) + " for " +
                 std::to_string(offer.price) + " " + offer.currency,
-            {Input::Click("Interact" + dialog), Input::Click(row + offer.name),
-             Input::Click("InteractClose" + dialog)}};
+            {Input::Click(row + offer.name)}};
 }
 
 Action OnTab(const BotState& state, const Tab& tab, std::string line, Input input) {

@@ -55,8 +55,12 @@ std::optional<Offer> GemOffer(const BotState& state);
 // Whether a useful purchase costs more gems than there are: the shop's gem advertisements help.
 bool WantsGems(const BotState& state);
 
-// The input that buys an offer: open its dialog, press its row, close the dialog.
-Action BuyAction(const Offer& offer);
+// The dialog that shows an offer's row: Gears or Skills.
+const char* DialogOf(const Offer& offer);
+// The dialog opened, so its prices are read at the next look (another one open is closed first).
+Action OpenToRead(const BotState& state, const std::string& dialog);
+// The input that buys an offer: its row pressed while its dialog is open, else OpenToRead.
+Action BuyAction(const BotState& state, const Offer& offer);
 // A tab switch when the tab is not the one shown, then the given input.
 Action OnTab(const BotState& state, const Tab& tab, std::string line, Input input);
 

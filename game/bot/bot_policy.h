@@ -6,15 +6,19 @@
 #include <cstdint>
 #include <optional>
 #include <random>
+#include <vector>
 
 #include "game/bot/bot_action.h"
 #include "game/bot/bot_state.h"
 
 namespace bot {
 
-// What the player has learned by playing: the level each tab refused to merge, by tab order.
+// What the player has learned by playing: the level each tab refused to merge, by tab order,
+// and the rows of the upgrade dialogs as he last saw them open.
 struct Memory {
     std::array<int, 4> merge_cap{INT_MAX, INT_MAX, INT_MAX, INT_MAX};
+    std::vector<Offer> offers;
+    bool seen_skills = false, seen_gears = false;
 };
 
 class Policy {

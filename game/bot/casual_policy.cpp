@@ -8,16 +8,25 @@ namespace bot {
 std::optional<Action> CasualPolicy::Decide(const BotState& state, const Memory& memory,
                                            double now) {
     if (auto action = AnswerScreen(state, false)) return action;
+    if (!state.in_battle) return CloseDialog(state);
+    // A visit to the upgrades opens Skills, then Gears, and in each buys the cheapest useful row,
+    // look after look, while the coins last.
+    if (now >= next_shopping_) {
+        for (; visited_ < 2; ++visited_) {
+            const std::string dialog = visited_ == 0 ? "Skills" : "Gears";
+            if (state.dialog != dialog) return OpenToRead(state, dialog);
+            BotState shown = state;
+            std::erase_if(shown.offers,
+                          [&](const Offer& offer) { return DialogOf(offer) != dialog; });
+            if (const auto offer = CheapestUseful(shown)) return BuyAction(state, *offer);
+        }
+        visited_ = 0;
+        next_shopping_ = now + kShoppingInterval;
+    }
     if (auto action = CloseDialog(state)) return action;
-    if (!state.in_battle) return std::nullopt;
     if (state.boss_notice)
         return Action{"bot: call the boss of level " + std::to_string(state.level),
                       {Input::Click("InteractReleaseBoss")}};
-    // A visit to the upgrades buys the cheapest useful one, look after look, while coins last.
-    if (now >= next_shopping_) {
-        if (const auto offer = CheapestUseful(state)) return BuyAction(*offer);
-        next_shopping_ = now + kShoppingInterval;
-    }
     return TendInventory(state, memory);
 }
 

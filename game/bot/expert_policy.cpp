@@ -33,6 +33,7 @@ const Offer* AdOffer(const BotState& state) {
 
 std::optional<Action> CallBoss(const BotState& state) {
     if (const Boost* boost = StartableBoost(state)) {
+        if (!state.dialog.empty() && state.dialog != "Boost") return CloseDialog(state);
         if (state.dialog != "Boost")
             return Action{"bot: open the boosts before the boss", {Input::Click("InteractBoost")}};
         return Action{"bot: start the boost " + boost->name,
@@ -52,15 +53,13 @@ std::optional<Action> ExpertPolicy::Decide(const BotState& state, const Memory& 
     if (state.boss_notice) return CallBoss(state);
     if (every_advertisement_ || state.dialog == "Shop" || WantsGems(state))
         if (auto visit = shop_.Visit(state, now, !every_advertisement_)) return visit;
+    // The prices are known once each dialog has been seen open; bought rows are seen again.
+    if (!memory.seen_skills) return OpenToRead(state, "Skills");
+    if (!memory.seen_gears) return OpenToRead(state, "Gears");
+    if (const Offer* offer = AdOffer(state)) return BuyAction(state, *offer);
+    if (const auto offer = GemOffer(state)) return BuyAction(state, *offer);
+    if (const auto offer = BestValue(state)) return BuyAction(state, *offer);
     if (auto action = CloseDialog(state)) return action;
-    if (const Offer* offer = AdOffer(state)) {
-        // The advertisement covers the dialog: it is closed at the next look, after the reward.
-        Action watch = BuyAction(*offer);
-        watch.inputs.pop_back();
-        return watch;
-    }
-    if (const auto offer = GemOffer(state)) return BuyAction(*offer);
-    if (const auto offer = BestValue(state)) return BuyAction(*offer);
     return TendInventory(state, memory);
 }
 

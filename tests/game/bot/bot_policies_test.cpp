@@ -133,21 +133,23 @@ TEST(BotShopAds, TheFarmerOpensTheShopAndPressesEveryWatchButtonThenClosesIt) {
 
 TEST(BotShopAds, TheExpertWatchesForGemsOnlyWhenAGemPriceWouldRaiseTheHeroThenPaysIt) {
     bot::ExpertPolicy expert;
+    bot::Memory memory;
+    memory.seen_skills = memory.seen_gears = true;  // the prices are known
     bot::BotState state = InBattle();
     state.prize_ad_ready = true;
-    const auto without = expert.Decide(state, {}, 1);
+    const auto without = expert.Decide(state, memory, 1);
     EXPECT_TRUE(!without || without->inputs.empty() || without->inputs[0].name != "InteractShop");
     state.offers = {{"DecreaseCraftCoolDown", true, 2, 0.2f, 0.3f, 5, "Gems", false}};
-    EXPECT_EQ(expert.Decide(state, {}, 2)->inputs[0].name, "InteractShop");
+    EXPECT_EQ(expert.Decide(state, memory, 2)->inputs[0].name, "InteractShop");
     state.dialog = "Shop";
     state.shop_gem_ads = {"InteractAdDiamondPack_0"};
     state.shop_coin_ads = {"InteractAdCoinPack_0"};
-    EXPECT_EQ(expert.Decide(state, {}, 3)->inputs[0].name, "InteractAdDiamondPack_0");
-    EXPECT_EQ(expert.Decide(state, {}, 4)->inputs[0].name, "InteractCloseShop")
+    EXPECT_EQ(expert.Decide(state, memory, 3)->inputs[0].name, "InteractAdDiamondPack_0");
+    EXPECT_EQ(expert.Decide(state, memory, 4)->inputs[0].name, "InteractCloseShop")
         << "the coin advertisements are the farmer's";
-    state.dialog.clear();
+    state.dialog = "Gears";
     state.gems = 5;
-    const auto buy = expert.Decide(state, {}, 5);
+    const auto buy = expert.Decide(state, memory, 5);
     ASSERT_TRUE(buy);
     EXPECT_EQ(buy->line, "bot: buy DecreaseCraftCoolDown level 3 for 5 Gems");
 }
