@@ -28,10 +28,13 @@ std::optional<Action> Bot::Next(const BotState& state, double now) {
     merge_tab_ = -1;  // what a merge showed is seen by the next look
     // The prices are what the dialogs showed when last open: the policy sees no others.
     if (state.dialog == "Skills" || state.dialog == "Gears") {
+        // Skill rows before gear rows, each in the dialog's order, so ties fall the same way.
         const bool gear = state.dialog == "Gears";
-        std::erase_if(memory_.offers, [gear](const Offer& offer) { return offer.gear == gear; });
-        for (const Offer& offer : state.offers)
-            if (offer.gear == gear) memory_.offers.push_back(offer);
+        std::vector<Offer> known;
+        for (const bool kind : {false, true})
+            for (const Offer& offer : kind == gear ? state.offers : memory_.offers)
+                if (offer.gear == kind) known.push_back(offer);
+        memory_.offers = std::move(known);
         (gear ? memory_.seen_gears : memory_.seen_skills) = true;
     }
     BotState shown = state;

@@ -9,17 +9,14 @@ std::optional<Action> CasualPolicy::Decide(const BotState& state, const Memory& 
                                            double now) {
     if (auto action = AnswerScreen(state, false)) return action;
     if (!state.in_battle) return CloseDialog(state);
-    // A visit to the upgrades opens Skills, then Gears, and in each buys the cheapest useful row,
-    // look after look, while the coins last.
+    // A visit to the upgrades reads Skills, then Gears, then buys the cheapest useful row of
+    // either, look after look, while the coins last.
     if (now >= next_shopping_) {
         for (; visited_ < 2; ++visited_) {
             const std::string dialog = visited_ == 0 ? "Skills" : "Gears";
             if (state.dialog != dialog) return OpenToRead(state, dialog);
-            BotState shown = state;
-            std::erase_if(shown.offers,
-                          [&](const Offer& offer) { return DialogOf(offer) != dialog; });
-            if (const auto offer = CheapestUseful(shown)) return BuyAction(state, *offer);
         }
+        if (const auto offer = CheapestUseful(state)) return BuyAction(state, *offer);
         visited_ = 0;
         next_shopping_ = now + kShoppingInterval;
     }

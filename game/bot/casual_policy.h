@@ -1,6 +1,6 @@
 // The everyday player: looks again after one to four seconds, skips advertisements, calls the
-// boss when its button shows, tends the inventory, and every few minutes opens the upgrade
-// dialogs in turn to buy, the cheapest useful row first, as far as the coins go.
+// boss when its button shows, tends the inventory, and every few minutes reads the upgrade
+// dialogs in turn, then buys, the cheapest useful row first, as far as the coins go.
 #pragma once
 
 #include "game/bot/bot_policy.h"
@@ -17,7 +17,7 @@ class CasualPolicy : public Policy {
 
   private:
     double next_shopping_ = kShoppingInterval;
-    int visited_ = 0;  // the dialogs of this visit done: Skills, then Gears
+    int visited_ = 0;  // the dialogs this visit has read: Skills, then Gears
 };
 
 }  // namespace bot
