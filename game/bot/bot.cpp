@@ -39,6 +39,7 @@ std::optional<Action> Bot::Next(const BotState& state, double now) {
     }
     BotState shown = state;
     shown.offers = memory_.offers;
+    if (state.dialog != "Boost") shown.boosts.clear();  // their states show in their dialog
     std::optional<Action> action = policy_->Decide(shown, memory_, now);
     next_look_ = now + (action ? policy_->ReactionSeconds(random_) : 0.25f);
     if (action && action->merge_tab >= 0) {

@@ -17,7 +17,10 @@ class ExpertPolicy : public Policy {
     float ReactionSeconds(std::mt19937& random) override;
 
   private:
+    std::optional<Action> CallBoss(const BotState& state);
+
     bool every_advertisement_;
+    bool boosts_read_ = false;  // for the boss call waiting
     ShopAds shop_;
 };
 
