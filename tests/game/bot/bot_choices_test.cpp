@@ -158,6 +158,28 @@ TEST(BotPurchase, ThePlayerSeesOnlyThePricesOfADialogHeHasOpened) {
     EXPECT_EQ(buy->line, "bot: buy IncreaseSlotArmor level 3 for 90 Coins");
 }
 
+// Two rows of one price in the two dialogs: the visit reads both, then buys the one the
+// remembered order puts first, and does not go back and forth between the dialogs.
+TEST(BotPurchase, ATieBetweenTheDialogsIsBoughtNotChasedFromOneToTheOther) {
+    auto player = bot::Bot::Make("casual", 1);
+    bot::BotState state;
+    state.in_battle = true;
+    state.coins = 100;
+    state.offers = {{"IncreaseDamage", false, 1, 1, 1.1f, 40, "Coins", false},
+                    {"IncreaseSlotArmor", true, 2, 2, 3, 40, "Coins", false}};
+    std::vector<std::string> lines;
+    for (const char* dialog : {"", "Skills", "", "Gears", "", "Skills"}) {
+        state.dialog = dialog;
+        const auto action = player->Next(state, 180.0 + 5.0 * static_cast<double>(lines.size()));
+        lines.push_back(action ? action->line : "");
+    }
+    EXPECT_EQ(lines,
+              (std::vector<std::string>{"bot: open Skills to read its prices", "bot: close Skills",
+                                        "bot: open Gears to read its prices", "bot: close Gears",
+                                        "bot: open Skills to read its prices",
+                                        "bot: buy IncreaseDamage level 2 for 40 Coins"}));
+}
+
 TEST(BotChoices, AnItemOfTheWornLevelMergesIntoItAndAFullTabWithNothingToMergeLosesItsLowest) {
     bot::Tab tab;
     tab.capacity = 3;
