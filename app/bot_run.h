@@ -13,8 +13,8 @@ namespace app {
 struct BotRunOptions {
     std::string policy;  // idle, casual, expert
     uint32_t seed = 0;
-    float seconds = 0;  // game seconds to play
-    std::string rows;   // the CSV file of minute rows, or empty
+    double seconds = 0;  // game seconds to play
+    std::string rows;    // the CSV file of minute rows, or empty
 };
 
 // A message when the policy is unknown or the rows cannot be written.

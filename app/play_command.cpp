@@ -18,6 +18,7 @@
 #include "app/dump.h"
 #include "app/replay/window_tape.h"
 #include "app/web_page.h"
+#include "app/window_bot.h"
 #include "engine/app/application.h"
 #include "engine/backend/render/software_canvas.h"
 #include "engine/backend/sdl/sdl_app.h"
@@ -27,6 +28,7 @@
 #include "engine/platform/screenshot.h"
 #include "engine/ui/button.h"
 #include "game/art/window_icon.h"
+#include "game/bot/bot.h"
 #include "game/core/save/save_game.h"
 #include "game/scenes/game_scenes.h"
 #include "game/ui/tutorial/tutorial_manager_extension.h"
@@ -47,6 +49,7 @@ struct PlayOptions {
     std::string record;  // the recording to write
     std::string replay;  // the recording to show
     std::string dump;    // the state as the window quit
+    std::string bot;     // a policy that plays while the designer watches, or empty
 };
 
 // For the benchmarks: the moment of the first frame on the steady clock, which a parent
@@ -167,7 +170,8 @@ int Play(const PlayOptions& asked) {
     session.release();
     opened.value->release();
 #endif
-    const int code = sdl.Run();
+    const int code =
+        options.bot.empty() ? sdl.Run() : PlayWithBot(sdl, session->ads, options.bot, options.seed);
     if (smoke && code == 0) ReportScreenshot(options.smoke_test);
     if (!options.dump.empty())
         if (const engine::Result<void> written = WriteDump(options.dump); !written)
@@ -213,6 +217,11 @@ void AddPlayCommand(CLI::App& cli, std::function<int()>& run) {
                      "a new or empty folder, else a temporary one)")
         ->excludes(record);
     play->add_option("--dump", options.dump, "Write the state as the window quit to this file");
+#ifndef __EMSCRIPTEN__
+    play->add_option("--bot", options.bot,
+                     "A player bot plays in the window: idle, casual, expert, adfarmer, sessions")
+        ->check(CLI::IsMember(bot::kPolicies));
+#endif
     run = [] { return Play(options); };
     play->callback([&run] { run = [] { return Play(options); }; });
 }

@@ -22,6 +22,7 @@
 #include "engine/core/time.h"
 #include "engine/core/world.h"
 #include "engine/storage/files.h"
+#include "game/bot/bot.h"
 #include "game/core/save/save_clock.h"
 #include "game/core/save/save_game.h"
 #include "game/core/state/game_state.h"
@@ -139,8 +140,8 @@ int Run(const RunOptions& options) {
     }
     // Without a script the run lasts --seconds; with one, --seconds (when given) extends it.
     if (steps.empty() || options.seconds_given) {
-        const float left = options.seconds - engine::Time::unscaledTime();
-        if (left > 0) host.RunFrames(FramesIn(left, options.dt));
+        const double left = options.seconds - engine::Time::unscaledTimeAsDouble();
+        if (left > 0) host.RunFrames(FramesIn(static_cast<float>(left), options.dt));
     }
     if (!host.violation().empty()) return Fail(1, host.violation());
 
@@ -201,8 +202,10 @@ void AddRunCommand(CLI::App& cli, std::function<int()>& run) {
                       "Exit 1 at the first game minute at which an invariant is broken");
     command->add_flag("--report-saves", options.report_saves,
                       "Print a line on standard output for each save read or written");
-    command->add_option("--bot", options.bot, "A player bot plays the run: idle, casual, expert")
-        ->check(CLI::IsMember({"idle", "casual", "expert"}));
+    command
+        ->add_option("--bot", options.bot,
+                     "A player bot plays the run: idle, casual, expert, adfarmer, sessions")
+        ->check(CLI::IsMember(bot::kPolicies));
     command->add_option("--rows", options.rows, "With --bot: write the run's counts per minute")
         ->needs("--bot");
     command

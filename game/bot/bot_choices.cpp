@@ -66,6 +66,24 @@ std::optional<Pair> FindEqualPair(const Tab& tab, int cap) {
     return best;
 }
 
+std::optional<std::pair<Node, Point>> FindWornPartner(const Tab& tab, int cap) {
+    if (tab.equipped <= 0 || tab.equipped >= cap) return std::nullopt;
+    for (const Node& item : tab.items)
+        if (item.level == tab.equipped)
+            if (const auto press = PointOnlyOn(tab, item)) return std::pair{item, *press};
+    return std::nullopt;
+}
+
+std::optional<std::pair<Node, Point>> FindSurplus(const Tab& tab, int cap) {
+    if (!tab.Full() || FindEqualPair(tab, cap) || FindWornPartner(tab, cap) || !tab.boxes.empty())
+        return std::nullopt;
+    std::optional<std::pair<Node, Point>> lowest;
+    for (const Node& item : tab.items)
+        if (item.level < tab.equipped && (!lowest || item.level < lowest->first.level))
+            if (const auto press = PointOnlyOn(tab, item)) lowest = std::pair{item, *press};
+    return lowest;
+}
+
 std::optional<std::pair<Node, Point>> FindBetterItem(const Tab& tab) {
     std::optional<std::pair<Node, Point>> best;
     for (const Node& item : tab.items)
@@ -136,13 +154,38 @@ std::optional<Offer> BestValue(const BotState& state) {
     return best;
 }
 
-Action BuyAction(const Offer& offer) {
-    const std::string dialog = offer.gear ? "Gears" : "Skills";
+std::optional<Offer> GemOffer(const BotState& state) {
+    std::optional<Offer> best;
+    for (const Offer& offer : state.offers)
+        if (offer.currency == "Gems" && IsUseful(offer) && offer.price <= state.gems &&
+            (!best || offer.price < best->price))
+            best = offer;
+    return best;
+}
+
+bool WantsGems(const BotState& state) {
+    for (const Offer& offer : state.offers)
+        if (offer.currency == "Gems" && IsUseful(offer) && offer.price > state.gems) return true;
+    return false;
+}
+
+const char* DialogOf(const Offer& offer) {
+    return offer.gear ? "Gears" : "Skills";
+}
+
+Action OpenToRead(const BotState& state, const std::string& dialog) {
+    if (!state.dialog.empty())
+        return {"bot: close " + state.dialog, {Input::Click("InteractClose" + state.dialog)}};
+    return {"bot: open " + dialog + " to read its prices", {Input::Click("Interact" + dialog)}};
+}
+
+Action BuyAction(const BotState& state, const Offer& offer) {
+    const std::string dialog = DialogOf(offer);
+    if (state.dialog != dialog) return OpenToRead(state, dialog);
     const std::string row = offer.gear ? "InteractBuyGear_" : "InteractBuySkill_";
     return {"bot: buy " + offer.name + " level " + std::to_string(offer.level + 1) + " for " +
                 std::to_string(offer.price) + " " + offer.currency,
-            {Input::Click("Interact" + dialog), Input::Click(row + offer.name),
-             Input::Click("InteractClose" + dialog)}};
+            {Input::Click(row + offer.name)}};
 }
 
 Action OnTab(const BotState& state, const Tab& tab, std::string line, Input input) {

@@ -2,8 +2,11 @@
 
 #include "game/bot/bot_state.h"
 
+#include <charconv>
+
 #include "game/ads/ads_describe.h"
 #include "game/ads/consent/consent_describe.h"
+#include "game/ads/local/local_ad_screen.h"
 #include "game/battle/hero/hero_describe.h"
 #include "game/battle/loop/battle_describe.h"
 #include "game/core/data/tab_inventory_id.h"
@@ -18,6 +21,7 @@
 #include "game/ui/away/welcome_back_describe.h"
 #include "game/ui/main_screen/main_screen_describe.h"
 #include "game/ui/settings/settings_describe.h"
+#include "game/ui/shop/shop_describe.h"
 #include "game/ui/tutorial/tutorial_describe.h"
 
 namespace bot {
@@ -48,6 +52,16 @@ std::string Text(const Json& object, const char* name) {
     return value.is_string() ? value.get<std::string>() : std::string{};
 }
 
+// The videos a shop button still offers this hour, as its price reads ("3 left"); 0 for a
+// price that is no video's.
+int VideosLeft(const std::string& price) {
+    const std::size_t number_end = price.find(' ');
+    if (number_end == std::string::npos || price.compare(number_end, 5, " left") != 0) return 0;
+    int left = 0;
+    const auto [end, error] = std::from_chars(price.data(), price.data() + number_end, left);
+    return error == std::errc() && end == price.data() + number_end ? left : 0;
+}
+
 std::vector<Node> Nodes(const Json& list) {
     std::vector<Node> nodes;
     if (!list.is_array()) return nodes;
@@ -60,6 +74,8 @@ std::vector<Node> Nodes(const Json& list) {
 void ReadInventory(const Json& inventory, BotState& state) {
     state.current_tab = Text(inventory, "tab");
     state.holding = !Member(inventory, "holding").is_null();
+    state.delete_x = Number<float>(Member(inventory, "delete"), "x");
+    state.delete_y = Number<float>(Member(inventory, "delete"), "y");
     for (size_t i = 0; i < state.tabs.size(); ++i) {
         Tab& tab = state.tabs[i];
         const char* name = TabName(kInventoryTabs[i]);
@@ -117,6 +133,7 @@ BotState ReadBotState(const Json& members) {
     state.dialog = Text(members, "dialog");
     const Json& ads = Member(members, "ads");
     state.ad_showing = Text(ads, "showing");
+    state.ad_close_shown = Flag(members, "ad_close");
     state.rewarded_ad_ready = Flag(Member(ads, "loaded"), "reward_video");
     state.prize_ad_ready = Flag(Member(ads, "loaded"), "rewarded");
     state.consent_asked = Flag(Member(members, "consent"), "panel_shown");
@@ -129,6 +146,19 @@ BotState ReadBotState(const Json& members) {
     state.away_coins = Number<int>(Member(members, "away"), "coins");
     ReadOffers(Member(members, "skills"), false, state.offers);
     ReadOffers(Member(members, "gears"), true, state.offers);
+    // The shop is read only while it is open, as a player sees its buttons.
+    if (const Json& packs = Member(Member(members, "shop"), "packs");
+        state.dialog == "Shop" && packs.is_array())
+        for (const Json& pack : packs) {
+            const bool gems = Text(pack, "kind") == "gems";
+            // A button paid by watching shows on its price how many videos are left this hour.
+            for (const char* button : {"buy", "ad"}) {
+                const Json& shown = Member(pack, button);
+                const std::string name = Text(shown, "button");
+                if (name.empty() || VideosLeft(Text(shown, "price")) <= 0) continue;
+                (gems ? state.shop_gem_ads : state.shop_coin_ads).push_back(name);
+            }
+        }
     const Json& boosts = Member(members, "boosts");
     if (boosts.is_object())
         for (const auto& [name, row] : boosts.items())
@@ -147,6 +177,7 @@ Json DescribeForBot() {
         {"ads", DescribeAdsOnScreen()},     {"consent", DescribeConsent()},
         {"tutorial", DescribeTutorial()},   {"merge_all", DescribeMergeAll()},
         {"settings", DescribeSettings()},   {"away", DescribeAway()},
+        {"ad_close", LocalAdCloseShown()},  {"shop", DescribeShop()},
     };
 }
 

@@ -52,8 +52,9 @@ struct BotState {
     float hero_damage = 0, crit_rate = 0, crit_damage = 0;
     long long coins = 0, gems = 0;
     int craft_charges = 0;
-    std::string dialog;      // the open dialog's name, empty for none
-    std::string ad_showing;  // the advertisement on screen, empty for none
+    std::string dialog;           // the open dialog's name, empty for none
+    std::string ad_showing;       // the advertisement on screen, empty for none
+    bool ad_close_shown = false;  // its close button shows: the countdown is over
     bool rewarded_ad_ready = false;
     bool prize_ad_ready = false;  // the rewarded advertisement of the prizes (ads.loaded.rewarded)
     bool consent_asked = false;
@@ -65,16 +66,19 @@ struct BotState {
     bool away_shown = false;  // the Welcome back panel offers the earnings while away
     int away_coins = 0;
     bool holding = false;
+    float delete_x = 0, delete_y = 0;  // the trash an item is dragged to
     std::array<Tab, 4> tabs;
     std::vector<Offer> offers;
     std::vector<Boost> boosts;
+    // While the shop is open: its buttons whose price reads "Watch…", of gem and of coin packs.
+    std::vector<std::string> shop_gem_ads, shop_coin_ads;
 
     const Tab* FindTab(const std::string& name) const;
 };
 
 // From an object holding the dump members battle, hero, user_data, ui, inventory, craft,
-// merge_all, dialog, skills, gears, boosts, ads, consent, tutorial, settings and away; a missing or
-// null member reads as absent.
+// merge_all, dialog, skills, gears, boosts, ads, consent, tutorial, settings and away, and
+// ad_close (the advertisement's close button shows); a missing or null member reads as absent.
 BotState ReadBotState(const engine::json::Document& members);
 
 // Those members from the running game, by the same describe functions the dump uses.

@@ -5,18 +5,25 @@
 
 namespace bot {
 
-std::optional<Action> CasualPolicy::Decide(const BotState& state, const Memory& memory, float now) {
+std::optional<Action> CasualPolicy::Decide(const BotState& state, const Memory& memory,
+                                           double now) {
     if (auto action = AnswerScreen(state, false)) return action;
+    if (!state.in_battle) return CloseDialog(state);
+    // A visit to the upgrades reads Skills, then Gears, then buys the cheapest useful row of
+    // either, look after look, while the coins last.
+    if (now >= next_shopping_) {
+        for (; visited_ < 2; ++visited_) {
+            const std::string dialog = visited_ == 0 ? "Skills" : "Gears";
+            if (state.dialog != dialog) return OpenToRead(state, dialog);
+        }
+        if (const auto offer = CheapestUseful(state)) return BuyAction(state, *offer);
+        visited_ = 0;
+        next_shopping_ = now + kShoppingInterval;
+    }
     if (auto action = CloseDialog(state)) return action;
-    if (!state.in_battle) return std::nullopt;
     if (state.boss_notice)
         return Action{"bot: call the boss of level " + std::to_string(state.level),
                       {Input::Click("InteractReleaseBoss")}};
-    // A visit to the upgrades buys the cheapest useful one, look after look, while coins last.
-    if (now >= next_shopping_) {
-        if (const auto offer = CheapestUseful(state)) return BuyAction(*offer);
-        next_shopping_ = now + kShoppingInterval;
-    }
     return TendInventory(state, memory);
 }
 

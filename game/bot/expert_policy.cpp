@@ -31,32 +31,40 @@ const Offer* AdOffer(const BotState& state) {
     return nullptr;
 }
 
-std::optional<Action> CallBoss(const BotState& state) {
-    if (const Boost* boost = StartableBoost(state)) {
-        if (state.dialog != "Boost")
+}  // namespace
+
+// The boosts are read in their open dialog, once before each boss call.
+std::optional<Action> ExpertPolicy::CallBoss(const BotState& state) {
+    if (!boosts_read_) {
+        if (state.dialog != "Boost") {
+            if (!state.dialog.empty()) return CloseDialog(state);
             return Action{"bot: open the boosts before the boss", {Input::Click("InteractBoost")}};
-        return Action{"bot: start the boost " + boost->name,
-                      {Input::Click("InteractBuyBoost_" + boost->name)}};
+        }
+        if (const Boost* boost = StartableBoost(state))
+            return Action{"bot: start the boost " + boost->name,
+                          {Input::Click("InteractBuyBoost_" + boost->name)}};
+        boosts_read_ = true;
     }
     if (!state.dialog.empty()) return CloseDialog(state);
     return Action{"bot: call the boss of level " + std::to_string(state.level),
                   {Input::Click("InteractReleaseBoss")}};
 }
 
-}  // namespace
-
-std::optional<Action> ExpertPolicy::Decide(const BotState& state, const Memory& memory, float) {
+std::optional<Action> ExpertPolicy::Decide(const BotState& state, const Memory& memory,
+                                           double now) {
     if (auto action = AnswerScreen(state, true)) return action;
     if (!state.in_battle) return CloseDialog(state);
     if (state.boss_notice) return CallBoss(state);
+    boosts_read_ = false;  // read again before the next call
+    if (every_advertisement_ || state.dialog == "Shop" || WantsGems(state))
+        if (auto visit = shop_.Visit(state, now, !every_advertisement_)) return visit;
+    // The prices are known once each dialog has been seen open; bought rows are seen again.
+    if (!memory.seen_skills) return OpenToRead(state, "Skills");
+    if (!memory.seen_gears) return OpenToRead(state, "Gears");
+    if (const Offer* offer = AdOffer(state)) return BuyAction(state, *offer);
+    if (const auto offer = GemOffer(state)) return BuyAction(state, *offer);
+    if (const auto offer = BestValue(state)) return BuyAction(state, *offer);
     if (auto action = CloseDialog(state)) return action;
-    if (const Offer* offer = AdOffer(state)) {
-        // The advertisement covers the dialog: it is closed at the next look, after the reward.
-        Action watch = BuyAction(*offer);
-        watch.inputs.pop_back();
-        return watch;
-    }
-    if (const auto offer = BestValue(state)) return BuyAction(*offer);
     return TendInventory(state, memory);
 }
 

@@ -4,7 +4,7 @@
 
 namespace bot {
 
-std::optional<Action> IdlePolicy::Decide(const BotState& state, const Memory&, float) {
+std::optional<Action> IdlePolicy::Decide(const BotState& state, const Memory&, double) {
     if (!state.in_battle || (state.auto_boss && !state.away_shown)) return std::nullopt;
     if (auto action = AnswerScreen(state, false)) return action;
     if (state.auto_boss) return std::nullopt;

@@ -9,7 +9,7 @@ namespace bot {
 
 class IdlePolicy : public Policy {
   public:
-    std::optional<Action> Decide(const BotState& state, const Memory&, float) override;
+    std::optional<Action> Decide(const BotState& state, const Memory&, double) override;
     float ReactionSeconds(std::mt19937&) override { return 1; }
 };
 

@@ -20,10 +20,14 @@ size_t IndexOf(const BotState& state, const Tab& tab) {
 std::optional<Action> AnswerScreen(const BotState& state, bool watch_ads) {
     if (state.consent_asked)
         return Action{"bot: answer the advertising question No", {Input::Click("UserAnswerNo")}};
-    if (!state.ad_showing.empty())
-        return Action{std::string("bot: ") + (watch_ads ? "watch" : "skip") + " the " +
+    // An advertisement is answered as a player does: closed at once to skip it, or watched
+    // through its countdown and closed once the close button shows.
+    if (!state.ad_showing.empty()) {
+        if (watch_ads && !state.ad_close_shown) return Action{};  // the countdown runs
+        return Action{std::string("bot: ") + (watch_ads ? "close the watched " : "skip the ") +
                           state.ad_showing + " advertisement",
-                      {Input::AnswerAd(watch_ads)}};
+                      {Input::Click("InteractCloseAd")}};
+    }
     if (state.tutorial_bubble) return Action{"bot: tap the tutorial on", {Input::Tap(0, -3)}};
     if (state.away_shown) {
         const std::string coins = std::to_string(state.away_coins) + " coins";
@@ -64,12 +68,30 @@ std::optional<Action> TendInventory(const BotState& state, const Memory& memory)
             merge.merge_level = pair->onto.level;
             return merge;
         }
+    for (const Tab& tab : state.tabs) {
+        const int cap = memory.merge_cap[IndexOf(state, tab)];
+        if (const auto item = FindWornPartner(tab, cap)) {
+            const std::string level = std::to_string(item->first.level);
+            Action merge = OnTab(
+                state, tab, "bot: merge " + tab.name + " " + level + " into the worn " + level,
+                Input::Drag(item->second.x, item->second.y, tab.slot_x, tab.slot_y));
+            merge.merge_tab = static_cast<int>(IndexOf(state, tab));
+            merge.merge_level = item->first.level;
+            return merge;
+        }
+    }
     for (const Tab& tab : state.tabs)
         if (const auto item = FindBetterItem(tab))
             return OnTab(state, tab,
                          "bot: wear " + tab.name + " level " + std::to_string(item->first.level) +
                              " over " + std::to_string(tab.equipped),
                          Input::Drag(item->second.x, item->second.y, tab.slot_x, tab.slot_y));
+    for (const Tab& tab : state.tabs)
+        if (const auto item = FindSurplus(tab, memory.merge_cap[IndexOf(state, tab)]))
+            return OnTab(
+                state, tab,
+                "bot: delete " + tab.name + " level " + std::to_string(item->first.level),
+                Input::Drag(item->second.x, item->second.y, state.delete_x, state.delete_y));
     if (state.craft_charges > 0)
         if (const Tab* tab = TabWithMostRoom(state))
             return OnTab(state, *tab, "bot: craft into " + tab->name,

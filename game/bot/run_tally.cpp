@@ -2,8 +2,14 @@
 
 namespace bot {
 
-void RunTally::Observe(const BotState& state) {
+void RunTally::Observe(const BotState& state, double seconds) {
+    // The time since the last look is given to what it found: looks come a quarter second apart.
+    const bool ad = !state.ad_showing.empty();
+    if (ad && !ad_) ++counts_.ads_watched;
+    if (ad) counts_.ad_seconds += seconds;
+    ad_ = ad;
     if (!state.in_battle) return;
+    if (state.boss_fighting) counts_.boss_seconds += seconds;
     const bool dead = state.hero_state == "DIE";
     if (dead && !dead_) ++counts_.deaths;
     dead_ = dead;
@@ -30,13 +36,19 @@ void RunTally::Observe(const BotState& state) {
 
 const char* RunTally::Header() {
     return "policy,seed,minute,level,kills,deaths,coins,gems,weapon,armor,shield,trinket,"
-           "gear_levels,skill_levels,boss_attempts,boss_wins,away_coins";
+           "gear_levels,skill_levels,boss_attempts,boss_wins,away_coins,coins_earned,coins_spent,"
+           "ads_watched,ad_seconds,boxes,boss_seconds,next_price";
 }
 
 std::string RunTally::Row(const std::string& policy, uint32_t seed, int minute,
-                          const BotState& state) const {
+                          const BotState& state, const GameCounters& game) const {
     int gear = 0, skill = 0;
-    for (const Offer& offer : state.offers) (offer.gear ? gear : skill) += offer.level;
+    long long next_price = 0;  // what the coins must reach for the next upgrade
+    for (const Offer& offer : state.offers) {
+        (offer.gear ? gear : skill) += offer.level;
+        if (offer.currency == "Coins" && !offer.max && (!next_price || offer.price < next_price))
+            next_price = offer.price;
+    }
     std::string row = policy + "," + std::to_string(seed) + "," + std::to_string(minute) + "," +
                       std::to_string(state.level) + "," + std::to_string(counts_.kills) + "," +
                       std::to_string(counts_.deaths) + "," + std::to_string(state.coins) + "," +
@@ -45,6 +57,11 @@ std::string RunTally::Row(const std::string& policy, uint32_t seed, int minute,
     row += "," + std::to_string(gear) + "," + std::to_string(skill) + "," +
            std::to_string(counts_.boss_attempts) + "," + std::to_string(counts_.boss_wins) + "," +
            std::to_string(counts_.away_coins);
+    for (const long long value :
+         {game.coins_earned, game.coins_spent, static_cast<long long>(counts_.ads_watched),
+          static_cast<long long>(counts_.ad_seconds), game.boxes,
+          static_cast<long long>(counts_.boss_seconds), next_price})
+        row += "," + std::to_string(value);
     return row;
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/game_object.h"
+#include "engine/core/scene.h"
 #include "engine/core/time.h"
 
 namespace {
@@ -100,4 +101,11 @@ void LocalAdScreen::Present(const ads::local::LocalAdStage& held) {
     }
     if (engine::Image* bar = img_progress.get())
         bar->fillAmount = 1 - left / std::max(held.settings().countdown_seconds, 0.001f);
+}
+
+bool LocalAdCloseShown() {
+    const LocalAdScreen* view = engine::FindObjectOfType<LocalAdScreen>();
+    if (!view || !view->screen || !view->screen->activeInHierarchy()) return false;
+    const engine::Text* countdown = view->text_countdown.get();
+    return countdown && !countdown->enabled;
 }

@@ -13,6 +13,9 @@
 #include "game/ads/local/local_ad_stage.h"
 #include "game/kit/dialogs/screen_hold.h"
 
+// Whether a sample shows its close button, its countdown over, as the player sees it.
+bool LocalAdCloseShown();
+
 class LocalAdScreen : public engine::Behaviour {
   public:
     std::weak_ptr<ads::local::LocalAdStage> stage;

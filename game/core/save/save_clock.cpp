@@ -21,6 +21,10 @@ void SaveClock::SetAwayForThisRun(int64_t seconds) {
     game_state.clock.away_for_run = seconds;
 }
 
+void SaveClock::PassForThisRun(int64_t seconds) {
+    game_state.clock.away_for_run += seconds;
+}
+
 int64_t SaveClock::Now() {
     if (const auto wall = engine::Platform::Current().WallClockSeconds()) return *wall;
     const GameState::ClockState& clock = game_state.clock;

@@ -15,6 +15,9 @@ void Begin(int64_t loaded_save_time);
 // The start finds the game's own clock this long after the read save's time (`run --away`);
 // negative, a clock set back.
 void SetAwayForThisRun(int64_t seconds);
+// The game's own clock jumps `seconds` on, as if that time had passed outside the game (the
+// simulator's player away between two sessions). No effect where the platform gives the clock.
+void PassForThisRun(int64_t seconds);
 
 int64_t Now();
 // The seconds from the read save's time to now, once a game (a battle built again asks in vain);

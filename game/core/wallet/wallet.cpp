@@ -32,6 +32,22 @@ engine::Subscription Install(Slot<Hook>& slot, const Hook& hook) {
     });
 }
 
+Flow coin_flow, gem_flow;
+
+Flow* FlowFor(Currency::CurrencyId id) {
+    if (id == Currency::CurrencyId::Coins) return &coin_flow;
+    if (id == Currency::CurrencyId::Gems) return &gem_flow;
+    return nullptr;
+}
+
+// The balance after the prize, less the one before: a prize past the largest balance counts
+// only what it added.
+void AddCounted(Currency::CurrencyId id, int32_t& balance, int32_t amount) {
+    const int32_t before = balance;
+    Currency::Add(balance, amount);
+    if (Flow* flow = FlowFor(id)) flow->earned += balance - before;
+}
+
 // The coin or gem balance and the event that tells its counter; null for any other currency.
 struct Purse {
     int32_t* balance;
@@ -71,8 +87,9 @@ bool PayFromPurse(Currency::CurrencyId id, int32_t price, const Prize* prize) {
     }
     const Purse prize_purse = prize ? PurseOf(prize->currency) : Purse{};
     const bool with_prize = prize_purse.balance && prize->amount > 0;
-    if (with_prize) Currency::Add(*prize_purse.balance, prize->amount);
+    if (with_prize) AddCounted(prize->currency, *prize_purse.balance, prize->amount);
     *purse.balance -= price;
+    if (Flow* flow = FlowFor(id)) flow->spent += price;
     SaveGame::Save();
     purse.refresh();
     if (with_prize) Show(*prize, prize_purse);
@@ -120,7 +137,7 @@ bool CanPayNow(Currency::CurrencyId id, int32_t price) {
 void Grant(const Prize& prize) {
     const Purse purse = PurseOf(prize.currency);
     if (!purse.balance || prize.amount <= 0) return;
-    Currency::Add(*purse.balance, prize.amount);
+    AddCounted(prize.currency, *purse.balance, prize.amount);
     if (prize.save) SaveGame::Save();
     Show(prize, purse);
 }
@@ -128,6 +145,12 @@ void Grant(const Prize& prize) {
 bool Exchange(Currency::CurrencyId id, int32_t price, const Prize& prize) {
     if (price < 0 || !PurseOf(id).balance) return false;
     return PayFromPurse(id, price, &prize);
+}
+
+const Flow& FlowOf(Currency::CurrencyId id) {
+    static const Flow kNone;
+    const Flow* flow = FlowFor(id);
+    return flow ? *flow : kNone;
 }
 
 engine::Subscription InstallAdPayer(const AdPayer& payer) {

@@ -76,6 +76,13 @@ void Grant(const Prize& prize);
 // shows its message and changes nothing.
 bool Exchange(Currency::CurrencyId id, int32_t price, const Prize& prize);
 
+// The coins or gems given and paid since the program started, for the simulator's rows: what
+// the balance alone cannot tell when a prize and a price fall between two looks.
+struct Flow {
+    int64_t earned = 0, spent = 0;
+};
+const Flow& FlowOf(Currency::CurrencyId id);
+
 // Each installed hook replaces the one before; dropping the handle removes it, unless another
 // has replaced it since. The installer keeps the handle as a member, so it ends with it.
 engine::Subscription InstallAdPayer(const AdPayer& payer);

@@ -262,6 +262,7 @@ void Inventory::OpenBox(GiftBox& box) {
     // The box stays, closed, unless its item exists: opening never loses it.
     if (!InstanceEquipmentIcon(box.GetLevel(), tab, p, false)) return;
     RemoveBoxInTab(&box, tab);
+    ++boxes_opened;
     // The item takes over the box's place in the count.
     DecreaseCountInventory(tab);
     if (engine::GameObject* fx = PoolFxExtension::GetPool(PoolEnums::PoolFxId::fx_unbox, false)) {

@@ -28,6 +28,8 @@ class Inventory : public Singleton<Inventory> {
     // a tab's capacity with every slot gear bought (4 + 8) and one item out of its slot; a save
     // holding more keeps the rest in its lists, untouched, and they are not shown.
     static constexpr int32_t kMaxNodesPerTab = 64;
+    // Boxes opened since the program started, for the simulator's rows.
+    static inline int64_t boxes_opened = 0;
 
     // Scene data; each tab's container and icons are set through GetTab.
     float half_width_item_grid = 0.5f;

@@ -1,5 +1,6 @@
 // The bot's shared choices on hand-made states.
 #include "game/bot/bot_choices.h"
+#include "game/bot/bot.h"
 
 #include <gtest/gtest.h>
 
@@ -121,13 +122,85 @@ TEST(BotPurchase, TheMostGainPerCoinAndAPlaceWhenTheTabIsFull) {
     EXPECT_EQ(bot::BestValue(state)->name, "IncreaseSlotWeapon");
 }
 
-TEST(BotPurchase, BuyingOpensTheDialogPressesTheRowAndClosesIt) {
-    const bot::Action action = bot::BuyAction({"IncreaseSlotArmor", true, 2, 2, 3, 90, "Coins"});
-    ASSERT_EQ(action.inputs.size(), 3u);
-    EXPECT_EQ(action.inputs[0].name, "InteractGears");
-    EXPECT_EQ(action.inputs[1].name, "InteractBuyGear_IncreaseSlotArmor");
-    EXPECT_EQ(action.inputs[2].name, "InteractCloseGears");
-    EXPECT_EQ(action.line, "bot: buy IncreaseSlotArmor level 3 for 90 Coins");
+// The prices are read in the open dialog: buying opens it (closing another first), and the row
+// is pressed at the next look, the dialog left open for the next purchase.
+TEST(BotPurchase, BuyingOpensTheDialogToReadItThenPressesTheRow) {
+    const bot::Offer offer{"IncreaseSlotArmor", true, 2, 2, 3, 90, "Coins", false};
+    bot::BotState state;
+    state.dialog = "Skills";
+    const auto name = [&] {
+        const bot::Action action = bot::BuyAction(state, offer);
+        EXPECT_EQ(action.inputs.size(), 1u);
+        return action.inputs.empty() ? "" : action.inputs[0].name;
+    };
+    EXPECT_EQ(name(), "InteractCloseSkills");
+    state.dialog.clear();
+    EXPECT_EQ(name(), "InteractGears");
+    EXPECT_EQ(bot::BuyAction(state, offer).line, "bot: open Gears to read its prices");
+    state.dialog = "Gears";
+    EXPECT_EQ(name(), "InteractBuyGear_IncreaseSlotArmor");
+    EXPECT_EQ(bot::BuyAction(state, offer).line, "bot: buy IncreaseSlotArmor level 3 for 90 Coins");
+}
+
+TEST(BotPurchase, ThePlayerSeesOnlyThePricesOfADialogHeHasOpened) {
+    auto player = bot::Bot::Make("expert", 1);
+    bot::BotState state;
+    state.in_battle = true;
+    state.coins = 1000;
+    state.offers = {{"IncreaseDamage", false, 1, 1, 1.1f, 5000, "Coins", false},
+                    {"IncreaseSlotArmor", true, 2, 2, 3, 90, "Coins", false}};
+    EXPECT_EQ(player->Next(state, 0)->line, "bot: open Skills to read its prices");
+    state.dialog = "Skills";
+    EXPECT_EQ(player->Next(state, 1)->line, "bot: close Skills") << "the gears are not known yet";
+    state.dialog = "Gears";
+    const auto buy = player->Next(state, 2);
+    ASSERT_TRUE(buy);
+    EXPECT_EQ(buy->line, "bot: buy IncreaseSlotArmor level 3 for 90 Coins");
+}
+
+// Two rows of one price in the two dialogs: the visit reads both, then buys the one the
+// remembered order puts first, and does not go back and forth between the dialogs.
+TEST(BotPurchase, ATieBetweenTheDialogsIsBoughtNotChasedFromOneToTheOther) {
+    auto player = bot::Bot::Make("casual", 1);
+    bot::BotState state;
+    state.in_battle = true;
+    state.coins = 100;
+    state.offers = {{"IncreaseDamage", false, 1, 1, 1.1f, 40, "Coins", false},
+                    {"IncreaseSlotArmor", true, 2, 2, 3, 40, "Coins", false}};
+    std::vector<std::string> lines;
+    for (const char* dialog : {"", "Skills", "", "Gears", "", "Skills"}) {
+        state.dialog = dialog;
+        const auto action = player->Next(state, 180.0 + 5.0 * static_cast<double>(lines.size()));
+        lines.push_back(action ? action->line : "");
+    }
+    EXPECT_EQ(lines,
+              (std::vector<std::string>{"bot: open Skills to read its prices", "bot: close Skills",
+                                        "bot: open Gears to read its prices", "bot: close Gears",
+                                        "bot: open Skills to read its prices",
+                                        "bot: buy IncreaseDamage level 2 for 40 Coins"}));
+}
+
+TEST(BotChoices, AnItemOfTheWornLevelMergesIntoItAndAFullTabWithNothingToMergeLosesItsLowest) {
+    bot::Tab tab;
+    tab.capacity = 3;
+    tab.count = 3;
+    tab.equipped = 3;
+    tab.items = {{2, -2, 0}, {3, 0, 0}, {1, 2, 0}};
+    const auto partner = bot::FindWornPartner(tab, 10);
+    ASSERT_TRUE(partner);
+    EXPECT_EQ(partner->first.level, 3);
+    EXPECT_FALSE(bot::FindWornPartner(tab, 3)) << "the worn item is at the top the game allows";
+    EXPECT_FALSE(bot::FindSurplus(tab, 10)) << "something still merges";
+
+    tab.items = {{2, -2, 0}, {4, 0, 0}, {1, 2, 0}};
+    const auto surplus = bot::FindSurplus(tab, 10);
+    ASSERT_TRUE(surplus);
+    EXPECT_EQ(surplus->first.level, 1);
+    tab.count = 2;
+    EXPECT_FALSE(bot::FindSurplus(tab, 10)) << "a tab with room keeps its items";
+    tab.count = 3;
+    tab.items = {{4, -2, 0}, {5, 0, 0}, {6, 2, 0}};
+    EXPECT_FALSE(bot::FindSurplus(tab, 10)) << "nothing below the worn level";
 }
 
 }  // namespace

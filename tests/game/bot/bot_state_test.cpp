@@ -71,6 +71,22 @@ TEST(BotState, ReadsEveryMemberItPlaysBy) {
     EXPECT_EQ(state.boosts[0].state, "cooling");
 }
 
+// The shop's buttons as they read: a video button shows the videos left this hour; one with
+// none left, or one paid in gems, is no video to take.
+TEST(BotState, TheOpenShopsVideoButtonsAreThoseWithVideosLeft) {
+    const bot::BotState state = bot::ReadBotState(engine::json::Document::parse(R"({
+      "dialog": "Shop",
+      "shop": {"packs": [
+        {"kind": "coins", "buy": {"button": "InteractBuyCoinPack_0", "price": "5"},
+                          "ad": {"button": "InteractAdCoinPack_0", "price": "3 left"}},
+        {"kind": "coins", "ad": {"button": "InteractAdCoinPack_1", "price": "0 left"}},
+        {"kind": "coins", "ad": {"button": "InteractAdCoinPack_2", "price": "12 lefty"}},
+        {"kind": "gems", "buy": {"button": "InteractAdDiamondPack_0", "price": "1 left"}}]}
+    })"));
+    EXPECT_EQ(state.shop_coin_ads, std::vector<std::string>{"InteractAdCoinPack_0"});
+    EXPECT_EQ(state.shop_gem_ads, std::vector<std::string>{"InteractAdDiamondPack_0"});
+}
+
 TEST(BotState, OutsideTheBattleNothingIsThere) {
     const bot::BotState state = bot::ReadBotState(
         engine::json::Document::parse(R"({"battle": null, "inventory": null, "dialog": null})"));

@@ -35,14 +35,39 @@ TEST(RunTally, ARowHasEveryColumnOfTheHeader) {
     bot::BotState state = Look(4, 2);
     state.coins = 77;
     state.tabs[1].equipped = 5;
-    state.offers = {{"IncreaseSlotWeapon", true, 2}, {"IncreaseDamage", false, 3}};
+    state.offers = {{"IncreaseSlotWeapon", true, 2, 0, 0, 300, "Coins", false},
+                    {"IncreaseDamage", false, 3, 0, 0, 120, "Coins", false},
+                    {"IncreaseDef", false, 0, 0, 0, 90, "Ads", false},
+                    {"IncreaseCritRate", false, 0, 0, 0, 50, "Coins", true}};
     tally.Observe(state);
-    const std::string row = tally.Row("casual", 9, 12, state);
-    EXPECT_EQ(row, "casual,9,12,4,0,0,77,0,0,5,0,0,2,3,0,0,0")
-        << "the kills a start goes on from were counted by the run before";
+    const std::string row = tally.Row("casual", 9, 12, state, {400, 250, 6});
+    EXPECT_EQ(row, "casual,9,12,4,0,0,77,0,0,5,0,0,2,3,0,0,0,400,250,0,0,6,0,120")
+        << "the kills a start goes on from were counted by the run before; the next price is the "
+           "cheapest coin price not at its last level";
     const std::string header = bot::RunTally::Header();
     EXPECT_EQ(std::count(row.begin(), row.end(), ','),
               std::count(header.begin(), header.end(), ','));
+}
+
+TEST(RunTally, AdvertisementsAndBossFightsCountOnceEachAndTheirSeconds) {
+    bot::RunTally tally;
+    bot::BotState state = Look(1, 0);
+    const auto look = [&](const char* ad, bool boss, double seconds) {
+        state.ad_showing = ad;
+        state.boss_fighting = boss;
+        tally.Observe(state, seconds);
+    };
+    look("", false, 0.25);
+    look("reward_video", false, 0.25);
+    look("reward_video", false, 14.75);
+    look("", true, 0.25);
+    look("", true, 20);
+    look("interstitial", false, 0.25);
+    look("", false, 0.25);
+    EXPECT_EQ(tally.counts().ads_watched, 2);
+    EXPECT_DOUBLE_EQ(tally.counts().ad_seconds, 0.25 + 14.75 + 0.25);
+    EXPECT_DOUBLE_EQ(tally.counts().boss_seconds, 20.25);
+    EXPECT_EQ(tally.counts().boss_attempts, 1);
 }
 
 TEST(RunTally, TheEarningsWhileAwayCountWhenThePanelGoesTwiceWhenDoubled) {

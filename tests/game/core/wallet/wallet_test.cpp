@@ -319,3 +319,26 @@ INSTANTIATE_TEST_SUITE_P(
         ExchangeCase{"WithoutAFlier", 10, false, true, {"RefreshDiamond mem 507/0 file 507/0"}, ""},
         ExchangeCase{"OneGemShort", 9, true, false, {}, "Not enough coin!"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(WalletTest, TheFlowCountsWhatWasGivenAndPaidNotWhatWasRefused) {
+    const Wallet::Flow coins = Wallet::FlowOf(Id::Coins), gems = Wallet::FlowOf(Id::Gems);
+    const auto moved = [&] {
+        const Wallet::Flow& now_coins = Wallet::FlowOf(Id::Coins);
+        const Wallet::Flow& now_gems = Wallet::FlowOf(Id::Gems);
+        return std::vector<int64_t>{now_coins.earned - coins.earned, now_coins.spent - coins.spent,
+                                    now_gems.earned - gems.earned, now_gems.spent - gems.spent};
+    };
+    const auto prize = [](Id id, int32_t amount) {
+        Wallet::Prize prize;
+        prize.currency = id;
+        prize.amount = amount;
+        return prize;
+    };
+    SetBalances(std::numeric_limits<int32_t>::max() - 5, 20);
+    Wallet::Grant(prize(Id::Coins, 100));  // only 5 fit
+    Pay(Id::Coins, 40);
+    Pay(Id::Gems, 50);  // refused
+    Wallet::Exchange(Id::Gems, 10, prize(Id::Coins, 7));
+    Wallet::Grant(prize(Id::Gems, 3));
+    EXPECT_EQ(moved(), (std::vector<int64_t>{5 + 7, 40, 3, 10}));
+}
