@@ -56,7 +56,9 @@ std::string Text(const Json& object, const char* name) {
 // price that is no video's.
 int VideosLeft(const std::string& price) {
     const std::size_t number_end = price.find(' ');
-    if (number_end == std::string::npos || price.compare(number_end, 5, " left") != 0) return 0;
+    if (number_end == std::string::npos ||
+        price.compare(number_end, std::string::npos, " left") != 0)
+        return 0;
     int left = 0;
     const auto [end, error] = std::from_chars(price.data(), price.data() + number_end, left);
     return error == std::errc() && end == price.data() + number_end ? left : 0;
