@@ -6,8 +6,8 @@
 #include <system_error>
 
 #include "engine/app/application.h"
-#include "engine/replay/folder_hash.h"
 #include "engine/storage/files.h"
+#include "engine/storage/folder_hash.h"
 #include "engine/storage/preferences_system.h"
 #include "game/core/save/save_game.h"
 

@@ -19,6 +19,7 @@
 #include "app/sim/sim_plot.h"
 #include "app/sim/sim_report.h"
 #include "engine/storage/files.h"
+#include "engine/storage/folder_hash.h"
 #include "game/bot/bot.h"
 #include "game/bot/run_tally.h"
 
@@ -48,28 +49,6 @@ std::vector<uint32_t> Seeds(const SimOptions& options) {
     return seeds;
 }
 
-// The content's fingerprint for the plot titles: FNV-1a over its files' paths and bytes in
-// path order, so the same tuning gives the same hash on every machine.
-std::string ContentHash(const std::string& folder) {
-    std::vector<fs::path> files;
-    std::error_code error;
-    for (auto it = fs::recursive_directory_iterator(folder, error);
-         !error && it != fs::recursive_directory_iterator(); it.increment(error))
-        if (it->is_regular_file()) files.push_back(it->path());
-    std::sort(files.begin(), files.end());
-    uint64_t hash = 14695981039346656037ull;
-    const auto mix = [&hash](std::string_view bytes) {
-        for (const char c : bytes) hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
-    };
-    for (const fs::path& file : files) {
-        mix(fs::relative(file, folder).generic_string());
-        if (const auto text = engine::files::ReadText(file.string())) mix(*text);
-    }
-    char text[17];
-    std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(hash));
-    return text;
-}
-
 // "seeds 1000-1063" for a run of seeds, else the list.
 std::string SeedText(const std::vector<uint32_t>& seeds) {
     bool consecutive = true;
@@ -90,7 +69,7 @@ std::string Title(const SimOptions& options) {
     for (const std::string& folder : options.content_dirs)
         title += (options.content_dirs.size() > 1 ? " " + fs::path(folder).filename().string() + "="
                                                   : " ") +
-                 ContentHash(folder);
+                 engine::FolderHash(folder);
     return title;
 }
 

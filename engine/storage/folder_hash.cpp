@@ -1,4 +1,4 @@
-#include "engine/replay/folder_hash.h"
+#include "engine/storage/folder_hash.h"
 
 #include <algorithm>
 #include <cstdint>
